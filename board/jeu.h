@@ -1,0 +1,85 @@
+// Position text, move code and direction codes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorel {
+
+inline constexpr int kColonnes = 4;
+inline constexpr int kLignes = 5;
+inline constexpr int kCases = kColonnes * kLignes;
+inline constexpr char kVide = '*';
+
+// Index (0-based) of cell (x, y) in a position text.
+constexpr int IndexCase(int x, int y) { return (y - 1) * kColonnes + (x - 1); }
+
+// A board as 20 cell codes, row by row from the top. Every copy is cut to
+// 20 characters. Fixed capacity so that it is cheap to copy and compare on
+// the search's hot path; bytes past the length are kept at zero so that the
+// defaulted comparison is exact.
+class TJeu {
+public:
+    constexpr TJeu() = default;
+    constexpr TJeu(std::string_view texte) {  // NOLINT: implicit on purpose
+        n_ = static_cast<std::uint8_t>(texte.size() < kCases ? texte.size() : kCases);
+        for (int i = 0; i < n_; ++i) c_[i] = texte[i];
+    }
+    constexpr TJeu(const char* texte) : TJeu(std::string_view(texte)) {}  // NOLINT
+    TJeu(const std::string& texte) : TJeu(std::string_view(texte)) {}      // NOLINT
+
+    constexpr int size() const { return n_; }
+    constexpr bool empty() const { return n_ == 0; }
+    // 0-based access; the 1-based numbering of the rules is k - 1 here.
+    constexpr char operator[](int i) const { return c_[i]; }
+    constexpr char& operator[](int i) { return c_[i]; }
+    constexpr const char* data() const { return c_.data(); }
+    constexpr std::string_view vue() const { return {c_.data(), n_}; }
+    std::string str() const { return std::string(vue()); }
+
+    friend constexpr bool operator==(const TJeu&, const TJeu&) = default;
+
+private:
+    std::array<char, kCases> c_{};
+    std::uint8_t n_ = 0;
+};
+
+inline constexpr TJeu kJeuInitial{"ABBCABBCDEEFDGHFI**J"};
+
+// Solved when the square covers columns 2 and 3 of rows 4 and 5: characters
+// 18 and 19 both hold B.
+constexpr bool EstResolu(const TJeu& jeu) {
+    return jeu.size() >= 19 && jeu[17] == 'B' && jeu[18] == 'B';
+}
+
+// Direction codes; the program tries them in the order right, left, down, up.
+enum class Direction : std::uint8_t { Droite = 1, Bas = 2, Gauche = 3, Haut = 4 };
+inline constexpr std::array<Direction, 4> kOrdreDirections{
+    Direction::Droite, Direction::Gauche, Direction::Bas, Direction::Haut};
+
+constexpr char ChiffreDirection(Direction d) { return static_cast<char>('0' + static_cast<int>(d)); }
+constexpr bool DirectionDeChiffre(char c, Direction& d) {
+    if (c < '1' || c > '4') return false;
+    d = static_cast<Direction>(c - '0');
+    return true;
+}
+
+// A one-cell slide: the piece letter then the direction digit ("G2" is G one
+// cell down). Empty where no move is set.
+struct TCoup {
+    std::array<char, 2> c{};
+
+    constexpr TCoup() = default;
+    constexpr TCoup(char lettre, Direction d) : c{lettre, ChiffreDirection(d)} {}
+    constexpr explicit TCoup(std::string_view s) {
+        for (std::size_t i = 0; i < s.size() && i < 2; ++i) c[i] = s[i];
+    }
+    constexpr bool empty() const { return c[0] == 0; }
+    constexpr char lettre() const { return c[0]; }
+    constexpr std::string_view vue() const { return {c.data(), c[0] == 0 ? 0u : c[1] == 0 ? 1u : 2u}; }
+    friend constexpr bool operator==(const TCoup&, const TCoup&) = default;
+};
+
+}  // namespace vorel

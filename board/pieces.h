@@ -1,0 +1,54 @@
+// The ten pieces: shapes, home cells and colours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vorel {
+
+// 1 single, 2 vertical, 3 horizontal, 4 square.
+enum class Genre : std::uint8_t { Simple = 1, Vertical = 2, Horizontal = 3, Carre = 4 };
+
+constexpr Genre GenreDeTaille(int hauteur, int largeur) {
+    if (hauteur == 1 && largeur == 1) return Genre::Simple;
+    if (hauteur == 2 && largeur == 1) return Genre::Vertical;
+    if (hauteur == 1 && largeur == 2) return Genre::Horizontal;
+    return Genre::Carre;
+}
+
+struct Couleur {
+    std::uint8_t r, g, b;
+    friend constexpr bool operator==(const Couleur&, const Couleur&) = default;
+};
+
+constexpr Couleur CouleurDeGenre(Genre g) {
+    switch (g) {
+        case Genre::Simple: return {166, 202, 240};   // sky blue
+        case Genre::Vertical: return {0, 255, 255};   // aqua
+        case Genre::Horizontal: return {0, 128, 128}; // teal
+        case Genre::Carre: break;
+    }
+    return {255, 0, 0};  // red
+}
+
+struct Piece {
+    char lettre;
+    int largeur, hauteur;  // in cells
+    int x, y;              // home cell (top-left), 1-based
+    constexpr Genre genre() const { return GenreDeTaille(hauteur, largeur); }
+};
+
+inline constexpr int kNombrePieces = 10;
+inline constexpr std::array<Piece, kNombrePieces> kPieces{{
+    {'A', 1, 2, 1, 1}, {'B', 2, 2, 2, 1}, {'C', 1, 2, 4, 1}, {'D', 1, 2, 1, 3},
+    {'E', 2, 1, 2, 3}, {'F', 1, 2, 4, 3}, {'G', 1, 1, 2, 4}, {'H', 1, 1, 3, 4},
+    {'I', 1, 1, 1, 5}, {'J', 1, 1, 4, 5},
+}};
+
+// The piece of a letter A..J, or nullptr.
+constexpr const Piece* PieceDeLettre(char lettre) {
+    if (lettre < 'A' || lettre > 'J') return nullptr;
+    return &kPieces[static_cast<std::size_t>(lettre - 'A')];
+}
+
+}  // namespace vorel

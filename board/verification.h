@@ -1,0 +1,15 @@
+// Checks that a text is a board of this piece set.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorel {
+
+// What is wrong with the text, in French, or nothing when it is a board:
+// 20 characters, each '*' or A..J, exactly two '*', and every letter on
+// exactly the cells of its piece's shape, never wrapping across rows.
+std::optional<std::string> VerifiePosition(std::string_view texte);
+
+}  // namespace vorel

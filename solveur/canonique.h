@@ -1,0 +1,69 @@
+// Positions that differ only by exchanging pieces of the same shape are one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "board/jeu.h"
+
+namespace vorel {
+
+// C, D and F become A; H, I and J become G; everything else stays.
+TJeu Canonique(const TJeu& jeu);
+
+namespace detail {
+// 3-bit class of each cell code; never 0, so no key is 0.
+inline constexpr std::array<std::uint8_t, 256> kClasse = [] {
+    std::array<std::uint8_t, 256> t{};
+    t.fill(7);
+    t[static_cast<unsigned char>(kVide)] = 1;
+    for (char c : {'A', 'C', 'D', 'F'}) t[static_cast<unsigned char>(c)] = 2;
+    t['B'] = 3;
+    t['E'] = 4;
+    for (char c : {'G', 'H', 'I', 'J'}) t[static_cast<unsigned char>(c)] = 5;
+    return t;
+}();
+}  // namespace detail
+
+// Canonique packed into a number, 3 bits a cell: equal for two boards of this
+// piece set exactly when their canonical texts are equal.
+inline std::uint64_t CleCanonique(const TJeu& jeu) {
+    std::uint64_t cle = 0;  // every class is non-zero, so lengths stay apart
+    for (int i = 0; i < jeu.size(); ++i)
+        cle = (cle << 3) | detail::kClasse[static_cast<unsigned char>(jeu[i])];
+    return cle;
+}
+
+// Where cell i (0-based) of a whole board sits in its key.
+constexpr int DecalageCle(int i) { return 3 * (kCases - 1 - i); }
+
+// The key after exchanging cells i and j (0-based) of a whole board whose
+// key is cle, without recomputing it.
+inline std::uint64_t CleApresEchange(std::uint64_t cle, const TJeu& avant, int i, int j) {
+    const std::uint64_t x = detail::kClasse[static_cast<unsigned char>(avant[i])] ^
+                            detail::kClasse[static_cast<unsigned char>(avant[j])];
+    return cle ^ (x << DecalageCle(i)) ^ (x << DecalageCle(j));
+}
+
+// The set of canonical keys seen by one search: open addressing, linear
+// probing, grown at half load.
+class EnsembleCles {
+public:
+    explicit EnsembleCles(std::size_t capacite = 1u << 16);
+    // Adds the key; false when it was there already.
+    bool Insere(std::uint64_t cle);
+    bool Contient(std::uint64_t cle) const;
+    std::size_t size() const { return n_; }
+
+private:
+    std::size_t Place(std::uint64_t cle) const;
+    void Agrandit();
+
+    std::vector<std::uint64_t> t_;
+    std::size_t masque_;
+    int decalage_;
+    std::size_t n_ = 0;
+};
+
+}  // namespace vorel

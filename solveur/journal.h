@@ -1,0 +1,59 @@
+// The solver log: an ordered list of lines that only grows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/jeu.h"
+
+namespace vorel {
+
+// Where the solver's lines go; the solver window and the command line each
+// provide one.
+class JournalSolveur {
+public:
+    virtual ~JournalSolveur() = default;
+    virtual void Ajoute(std::string_view ligne) = 0;
+    // Called when a search has written its last line, so that a log that
+    // batches its lines can hand them over.
+    virtual void Termine() {}
+};
+
+// Keeps the lines in memory, in one buffer.
+class JournalMemoire final : public JournalSolveur {
+public:
+    void Ajoute(std::string_view ligne) override;
+    std::size_t taille() const { return fins_.size(); }
+    std::string_view ligne(std::size_t i) const;
+    std::vector<std::string> lignes() const;
+    std::size_t octets() const { return texte_.size(); }
+    void vide();
+
+private:
+    std::string texte_;
+    std::vector<std::size_t> fins_;
+};
+
+// What the search writes through: every line always, traces only in verbose
+// mode. Callers test actif() before building a trace text, so that quiet
+// searches never format one.
+class SortieSolveur {
+public:
+    SortieSolveur(JournalSolveur& journal, bool verbose) : journal_(journal), verbose_(verbose) {}
+
+    void Ajoute(std::string_view ligne) { journal_.Ajoute(ligne); }
+    bool actif() const { return verbose_; }
+    void Trace(std::string_view ligne) {
+        if (verbose_) journal_.Ajoute(ligne);
+    }
+    // The board picture of a position: its five rows, then an empty line.
+    void AfficheJeu(const TJeu& jeu);
+    JournalSolveur& journal() { return journal_; }
+
+private:
+    JournalSolveur& journal_;
+    bool verbose_;
+};
+
+}  // namespace vorel

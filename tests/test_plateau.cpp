@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "board/grille.h"
+#include "board/pieces.h"
+#include "board/verification.h"
+#include "plateaux.h"
+
+namespace vorel {
+namespace {
+
+TEST(Grille, ConversionsAllerRetour) {
+    TGrille g;
+    VideGrille(g);
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 5; ++y) EXPECT_EQ(g(x, y), '*');
+    for (const Piece& p : kPieces)
+        for (int j = 0; j < p.hauteur; ++j)
+            for (int i = 0; i < p.largeur; ++i) g(p.x + i, p.y + j) = p.lettre;
+    EXPECT_EQ(GrilleVersJeu(g), kJeuInitial);
+
+    TGrille h;
+    VideGrille(h);
+    JeuVersGrille("CAFDCAFDEEIHGBB*JBB*", h);
+    EXPECT_EQ(h(1, 1), 'C');
+    EXPECT_EQ(h(4, 4), '*');
+    EXPECT_EQ(h(2, 5), 'B');
+    EXPECT_EQ(GrilleVersJeu(h).vue(), "CAFDCAFDEEIHGBB*JBB*");
+}
+
+TEST(Jeu, CoupeA20EtCompareExactement) {
+    const TJeu j("ABBCABBCDEEFDGHFI**JXYZ");
+    EXPECT_EQ(j.size(), 20);
+    EXPECT_EQ(j, kJeuInitial);
+    EXPECT_NE(TJeu("ABBC"), TJeu("ABBCA"));
+    EXPECT_TRUE(TJeu("").empty());
+}
+
+TEST(Jeu, Resolu) {
+    EXPECT_FALSE(EstResolu(kJeuInitial));
+    EXPECT_TRUE(EstResolu("CAFDCAFDEEIHGBB*JBB*"));
+    EXPECT_TRUE(EstResolu("*****************BB*"));  // only characters 18 and 19 count
+    EXPECT_FALSE(EstResolu("*****************B**"));
+    EXPECT_FALSE(EstResolu("ABBC"));
+}
+
+TEST(Pieces, GenreEtCouleur) {
+    EXPECT_EQ(GenreDeTaille(1, 1), Genre::Simple);
+    EXPECT_EQ(GenreDeTaille(2, 1), Genre::Vertical);
+    EXPECT_EQ(GenreDeTaille(1, 2), Genre::Horizontal);
+    EXPECT_EQ(GenreDeTaille(2, 2), Genre::Carre);
+    EXPECT_EQ(PieceDeLettre('B')->genre(), Genre::Carre);
+    EXPECT_EQ(PieceDeLettre('E')->genre(), Genre::Horizontal);
+    EXPECT_EQ(PieceDeLettre('F')->genre(), Genre::Vertical);
+    EXPECT_EQ(PieceDeLettre('J')->genre(), Genre::Simple);
+    EXPECT_EQ(PieceDeLettre('K'), nullptr);
+    EXPECT_EQ(CouleurDeGenre(Genre::Simple), (Couleur{166, 202, 240}));
+    EXPECT_EQ(CouleurDeGenre(Genre::Vertical), (Couleur{0, 255, 255}));
+    EXPECT_EQ(CouleurDeGenre(Genre::Horizontal), (Couleur{0, 128, 128}));
+    EXPECT_EQ(CouleurDeGenre(Genre::Carre), (Couleur{255, 0, 0}));
+}
+
+TEST(Image, CinqLignesPuisUneVide) {
+    const auto l = ImageJeu(kJeuInitial);
+    EXPECT_EQ((std::vector<std::string_view>(l.begin(), l.end())),
+              (std::vector<std::string_view>{"ABBC", "ABBC", "DEEF", "DGHF", "I**J", ""}));
+}
+
+TEST(Verification, ToutPlateauDuJeuEstAdmis) {
+    const auto tous = test::TousLesPlateaux();
+    EXPECT_EQ(tous.size(), 65880u);
+    for (const auto& t : tous) ASSERT_EQ(VerifiePosition(t), std::nullopt) << t;
+    EXPECT_EQ(VerifiePosition(kJeuInitial.vue()), std::nullopt);
+}
+
+TEST(Verification, PositionsMalFormees) {
+    struct Cas {
+        const char* texte;
+        const char* motif;
+    };
+    const Cas cas[] = {
+        {"", "compter 20 caractères, elle en compte 0"},
+        {"ABBCABBCDEEFDGHFI**", "elle en compte 19"},
+        {"ABBCABBCDEEFDGHFI**JJ", "elle en compte 21"},
+        {"ABBCABBCDEEFDGHFI*.J", "« . » interdit en position 19"},
+        {"abbcabbcdeefdghfi**j", "« a » interdit en position 1"},
+        {"ABBCABBCDEEFDGHFI\x01*J", "de code 1 interdit en position 18"},
+        {"ABBCABBCDEEFDGHF***J", "2 cases vides (*), elle en a 3"},
+        {"ABBCABBCDEEFDGHFIIJJ", "elle en a 0"},
+        {"ABBCABBCDEEFDGHFI*GJ", "2 cases vides (*), elle en a 1"},
+        {"ABBCABBCDEEFDGGFI**J", "la pièce G doit couvrir une case"},
+        {"ABBCABBCDEEFDGIFI**J", "la pièce H manque"},
+        {"ABBCABBCDEEFDGHFIJ**", nullptr},
+        {"ABBCABBCDEEFDG*FI*HJ", nullptr},
+        {"ABBCDBBCDEEFAGHFI**J", "la pièce A doit couvrir 1 case de large sur 2 de haut"},
+        {"ABBCABBCDEE*DGHFI*FJ", "la pièce F doit couvrir 1 case de large sur 2 de haut"},
+        {"ABBCABBCDEEFDGHF*I*J", nullptr},
+        {"ABBCAB*CDEEFDGHFIB*J", "la pièce B doit couvrir 2 cases de large sur 2 de haut"},
+        {"ABBCABBCDGEFDEHFI**J", "la pièce E doit couvrir 2 cases de large sur 1 de haut"},
+        {"ABBGABBEECDHFCDIF*J*", "la pièce E doit couvrir"},  // E wraps from row 2 to row 3
+        {"ABBCABBCD**FDGHFIEEJ", nullptr},
+    };
+    for (const Cas& c : cas) {
+        const auto r = VerifiePosition(c.texte);
+        if (c.motif == nullptr) {
+            EXPECT_EQ(r, std::nullopt) << c.texte;
+        } else {
+            ASSERT_TRUE(r.has_value()) << c.texte;
+            EXPECT_TRUE(r->find(c.motif) != std::string::npos) << c.texte << " -> " << *r;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorel
