@@ -4,4 +4,4 @@ set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/scripts/deps.sh"
 bash "$racine/scripts/build.sh" "$racine/build"
-exec "$racine/build/vorel-solveur" "$@"
+exec "$racine/build/ui/vorel" "$@"

@@ -1,0 +1,50 @@
+// A game as started by the program, for the window tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "PionTaquin.h"
+#include "SolveurVorel.h"
+#include "VorelGraphique.h"
+#include "solveur/solveur.h"
+
+namespace vorel::test {
+
+class Fenetres : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitialiseSolveur();
+        form = std::make_unique<TForm1>();
+        solveur = std::make_unique<TFrmSolveur>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override {
+        solveur.reset();
+        form.reset();
+    }
+
+    TPionTaquin* Pion(char l) { return Pions[static_cast<std::size_t>(l - 'A')]; }
+    void Clique(char l) { QTest::mouseClick(Pion(l), Qt::LeftButton); }
+    // A click on the window's free area.
+    void CliqueFenetre(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, p); }
+    // Runs f from the event loop after ms, that is inside whatever runs then.
+    void Plus(int ms, std::function<void()> f) { QTimer::singleShot(ms, form.get(), std::move(f)); }
+    std::string Jeu() const { return GrilleVersJeu(Grille).str(); }
+    QStringList Journal() const { return form->Memo1->Lignes(); }
+    // Every piece's cell and pixel position agrees with Grille.
+    void VerifieAccord() const;
+    // Puts the pieces of a board text on their cells at once.
+    void Pose(const std::string& jeu);
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TFrmSolveur> solveur;
+};
+
+QStringList Image(const std::string& jeu);
+
+}  // namespace vorel::test

@@ -1,0 +1,199 @@
+// The game window and its pieces, driven through real widgets.
+#include "fenetres.h"
+
+#include <QElapsedTimer>
+
+namespace vorel::test {
+namespace {
+
+const std::string kHome = "ABBCABBCDEEFDGHFI**J";
+const std::string kIMilieu = "ABBCABBCDEEFDGHF*I*J";  // I at (2, 5), both neighbours empty
+
+using Partie = Fenetres;
+
+TEST_F(Partie, Demarrage) {
+    EXPECT_EQ(form->windowTitle(), "Vorel");
+    EXPECT_FALSE(form->Label1->isVisible());
+    EXPECT_FALSE(form->Label2->isVisible());
+    EXPECT_TRUE(form->LblJeu->isVisible());
+    EXPECT_FALSE(form->Button2->isVisible());
+    EXPECT_EQ(form->Label1->text(), "Cliquez sur la destination");
+    EXPECT_EQ(form->Label2->text(), "Patience...");
+    EXPECT_EQ(form->LblJeu->text(), "Cliquez sur les plaques pour jouer");
+    EXPECT_EQ(form->BtnRAZ->text(), "RAZ");
+    EXPECT_EQ(form->Solveur->text(), "Solveur");
+    EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
+    EXPECT_EQ(Jeu(), kHome);
+    for (const Piece& p : kPieces) {
+        TPionTaquin* pion = Pion(p.lettre);
+        EXPECT_EQ(pion->geometry(), QRect(50 * p.x, 50 * p.y, 50 * p.largeur, 50 * p.hauteur)) << p.lettre;
+        const Couleur c = CouleurDeGenre(p.genre());
+        EXPECT_EQ(pion->brushColor(), QColor(c.r, c.g, c.b)) << p.lettre;
+    }
+    // Every control fits in the window.
+    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(form->rect().contains(w->geometry())) << w->metaObject()->className();
+}
+
+TEST_F(Partie, ClicsDepuisLeDepart) {
+    for (char l : {'A', 'B', 'C', 'D', 'E', 'F'}) {
+        const int avant = static_cast<int>(Journal().size());
+        Clique(l);
+        EXPECT_EQ(Jeu(), kHome) << l;
+        EXPECT_EQ(Journal().mid(avant), Image(kHome)) << l;
+    }
+    QTest::mouseClick(Pion('I'), Qt::RightButton);  // only the left button plays
+    EXPECT_EQ(Jeu(), kHome);
+    Clique('I');
+    EXPECT_EQ(Jeu(), kIMilieu);
+    EXPECT_EQ(Journal().mid(Journal().size() - 6), Image(kIMilieu));
+    EXPECT_EQ(Journal().mid(Journal().size() - 2, 1), QStringList{"*I*J"});
+    VerifieAccord();
+}
+
+TEST_F(Partie, InviteDeDestination) {
+    struct Cas {
+        QPoint clic;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {{75, 275}, "ABBCABBCDEEFDGHFI**J"},   // middle of (1, 5): left
+        {{175, 275}, "ABBCABBCDEEFDGHF**IJ"},  // middle of (3, 5): right
+        {{125, 45}, kIMilieu},                 // above the piece, outside every band
+        {{149, 358}, kIMilieu},                // under the down band
+    };
+    for (const Cas& c : cas) {
+        Pose(kIMilieu);
+        bool invite = false;
+        Plus(50, [&] {
+            invite = form->Label1->isVisible();
+            CliqueFenetre(c.clic);
+        });
+        Clique('I');
+        EXPECT_TRUE(invite);
+        EXPECT_FALSE(form->Label1->isVisible());
+        EXPECT_EQ(Jeu(), c.attendu) << c.clic.x() << "," << c.clic.y();
+        EXPECT_EQ(Journal().mid(Journal().size() - 6), Image(c.attendu));
+        VerifieAccord();
+    }
+}
+
+TEST_F(Partie, InviteSansReponse) {
+    Pose(kIMilieu);
+    const int avant = static_cast<int>(Journal().size());
+    QElapsedTimer t;
+    t.start();
+    Clique('I');
+    EXPECT_GE(t.elapsed(), 2900);  // the prompt waited for its delay
+    EXPECT_FALSE(form->Label1->isVisible());
+    EXPECT_EQ(Jeu(), kIMilieu);
+    EXPECT_EQ(Journal().mid(avant), Image(kIMilieu));
+}
+
+TEST_F(Partie, PiecesLarges) {
+    // The horizontal piece in columns 3-4 goes left, never right.
+    Pose("ABBCABBCD*EEDGHFI*JF");
+    Clique('E');
+    EXPECT_EQ(Jeu(), "ABBCABBCDEE*DGHFI*JF");
+    // Both sides free: right first; a played move says left.
+    Pose("ABBCABBC*EE*DGHFDIJF");
+    Clique('E');
+    EXPECT_EQ(Jeu(), "ABBCABBC**EEDGHFDIJF");
+    Pose("ABBCABBC*EE*DGHFDIJF");
+    Pion('E')->CoupForce = TCoup("E3");
+    Pion('E')->Clic();
+    Pion('E')->CoupForce = TCoup();
+    EXPECT_EQ(Jeu(), "ABBCABBCEE**DGHFDIJF");
+    // The square with one free cell under it stays, and never asks.
+    Pose("ACDFACDFGBB*HBBIEE*J");
+    Clique('B');
+    EXPECT_EQ(Jeu(), "ACDFACDFGBB*HBBIEE*J");
+    VerifieAccord();
+}
+
+TEST_F(Partie, CoupForce) {
+    TPionTaquin* i = Pion('I');
+    i->CoupForce = TCoup("I4");  // up: D is there
+    i->Clic();
+    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_EQ(Journal().mid(2), Image(kHome));
+    i->CoupForce = TCoup("I1");
+    i->Clic();
+    EXPECT_EQ(Jeu(), kIMilieu);
+    // Forced, a single with two ways does not ask.
+    i->CoupForce = TCoup("I3");
+    i->Clic();
+    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_FALSE(form->Label1->isVisible());
+    VerifieAccord();
+}
+
+TEST_F(Partie, Remise) {
+    Clique('I');
+    Clique('G');
+    ASSERT_NE(Jeu(), kHome);
+    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
+    EXPECT_EQ(Journal(), QStringList{});
+    EXPECT_EQ(form->Memo1->NombreLignes(), 0);
+    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_EQ(JeuDepart, kJeuInitial);
+    VerifieAccord();
+    Clique('J');
+    EXPECT_EQ(Journal(), Image("ABBCABBCDEEFDGHFI*J*"));  // no empty line left before it
+}
+
+TEST_F(Partie, ClicDuBoutonDroitSurLeFond) {
+    QTest::mousePress(form.get(), Qt::RightButton, {}, QPoint(300, 200));
+    EXPECT_EQ(DernierClicX, 300);
+    EXPECT_EQ(DernierClicY, 200);
+    QTest::mousePress(form->LblJeu, Qt::LeftButton, {}, QPoint(5, 5));  // a control keeps its click
+    EXPECT_EQ(DernierClicX, 300);
+}
+
+TEST_F(Partie, ClicsPendantUnGlissement) {
+    Plus(0, [&] {
+        Clique('J');  // J could slide left into the cell I is entering
+        Clique('H');
+        QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
+        QTest::mouseClick(form->Solveur, Qt::LeftButton);
+    });
+    Clique('I');
+    EXPECT_EQ(Jeu(), kIMilieu);
+    EXPECT_EQ(Journal(), (QStringList{"Solution", ""} + Image(kIMilieu)));
+    EXPECT_TRUE(SolutionCoups.empty());
+    VerifieAccord();
+}
+
+TEST_F(Partie, ClicsPendantUneInvite) {
+    Pose(kIMilieu);
+    Plus(50, [&] {
+        Clique('H');  // H could slide down into (3, 5)
+        QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
+        CliqueFenetre({175, 275});
+    });
+    Clique('I');
+    EXPECT_EQ(Jeu(), "ABBCABBCDEEFDGHF**IJ");
+    VerifieAccord();
+}
+
+TEST_F(Partie, FermeturePendantUnGlissement) {
+    Plus(0, [&] { form->close(); });
+    Clique('I');
+    EXPECT_TRUE(form->Fermeture());
+    EXPECT_EQ(Jeu(), kHome);  // the slide gave up before changing the board
+}
+
+TEST_F(Partie, FermeturePendantUneInvite) {
+    Pose(kIMilieu);
+    Plus(50, [&] { form->close(); });
+    QElapsedTimer t;
+    t.start();
+    Clique('I');
+    EXPECT_LT(t.elapsed(), 2500);  // did not wait for the prompt's delay
+    EXPECT_FALSE(form->Label1->isVisible());
+    EXPECT_EQ(Jeu(), kIMilieu);
+}
+
+}  // namespace
+}  // namespace vorel::test

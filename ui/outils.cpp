@@ -1,0 +1,95 @@
+#include "outils.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QThread>
+
+namespace vorel {
+
+TShape::TShape(QWidget* parent) : QWidget(parent) {}
+
+void TShape::setBrushColor(const QColor& c) {
+    brush_ = c;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), brush_);
+    p.setPen(QPen(Qt::black, 0));  // cosmetic: one pixel
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TShape::mousePressEvent(QMouseEvent* e) {
+    presse_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void TShape::mouseReleaseEvent(QMouseEvent* e) {
+    const bool clic = presse_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    presse_ = false;
+    e->accept();
+    if (clic) emit clicked();
+}
+
+void TLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setUndoRedoEnabled(false);
+}
+
+void TMemo::Ajoute(const QString& ligne) { AjouteTexte(ligne); }
+
+void TMemo::AjouteTexte(const QString& lignes) {
+    if (vide_) {
+        // The document's one empty block becomes the first line.
+        setPlainText(lignes);
+        vide_ = false;
+    } else {
+        appendPlainText(lignes);
+    }
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void TMemo::Vide() {
+    clear();
+    vide_ = true;
+}
+
+int TMemo::NombreLignes() const { return vide_ ? 0 : document()->blockCount(); }
+
+QStringList TMemo::Lignes() const {
+    QStringList l;
+    if (vide_) return l;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text();
+    return l;
+}
+
+QFont Police(const QString& nom, int pixels, QFont::StyleHint genre) {
+    QFont f(nom);
+    f.setStyleHint(genre);
+    if (genre == QFont::TypeWriter) f.setFixedPitch(true);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+qint64 GetTickCount() {
+    static QElapsedTimer depart = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return depart.elapsed();
+}
+
+void Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+}  // namespace vorel

@@ -1,0 +1,73 @@
+// The few window pieces the game needs on top of Qt Widgets.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QWidget>
+
+namespace vorel {
+
+// A rectangle outlined by a one-pixel black pen and filled by a solid brush,
+// which reports clicks of the left button.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* parent);
+    void setBrushColor(const QColor& c);
+    QColor brushColor() const { return brush_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QColor brush_ = Qt::white;
+    bool presse_ = false;
+};
+
+// A label that keeps the clicks made on it: they do not reach the window.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A multi-line text box seen as a list of lines that grows at the end.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent);
+    void Ajoute(const QString& ligne);
+    // Appends many lines at once, given joined by '\n': one layout pass
+    // instead of one per line.
+    void AjouteTexte(const QString& lignes);
+    void Vide();
+    QStringList Lignes() const;
+    int NombreLignes() const;
+
+private:
+    bool vide_ = false;  // no line at all, which a text document cannot show
+};
+
+// A font asked for by name, with a fallback of the same kind where the name
+// does not exist; height in pixels.
+QFont Police(const QString& nom, int pixels, QFont::StyleHint genre);
+
+// Processes all pending events and returns.
+void ProcessMessages();
+// Milliseconds from a fixed point, never going back.
+qint64 GetTickCount();
+// Pauses without processing events.
+void Sleep(int ms);
+
+}  // namespace vorel
