@@ -46,7 +46,14 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TMemo::Ajoute(const QString& ligne) { AjouteTexte(ligne); }
 
-void TMemo::AjouteTexte(const QString& lignes) {
+void TMemo::AjouteTexte(const QString& texte) {
+    // A text document pays dearly for every paragraph: a verbose search
+    // writes about 800,000 lines. Lines are grouped in paragraphs of
+    // kLignesParBloc, broken inside by line separators, which show alike.
+    QString lignes = texte;
+    qsizetype n = 0;
+    for (QChar& c : lignes)
+        if (c == QLatin1Char('\n') && ++n % kLignesParBloc != 0) c = QChar::LineSeparator;
     if (vide_) {
         // The document's one empty block becomes the first line.
         setPlainText(lignes);
@@ -62,12 +69,18 @@ void TMemo::Vide() {
     vide_ = true;
 }
 
-int TMemo::NombreLignes() const { return vide_ ? 0 : document()->blockCount(); }
+int TMemo::NombreLignes() const {
+    if (vide_) return 0;
+    int n = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        n += 1 + static_cast<int>(b.text().count(QChar::LineSeparator));
+    return n;
+}
 
 QStringList TMemo::Lignes() const {
     QStringList l;
     if (vide_) return l;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text().split(QChar::LineSeparator);
     return l;
 }
 

@@ -56,6 +56,7 @@ public:
     int NombreLignes() const;
 
 private:
+    static constexpr qsizetype kLignesParBloc = 256;
     bool vide_ = false;  // no line at all, which a text document cannot show
 };
 

@@ -1,0 +1,44 @@
+// The search through the solver window, its text box filled.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "SolveurVorel.h"
+#include "solveur/solveur.h"
+
+namespace {
+
+using namespace vorel;
+
+void Recherche(benchmark::State& state, bool verbose) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fenetre = std::make_unique<TFrmSolveur>();
+        InitialiseSolveur();
+        Verbose = verbose;
+        state.ResumeTiming();
+        fenetre->ChercheClick();
+        benchmark::DoNotOptimize(fenetre->Memo1->document()->blockCount());
+        state.PauseTiming();
+        fenetre.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FenetreMuette(benchmark::State& state) { Recherche(state, false); }
+void BM_FenetreVerbeuse(benchmark::State& state) { Recherche(state, true); }
+
+BENCHMARK(BM_FenetreMuette)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FenetreVerbeuse)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
