@@ -39,12 +39,16 @@ inline std::uint64_t CleCanonique(const TJeu& jeu) {
 constexpr int DecalageCle(int i) { return 3 * (kCases - 1 - i); }
 
 // The key after exchanging cells i and j (0-based) of a whole board whose
-// key is cle, without recomputing it.
-inline std::uint64_t CleApresEchange(std::uint64_t cle, const TJeu& avant, int i, int j) {
-    const std::uint64_t x = detail::kClasse[static_cast<unsigned char>(avant[i])] ^
-                            detail::kClasse[static_cast<unsigned char>(avant[j])];
-    return cle ^ (x << DecalageCle(i)) ^ (x << DecalageCle(j));
+// key is cle, when they hold cell codes of classes ci and cj.
+constexpr std::uint64_t CleApresEchange(std::uint64_t cle, std::uint64_t ci, std::uint64_t cj, int i, int j) {
+    return cle ^ ((ci ^ cj) << DecalageCle(i)) ^ ((ci ^ cj) << DecalageCle(j));
 }
+
+// The class of the cells of a piece of that size, and of an empty cell.
+constexpr std::uint64_t ClasseDeForme(int largeur, int hauteur) {
+    return detail::kClasse[largeur == 2 ? (hauteur == 2 ? 'B' : 'E') : (hauteur == 2 ? 'A' : 'G')];
+}
+inline constexpr std::uint64_t kClasseVide = detail::kClasse[static_cast<unsigned char>(kVide)];
 
 // The set of canonical keys seen by one search: open addressing, linear
 // probing, grown at half load.
@@ -52,12 +56,22 @@ class EnsembleCles {
 public:
     explicit EnsembleCles(std::size_t capacite = 1u << 16);
     // Adds the key; false when it was there already.
-    bool Insere(std::uint64_t cle);
-    bool Contient(std::uint64_t cle) const;
+    bool Insere(std::uint64_t cle) {
+        std::size_t i = Place(cle);
+        if (t_[i] == cle) return false;
+        t_[i] = cle;
+        if (++n_ * 2 > t_.size()) Agrandit();
+        return true;
+    }
     std::size_t size() const { return n_; }
 
 private:
-    std::size_t Place(std::uint64_t cle) const;
+    std::size_t Place(std::uint64_t cle) const {
+        // Fibonacci hashing: the high bits of the product are well mixed.
+        std::size_t i = static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> decalage_);
+        while (t_[i] != 0 && t_[i] != cle) i = (i + 1) & masque_;
+        return i;
+    }
     void Agrandit();
 
     std::vector<std::uint64_t> t_;

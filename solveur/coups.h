@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "board/glissement.h"
 #include "board/jeu.h"
+#include "canonique.h"
 #include "journal.h"
 
 namespace vorel {
@@ -30,6 +32,11 @@ struct Pas {
     // Bit i set for each cell i entered; all bits where the edge stops the
     // slide, so that no set of two empty cells ever covers it.
     std::uint32_t masque = ~0u;
+    // Bits of the cells entered and left: the empty cells after the slide
+    // are the empty cells before it, xor this.
+    std::uint32_t bascule = 0;
+    // Likewise for the canonical key of a board of this piece set.
+    std::uint64_t basculeCle = 0;
 };
 
 // Every slide of every shape from every cell, worked out once from the
@@ -62,6 +69,8 @@ inline constexpr TablePas kPas = [] {
                         pas.entre[i] = static_cast<std::uint8_t>(IndexCase(g.entrees[i].x, g.entrees[i].y));
                         pas.quitte[i] = static_cast<std::uint8_t>(IndexCase(g.quittees[i].x, g.quittees[i].y));
                         pas.masque |= 1u << pas.entre[i];
+                        pas.bascule |= 1u << pas.entre[i] | 1u << pas.quitte[i];
+                        pas.basculeCle ^= CleApresEchange(0, ClasseDeForme(l, h), kClasseVide, pas.quitte[i], pas.entre[i]);
                     }
                     tp.atteintes[l - 1][h - 1][p - 1] |= pas.masque;
                 }
@@ -122,7 +131,11 @@ void CoupsDepuis(char lettre, int p, const TJeu& jeu, std::uint32_t vides, Recep
         if (trace.actif()) TraceDirection(trace, lettre, kOrdreDirections[k]);
         TJeu travail = parent;
         for (int i = 0; i < s.n; ++i) Echange(s.quitte[i] + 1, s.entre[i] + 1, travail);
-        ajoute(travail, parent, TCoup(lettre, kOrdreDirections[k]));
+        // A receiver that also takes the slide is spared working it out again.
+        if constexpr (std::is_invocable_v<Recepteur&, const TJeu&, const TJeu&, TCoup, const Pas&>)
+            ajoute(travail, parent, TCoup(lettre, kOrdreDirections[k]), s);
+        else
+            ajoute(travail, parent, TCoup(lettre, kOrdreDirections[k]));
     }
 }
 

@@ -41,7 +41,7 @@ const TJeu& TRecherche::Parent(const TNoeud& n) const {
 }
 
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
-    TNoeud n{jeu, coup, parent, CleCanonique(jeu), 0, {}};
+    TNoeud n{jeu, coup, parent, CleCanonique(jeu), 0, {}, 0};
     for (int i = jeu.size() - 1; i >= 0; --i) {
         if (jeu[i] == kVide) n.vides |= 1u << i;
         if (const Piece* piece = PieceDeLettre(jeu[i]))
@@ -75,29 +75,33 @@ const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
 // The successor's record follows from the current one and the cells the move
 // exchanges: an entered cell was empty, a left one becomes empty. Kept out of
 // line: it is reached from forty places of Examine, which must stay small.
-[[gnu::noinline]] void TRecherche::AdmetSuccesseur(const TNoeud& courant, const TJeu& jeu, TCoup coup) {
-    const std::size_t i = static_cast<std::size_t>(coup.lettre() - 'A');
-    const Piece& piece = kPieces[i];
-    Direction d{};
-    DirectionDeChiffre(coup.c[1], d);
-    const detail::Pas& s = detail::PasDe(piece.largeur, piece.hauteur, courant.p[i], d);
-    std::uint64_t cle = courant.cle;
-    for (int k = 0; k < s.n; ++k) cle = CleApresEchange(cle, courant.Jeu, s.quitte[k], s.entre[k]);
+[[gnu::noinline]] void TRecherche::AdmetSuccesseur(const TNoeud& courant, const TJeu& jeu, TCoup coup,
+                                                   const detail::Pas& s) {
+    const std::uint64_t cle = courant.cle ^ s.basculeCle;
+    if (cle == courant.cleParent) {
+        // The move undoes the one that led here: seen already, no need to
+        // look it up.
+        if (sortie_.actif()) sortie_.AfficheJeu(jeu);
+        return;
+    }
     if (!EstNouveau(jeu, cle)) return;
-    TNoeud& n = noeuds_.emplace_back(TNoeud{jeu, coup, courant_, cle, courant.vides, courant.p});
-    for (int k = 0; k < s.n; ++k) n.vides = (n.vides & ~(1u << s.entre[k])) | (1u << s.quitte[k]);
+    TNoeud& n = noeuds_.emplace_back(TNoeud{jeu, coup, courant_, cle, courant.vides ^ s.bascule, courant.p, courant.cle});
+    // The top-left cell moves by one cell in the move's direction.
     static constexpr std::array<int, 5> kDecalage{0, 1, kColonnes, -1, -kColonnes};  // by digit
-    n.p[i] = static_cast<std::uint8_t>(n.p[i] + kDecalage[static_cast<std::size_t>(d)]);
+    const std::size_t i = static_cast<std::size_t>(coup.lettre() - 'A');
+    n.p[i] = static_cast<std::uint8_t>(n.p[i] + kDecalage[static_cast<std::size_t>(coup.c[1] - '0')]);
 }
 
 void TRecherche::Examine(const TNoeud& courant) {
-    auto ajoute = [&](const TJeu& jeu, const TJeu&, TCoup coup) { AdmetSuccesseur(courant, jeu, coup); };
+    auto ajoute = [&](const TJeu& jeu, const TJeu&, TCoup coup, const detail::Pas& s) {
+        AdmetSuccesseur(courant, jeu, coup, s);
+    };
     // Generators in the order G, H, I, J (singles), A, C, D, F (verticals),
     // E (horizontal), B (square).
-    const auto simple = [&](char l) {
+    const auto simple = [&](char l) __attribute__((always_inline)) {
         detail::CoupsDepuis<1, 1>(l, courant.p[static_cast<std::size_t>(l - 'A')], courant.Jeu, courant.vides, ajoute, sortie_);
     };
-    const auto vertical = [&](char l) {
+    const auto vertical = [&](char l) __attribute__((always_inline)) {
         detail::CoupsDepuis<1, 2>(l, courant.p[static_cast<std::size_t>(l - 'A')], courant.Jeu, courant.vides, ajoute, sortie_);
     };
     simple('G'), simple('H'), simple('I'), simple('J');

@@ -13,6 +13,10 @@
 
 namespace vorel {
 
+namespace detail {
+struct Pas;
+}
+
 // One admitted position. The parent is held as the index of its record: the
 // parent's text is that record's Jeu. Coup is not set for the start.
 struct TNoeud {
@@ -24,6 +28,7 @@ struct TNoeud {
     std::uint64_t cle = 0;                        // CleCanonique(Jeu)
     std::uint32_t vides = 0;                      // bit i: cell i is empty
     std::array<std::uint8_t, kNombrePieces> p{};  // top-left cell of A..J, 1-based
+    std::uint64_t cleParent = 0;                  // the parent's cle; 0 for the start
 };
 
 // A record for a position with its derived fields worked out from the text.
@@ -59,7 +64,7 @@ private:
     // Pictures the candidate in verbose mode; true when its canonical form
     // is new, which adds it to the set.
     bool EstNouveau(const TJeu& jeu, std::uint64_t cle);
-    void AdmetSuccesseur(const TNoeud& courant, const TJeu& jeu, TCoup coup);
+    void AdmetSuccesseur(const TNoeud& courant, const TJeu& jeu, TCoup coup, const detail::Pas& s);
 
     TJeu depart_;
     SortieSolveur& sortie_;

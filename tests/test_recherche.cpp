@@ -52,6 +52,13 @@ TEST(Canonique, PiecesDeMemeFormeConfondues) {
     EXPECT_NE(CleCanonique(a), CleCanonique("ABBCABBCDEEFDGHF*I*J"));
 }
 
+TEST(Canonique, EnsembleQuiGrandit) {
+    EnsembleCles e(16);
+    for (std::uint64_t k = 1; k <= 100000; ++k) ASSERT_TRUE(e.Insere(k * 0x10001)) << k;
+    for (std::uint64_t k = 1; k <= 100000; ++k) ASSERT_FALSE(e.Insere(k * 0x10001)) << k;
+    EXPECT_EQ(e.size(), 100000u);
+}
+
 TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
     JournalMemoire j;
     SortieSolveur s(j, true);
