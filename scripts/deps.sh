@@ -3,7 +3,8 @@
 # those that are missing.
 set -euo pipefail
 
-paquets=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev)
+paquets=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev
+         desktop-file-utils appstream groff-base dpkg-dev)
 
 manquants=()
 for p in "${paquets[@]}"; do
