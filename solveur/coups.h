@@ -80,22 +80,6 @@ inline constexpr TablePas kPas = [] {
 void TracePosition(SortieSolveur& trace, char lettre, int p, int col, int row);
 void TraceDirection(SortieSolveur& trace, char lettre, Direction d);
 
-// Rank of a direction in the trial order right, left, down, up.
-constexpr int RangDirection(Direction d) {
-    switch (d) {
-        case Direction::Droite: return 0;
-        case Direction::Gauche: return 1;
-        case Direction::Bas: return 2;
-        case Direction::Haut: break;
-    }
-    return 3;
-}
-
-// The slide of a piece of that size whose top-left cell is p (1-based).
-constexpr const Pas& PasDe(int largeur, int hauteur, int p, Direction d) {
-    return kPas.t[largeur - 1][hauteur - 1][p - 1][RangDirection(d)];
-}
-
 // The empty cells of a whole board, bit i for cell i (0-based).
 inline std::uint32_t MasqueVides(const TJeu& jeu) {
     std::uint32_t m = 0;

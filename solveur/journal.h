@@ -27,7 +27,6 @@ public:
     std::size_t taille() const { return fins_.size(); }
     std::string_view ligne(std::size_t i) const;
     std::vector<std::string> lignes() const;
-    std::size_t octets() const { return texte_.size(); }
     void vide();
 
 private:

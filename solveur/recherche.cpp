@@ -35,11 +35,6 @@ std::string TexteDuree(std::chrono::steady_clock::duration d) {
 TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
     : depart_(depart), sortie_(sortie) {}
 
-const TJeu& TRecherche::Parent(const TNoeud& n) const {
-    static const TJeu aucun;
-    return n.parent < 0 ? aucun : noeuds_[static_cast<std::size_t>(n.parent)].Jeu;
-}
-
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
     TNoeud n{jeu, coup, parent, CleCanonique(jeu), 0, {}, 0};
     for (int i = jeu.size() - 1; i >= 0; --i) {
@@ -56,7 +51,8 @@ void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
         const TNoeud* n = TrouveNoeud(parent);
         p = n ? static_cast<std::int32_t>(n - noeuds_.data()) : -1;
     }
-    const TNoeud n = NoeudDe(jeu, p, coup);
+    TNoeud n = NoeudDe(jeu, p, coup);
+    if (p >= 0) n.cleParent = noeuds_[static_cast<std::size_t>(p)].cle;
     if (EstNouveau(n.Jeu, n.cle)) noeuds_.push_back(n);
 }
 
@@ -72,9 +68,9 @@ const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
     return nullptr;
 }
 
-// The successor's record follows from the current one and the cells the move
-// exchanges: an entered cell was empty, a left one becomes empty. Kept out of
-// line: it is reached from forty places of Examine, which must stay small.
+// The successor's record follows from the current one and the slide's
+// precomputed changes (key, empty cells, top-left cell). Kept out of line: it
+// is reached from forty places of Examine, which must stay small.
 [[gnu::noinline]] void TRecherche::AdmetSuccesseur(const TNoeud& courant, const TJeu& jeu, TCoup coup,
                                                    const detail::Pas& s) {
     const std::uint64_t cle = courant.cle ^ s.basculeCle;

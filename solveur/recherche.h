@@ -57,7 +57,6 @@ public:
     const std::vector<TNoeud>& Noeuds() const { return noeuds_; }
     std::size_t JeuxTrouves() const { return trouves_.size(); }
     std::size_t JeuxAExaminer() const { return noeuds_.size() - tete_; }
-    const TJeu& Parent(const TNoeud& n) const;
 
 private:
     void Examine(const TNoeud& courant);
