@@ -1,6 +1,10 @@
 // Speed of the home search, quiet and verbose, into an in-memory log.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <deque>
+
+#include "solveur/coups.h"
 #include "solveur/recherche.h"
 
 namespace {
@@ -19,9 +23,59 @@ void Recherche(benchmark::State& state, bool verbose) {
     state.counters["lignes"] = static_cast<double>(journal.taille());
 }
 
+// The same search with its containers held to the letter, for comparison: a
+// sorted list of texts searched by binary search, a queue of texts, records
+// holding their parent's text, and a linear scan per step of the path.
+std::string RechercheALaLettre(const TJeu& depart) {
+    struct Noeud {
+        TJeu jeu, parent;
+        TCoup coup;
+    };
+    std::vector<std::string> trouves{Canonique(depart).str()};
+    std::deque<TJeu> file{depart};
+    std::vector<Noeud> noeuds{{depart, {}, {}}};
+    JournalMemoire journal;
+    SortieSolveur trace(journal, false);
+    auto ajoute = [&](const TJeu& jeu, const TJeu& parent, TCoup coup) {
+        std::string cle = Canonique(jeu).str();
+        const auto it = std::lower_bound(trouves.begin(), trouves.end(), cle);
+        if (it != trouves.end() && *it == cle) return;
+        trouves.insert(it, std::move(cle));
+        file.push_back(jeu);
+        noeuds.push_back({jeu, parent, coup});
+    };
+    TJeu courant;
+    while (!file.empty()) {
+        courant = file.front();
+        file.pop_front();
+        if (EstResolu(courant)) break;
+        for (char l : {'G', 'H', 'I', 'J'}) CoupsSimple(l, courant, ajoute, trace);
+        for (char l : {'A', 'C', 'D', 'F'}) CoupsVertical(l, courant, ajoute, trace);
+        CoupsHorizontal('E', courant, ajoute, trace);
+        CoupsCarre('B', courant, ajoute, trace);
+    }
+    std::string coups;
+    TJeu cur = courant;
+    do {
+        const auto r = std::find_if(noeuds.begin(), noeuds.end(), [&](const Noeud& n) { return n.jeu == cur; });
+        coups.append(r->coup.vue());
+        cur = r->parent;
+    } while (cur != depart);
+    return coups;
+}
+
+void BM_RechercheALaLettre(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string coups = RechercheALaLettre(kJeuInitial);
+        if (coups.size() != 232) state.SkipWithError("wrong path");
+        benchmark::DoNotOptimize(coups.data());
+    }
+}
+
 void BM_RechercheMuette(benchmark::State& state) { Recherche(state, false); }
 void BM_RechercheVerbeuse(benchmark::State& state) { Recherche(state, true); }
 
+BENCHMARK(BM_RechercheALaLettre)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RechercheMuette)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RechercheVerbeuse)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
