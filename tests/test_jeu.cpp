@@ -104,10 +104,13 @@ TEST_F(Partie, PiecesLarges) {
     Pion('E')->Clic();
     Pion('E')->CoupForce = TCoup();
     EXPECT_EQ(Jeu(), "ABBCABBCEE**DGHFDIJF");
-    // The square with one free cell under it stays, and never asks.
+    // The square with one free cell under it stays; with two it slides down.
     Pose("ACDFACDFGBB*HBBIEE*J");
     Clique('B');
     EXPECT_EQ(Jeu(), "ACDFACDFGBB*HBBIEE*J");
+    Pose("EEACGHACDBBFDBBFI**J");
+    Clique('B');
+    EXPECT_EQ(Jeu(), "EEACGHACD**FDBBFIBBJ");
     VerifieAccord();
 }
 
