@@ -59,6 +59,10 @@ enum class Direction : std::uint8_t { Droite = 1, Bas = 2, Gauche = 3, Haut = 4 
 inline constexpr std::array<Direction, 4> kOrdreDirections{
     Direction::Droite, Direction::Gauche, Direction::Bas, Direction::Haut};
 
+// One cell's move in a direction, in columns and rows.
+constexpr int DeltaX(Direction d) { return d == Direction::Droite ? 1 : d == Direction::Gauche ? -1 : 0; }
+constexpr int DeltaY(Direction d) { return d == Direction::Bas ? 1 : d == Direction::Haut ? -1 : 0; }
+
 constexpr char ChiffreDirection(Direction d) { return static_cast<char>('0' + static_cast<int>(d)); }
 constexpr bool DirectionDeChiffre(char c, Direction& d) {
     if (c < '1' || c > '4') return false;

@@ -83,9 +83,10 @@ const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
     if (!EstNouveau(jeu, cle)) return;
     TNoeud& n = noeuds_.emplace_back(TNoeud{jeu, coup, courant_, cle, courant.vides ^ s.bascule, courant.p, courant.cle});
     // The top-left cell moves by one cell in the move's direction.
-    static constexpr std::array<int, 5> kDecalage{0, 1, kColonnes, -1, -kColonnes};  // by digit
+    Direction d{};
+    DirectionDeChiffre(coup.c[1], d);
     const std::size_t i = static_cast<std::size_t>(coup.lettre() - 'A');
-    n.p[i] = static_cast<std::uint8_t>(n.p[i] + kDecalage[static_cast<std::size_t>(coup.c[1] - '0')]);
+    n.p[i] = static_cast<std::uint8_t>(n.p[i] + DeltaX(d) + kColonnes * DeltaY(d));
 }
 
 void TRecherche::Examine(const TNoeud& courant) {

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "PionTaquin.h"

@@ -91,41 +91,40 @@ TEST_F(Partie, InviteSansReponse) {
 }
 
 TEST_F(Partie, PiecesLarges) {
-    // The horizontal piece in columns 3-4 goes left, never right.
-    Pose("ABBCABBCD*EEDGHFI*JF");
-    Clique('E');
-    EXPECT_EQ(Jeu(), "ABBCABBCDEE*DGHFI*JF");
-    // Both sides free: right first; a played move says left.
-    Pose("ABBCABBC*EE*DGHFDIJF");
-    Clique('E');
-    EXPECT_EQ(Jeu(), "ABBCABBC**EEDGHFDIJF");
-    Pose("ABBCABBC*EE*DGHFDIJF");
-    Pion('E')->CoupForce = TCoup("E3");
-    Pion('E')->Clic();
-    Pion('E')->CoupForce = TCoup();
-    EXPECT_EQ(Jeu(), "ABBCABBCEE**DGHFDIJF");
-    // The square with one free cell under it stays; with two it slides down.
-    Pose("ACDFACDFGBB*HBBIEE*J");
-    Clique('B');
-    EXPECT_EQ(Jeu(), "ACDFACDFGBB*HBBIEE*J");
-    Pose("EEACGHACDBBFDBBFI**J");
-    Clique('B');
-    EXPECT_EQ(Jeu(), "EEACGHACD**FDBBFIBBJ");
-    VerifieAccord();
+    struct Cas {
+        const char* avant;
+        char lettre;
+        const char* coup;  // played move, or nullptr for a click
+        const char* apres;
+    };
+    const Cas cas[] = {
+        // The horizontal piece in columns 3-4 goes left, never right.
+        {"ABBCABBCD*EEDGHFI*JF", 'E', nullptr, "ABBCABBCDEE*DGHFI*JF"},
+        // Both sides free: right first; a played move says left.
+        {"ABBCABBC*EE*DGHFDIJF", 'E', nullptr, "ABBCABBC**EEDGHFDIJF"},
+        {"ABBCABBC*EE*DGHFDIJF", 'E', "E3", "ABBCABBCEE**DGHFDIJF"},
+        // The square with one free cell under it stays; with two it slides down.
+        {"ACDFACDFGBB*HBBIEE*J", 'B', nullptr, "ACDFACDFGBB*HBBIEE*J"},
+        {"EEACGHACDBBFDBBFI**J", 'B', nullptr, "EEACGHACD**FDBBFIBBJ"},
+    };
+    for (const Cas& c : cas) {
+        Pose(c.avant);
+        if (c.coup) Pion(c.lettre)->JoueCoup(TCoup(c.coup));
+        else Clique(c.lettre);
+        EXPECT_EQ(Jeu(), c.apres) << c.avant;
+        VerifieAccord();
+    }
 }
 
 TEST_F(Partie, CoupForce) {
     TPionTaquin* i = Pion('I');
-    i->CoupForce = TCoup("I4");  // up: D is there
-    i->Clic();
+    i->JoueCoup(TCoup("I4"));  // up: D is there
     EXPECT_EQ(Jeu(), kHome);
     EXPECT_EQ(Journal().mid(2), Image(kHome));
-    i->CoupForce = TCoup("I1");
-    i->Clic();
+    i->JoueCoup(TCoup("I1"));
     EXPECT_EQ(Jeu(), kIMilieu);
     // Forced, a single with two ways does not ask.
-    i->CoupForce = TCoup("I3");
-    i->Clic();
+    i->JoueCoup(TCoup("I3"));
     EXPECT_EQ(Jeu(), kHome);
     EXPECT_FALSE(form->Label1->isVisible());
     VerifieAccord();

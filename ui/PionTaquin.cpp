@@ -54,6 +54,12 @@ void TPionTaquin::Clic() {
     AfficheGrille();
 }
 
+void TPionTaquin::JoueCoup(TCoup coup) {
+    CoupForce = coup;
+    Clic();
+    CoupForce = TCoup();
+}
+
 void TPionTaquin::BougeSimple() { Bouge(true); }
 void TPionTaquin::BougeVertical() { Bouge(true); }
 void TPionTaquin::BougeHorizontal() { Bouge(false); }
@@ -113,8 +119,7 @@ bool TPionTaquin::ChoisitDestination(Direction& d) {
 
 void TPionTaquin::Glisse(Direction d) {
     PionsOccupes occupe;
-    const int dx = d == Direction::Droite ? 1 : d == Direction::Gauche ? -1 : 0;
-    const int dy = d == Direction::Bas ? 1 : d == Direction::Haut ? -1 : 0;
+    const int dx = DeltaX(d), dy = DeltaY(d);
     for (int pas = 0; pas < kPasGlissement; ++pas) {
         move(pos() + QPoint(dx, dy));
         update();

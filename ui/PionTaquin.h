@@ -70,6 +70,8 @@ public:
 
     // The click handler: moves the piece if it can, then logs the board.
     void Clic();
+    // Clic with the direction given by the move, as the playback does.
+    void JoueCoup(TCoup coup);
     void BougeSimple();
     void BougeVertical();
     void BougeHorizontal();

@@ -163,12 +163,8 @@ void TForm1::Button2Click() {
         const std::size_t n = k - m + 1;
         const std::string mv = SolutionCoups.substr(2 * m - 2, 2);
         Memo1->Ajoute(QStringLiteral("Etape;%1, action:%2").arg(n).arg(QString::fromLatin1(mv.c_str())));
-        for (TPionTaquin* p : Pions) {
-            if (p->lettre() != mv[0]) continue;
-            p->CoupForce = TCoup(mv);
-            p->Clic();
-            p->CoupForce = TCoup();
-        }
+        for (TPionTaquin* p : Pions)
+            if (p->lettre() == mv[0]) p->JoueCoup(TCoup(mv));
         if (fermeture_ || razDemande_) break;
         Sleep(kPauseLecture);
     }
