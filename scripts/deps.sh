@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Vorel need, only
-# those that are missing.
+# Installs the Debian packages that Vorel needs, only those that are missing.
+# Arguments name the lists in scripts/paquets/ (default: jeu tests).
 set -euo pipefail
+ici=$(cd "$(dirname "$0")" && pwd)
+[ $# -gt 0 ] || set -- jeu tests
 
-paquets=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev
-         desktop-file-utils appstream groff-base dpkg-dev)
+paquets=()
+for liste in "$@"; do
+  while read -r p; do
+    [ -n "$p" ] && paquets+=("$p")
+  done < <(sed 's/#.*//' "$ici/paquets/$liste.txt")
+done
 
 manquants=()
 for p in "${paquets[@]}"; do
