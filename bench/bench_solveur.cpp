@@ -49,10 +49,7 @@ std::string RechercheALaLettre(const TJeu& depart) {
         courant = file.front();
         file.pop_front();
         if (EstResolu(courant)) break;
-        for (char l : {'G', 'H', 'I', 'J'}) CoupsSimple(l, courant, ajoute, trace);
-        for (char l : {'A', 'C', 'D', 'F'}) CoupsVertical(l, courant, ajoute, trace);
-        CoupsHorizontal('E', courant, ajoute, trace);
-        CoupsCarre('B', courant, ajoute, trace);
+        for (char l : kOrdreGeneration) CoupsDePiece(*PieceDeLettre(l), courant, ajoute, trace);
     }
     std::string coups;
     TJeu cur = courant;

@@ -5,10 +5,6 @@
 
 namespace vorel {
 
-struct Case {
-    int x, y;  // 1-based column and row
-};
-
 // The cells a piece of size largeur x hauteur at (x, y) enters and leaves
 // when it slides one cell in direction d. Pairs are matched: the piece moves
 // by exchanging quittees[i] (becomes empty) with entrees[i] (takes the

@@ -13,8 +13,14 @@ inline constexpr int kLignes = 5;
 inline constexpr int kCases = kColonnes * kLignes;
 inline constexpr char kVide = '*';
 
-// Index (0-based) of cell (x, y) in a position text.
+struct Case {
+    int x, y;  // 1-based column and row
+    friend constexpr bool operator==(const Case&, const Case&) = default;
+};
+
+// Index (0-based) of cell (x, y) in a position text, and back.
 constexpr int IndexCase(int x, int y) { return (y - 1) * kColonnes + (x - 1); }
+constexpr Case CaseDIndex(int i) { return {i % kColonnes + 1, i / kColonnes + 1}; }
 
 // A board as 20 cell codes, row by row from the top. Every copy is cut to
 // 20 characters. Fixed capacity so that it is cheap to copy and compare on

@@ -45,10 +45,24 @@ inline constexpr std::array<Piece, kNombrePieces> kPieces{{
     {'I', 1, 1, 1, 5}, {'J', 1, 1, 4, 5},
 }};
 
+// The rank in kPieces of a piece's letter (A is 0).
+constexpr std::size_t RangDeLettre(char lettre) { return static_cast<std::size_t>(lettre - 'A'); }
+
 // The piece of a letter A..J, or nullptr.
 constexpr const Piece* PieceDeLettre(char lettre) {
     if (lettre < 'A' || lettre > 'J') return nullptr;
-    return &kPieces[static_cast<std::size_t>(lettre - 'A')];
+    return &kPieces[RangDeLettre(lettre)];
+}
+
+// Pieces of the same shape are alike: boards that differ only by exchanging
+// them are one board. Each letter stands for the first piece of its shape
+// (C, D, F for A; H, I, J for G); any other cell code stands for itself.
+constexpr char Representant(char lettre) {
+    const Piece* p = PieceDeLettre(lettre);
+    if (p == nullptr) return lettre;
+    for (const Piece& q : kPieces)
+        if (q.genre() == p->genre()) return q.lettre;
+    return lettre;
 }
 
 }  // namespace vorel

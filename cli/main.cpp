@@ -70,7 +70,8 @@ std::string CoupsDansLOrdre(const std::string& solution) {
     return s;
 }
 
-void Resout(std::string_view texte, const std::string& origine, Options& opt, JournalSortie& sortie) {
+void Resout(std::string_view texte, const std::string& origine, Options& opt, JournalSortie& sortie,
+            JournalSolveur& journal) {
     if (auto erreur = VerifiePosition(texte)) {
         sortie.Termine();
         std::fflush(stdout);
@@ -79,7 +80,7 @@ void Resout(std::string_view texte, const std::string& origine, Options& opt, Jo
         return;
     }
     JeuDepart = TJeu(texte);
-    ChercheClick();
+    ChercheClick(journal);
     const bool sans_solution = SolutionCoups.empty() && !EstResolu(JeuDepart);
     if (sans_solution && opt.statut == 0) opt.statut = 1;
     if (opt.coups) {
@@ -120,13 +121,14 @@ int main(int argc, char** argv) {
 
     // In --coups mode only the move lines are printed; the log goes nowhere.
     JournalSortie sortie;
-    LieJournal(opt.coups ? static_cast<JournalSolveur*>(nullptr) : &sortie);
+    JournalMuet muet;
+    JournalSolveur& journal = opt.coups ? static_cast<JournalSolveur&>(muet) : sortie;
 
     int numero = 0;
     for (const std::string& p : positions) {
         ++numero;
         if (p != "-") {
-            Resout(p, "argument " + std::to_string(numero), opt, sortie);
+            Resout(p, "argument " + std::to_string(numero), opt, sortie, journal);
             continue;
         }
         std::string ligne;
@@ -135,7 +137,7 @@ int main(int argc, char** argv) {
             ++n;
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             if (ligne.find_first_not_of(" \t") == std::string::npos) continue;
-            Resout(ligne, "entrée standard, ligne " + std::to_string(n), opt, sortie);
+            Resout(ligne, "entrée standard, ligne " + std::to_string(n), opt, sortie, journal);
         }
     }
     sortie.Termine();

@@ -6,13 +6,7 @@ namespace vorel {
 
 TJeu Canonique(const TJeu& jeu) {
     TJeu c = jeu;
-    for (int i = 0; i < c.size(); ++i) {
-        switch (c[i]) {
-            case 'C': case 'D': case 'F': c[i] = 'A'; break;
-            case 'H': case 'I': case 'J': c[i] = 'G'; break;
-            default: break;
-        }
-    }
+    for (int i = 0; i < c.size(); ++i) c[i] = Representant(c[i]);
     return c;
 }
 

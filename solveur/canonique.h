@@ -6,32 +6,29 @@
 #include <vector>
 
 #include "board/jeu.h"
+#include "board/pieces.h"
 
 namespace vorel {
 
-// C, D and F become A; H, I and J become G; everything else stays.
+// Every piece letter becomes its shape's representative (C, D and F become
+// A; H, I and J become G); everything else stays.
 TJeu Canonique(const TJeu& jeu);
 
-namespace detail {
-// 3-bit class of each cell code; never 0, so no key is 0.
-inline constexpr std::array<std::uint8_t, 256> kClasse = [] {
+// The 3-bit class of a cell code, alike exactly for cell codes that
+// Canonique makes equal; never 0, so that no key is 0.
+inline constexpr std::array<std::uint8_t, 256> kClasseCase = [] {
     std::array<std::uint8_t, 256> t{};
     t.fill(7);
     t[static_cast<unsigned char>(kVide)] = 1;
-    for (char c : {'A', 'C', 'D', 'F'}) t[static_cast<unsigned char>(c)] = 2;
-    t['B'] = 3;
-    t['E'] = 4;
-    for (char c : {'G', 'H', 'I', 'J'}) t[static_cast<unsigned char>(c)] = 5;
+    for (const Piece& p : kPieces) t[static_cast<unsigned char>(p.lettre)] = static_cast<std::uint8_t>(1 + static_cast<int>(p.genre()));
     return t;
 }();
-}  // namespace detail
 
 // Canonique packed into a number, 3 bits a cell: equal for two boards of this
 // piece set exactly when their canonical texts are equal.
 inline std::uint64_t CleCanonique(const TJeu& jeu) {
     std::uint64_t cle = 0;  // every class is non-zero, so lengths stay apart
-    for (int i = 0; i < jeu.size(); ++i)
-        cle = (cle << 3) | detail::kClasse[static_cast<unsigned char>(jeu[i])];
+    for (int i = 0; i < jeu.size(); ++i) cle = (cle << 3) | kClasseCase[static_cast<unsigned char>(jeu[i])];
     return cle;
 }
 
@@ -46,9 +43,9 @@ constexpr std::uint64_t CleApresEchange(std::uint64_t cle, std::uint64_t ci, std
 
 // The class of the cells of a piece of that size, and of an empty cell.
 constexpr std::uint64_t ClasseDeForme(int largeur, int hauteur) {
-    return detail::kClasse[largeur == 2 ? (hauteur == 2 ? 'B' : 'E') : (hauteur == 2 ? 'A' : 'G')];
+    return 1 + static_cast<std::uint64_t>(GenreDeTaille(hauteur, largeur));
 }
-inline constexpr std::uint64_t kClasseVide = detail::kClasse[static_cast<unsigned char>(kVide)];
+inline constexpr std::uint64_t kClasseVide = kClasseCase[static_cast<unsigned char>(kVide)];
 
 // The set of canonical keys seen by one search: open addressing, linear
 // probing, grown at half load.

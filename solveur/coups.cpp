@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-namespace vorel::detail {
+namespace vorel {
 
 namespace {
 
@@ -42,4 +42,4 @@ void TraceDirection(SortieSolveur& trace, char lettre, Direction d) {
     trace.Trace(l);
 }
 
-}  // namespace vorel::detail
+}  // namespace vorel

@@ -20,6 +20,12 @@ public:
     virtual void Termine() {}
 };
 
+// Drops every line.
+class JournalMuet final : public JournalSolveur {
+public:
+    void Ajoute(std::string_view) override {}
+};
+
 // Keeps the lines in memory, in one buffer.
 class JournalMemoire final : public JournalSolveur {
 public:
@@ -48,7 +54,6 @@ public:
     }
     // The board picture of a position: its five rows, then an empty line.
     void AfficheJeu(const TJeu& jeu);
-    JournalSolveur& journal() { return journal_; }
 
 private:
     JournalSolveur& journal_;

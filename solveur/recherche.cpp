@@ -1,6 +1,8 @@
 #include "recherche.h"
 
+#include <cassert>
 #include <chrono>
+#include <utility>
 #include <ctime>
 
 #include "board/verification.h"
@@ -32,34 +34,40 @@ std::string TexteDuree(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
-TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
-    : depart_(depart), sortie_(sortie) {}
+TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie) : depart_(depart), sortie_(sortie) {
+    trouves_.Insere(CleCanonique(depart_));
+    noeuds_.reserve(1u << 15);
+    noeuds_.push_back(NoeudDe(depart_, -1, TCoup{}));
+    courant_ = noeuds_.front();
+}
 
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
     TNoeud n{jeu, coup, parent, CleCanonique(jeu), 0, {}, 0};
     for (int i = jeu.size() - 1; i >= 0; --i) {
         if (jeu[i] == kVide) n.vides |= 1u << i;
-        if (const Piece* piece = PieceDeLettre(jeu[i]))
-            n.p[static_cast<std::size_t>(piece - kPieces.data())] = static_cast<std::uint8_t>(i + 1);
+        if (PieceDeLettre(jeu[i])) n.p[RangDeLettre(jeu[i])] = static_cast<std::uint8_t>(i + 1);
     }
     return n;
 }
 
-void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
-    std::int32_t p = courant_;
-    if (p >= static_cast<std::int32_t>(noeuds_.size()) || noeuds_[static_cast<std::size_t>(p)].Jeu != parent) {
-        const TNoeud* n = TrouveNoeud(parent);
-        p = n ? static_cast<std::int32_t>(n - noeuds_.data()) : -1;
-    }
-    TNoeud n = NoeudDe(jeu, p, coup);
-    if (p >= 0) n.cleParent = noeuds_[static_cast<std::size_t>(p)].cle;
-    if (EstNouveau(n.Jeu, n.cle)) noeuds_.push_back(n);
-}
-
-bool TRecherche::EstNouveau(const TJeu& jeu, std::uint64_t cle) {
+template <class Fabrique>
+void TRecherche::Admet(const TJeu& jeu, std::uint64_t cle, Fabrique&& fabrique) {
     // Every candidate is pictured, new or not.
     if (sortie_.actif()) sortie_.AfficheJeu(jeu);
-    return trouves_.Insere(cle);
+    // A move that undoes the one that led here meets a position seen
+    // already: no need to look it up.
+    if (cle == courant_.cleParent) return;
+    if (trouves_.Insere(cle)) noeuds_.push_back(fabrique());
+}
+
+void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
+    // The generators hand over successors of the position being examined
+    // only; its record is the parent.
+    assert(parent == courant_.Jeu);
+    (void)parent;
+    TNoeud n = NoeudDe(jeu, indiceCourant_, coup);
+    n.cleParent = courant_.cle;
+    Admet(n.Jeu, n.cle, [&] { return n; });
 }
 
 const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
@@ -68,43 +76,33 @@ const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
     return nullptr;
 }
 
-// The successor's record follows from the current one and the slide's
-// precomputed changes (key, empty cells, top-left cell). Kept out of line: it
-// is reached from forty places of Examine, which must stay small.
-[[gnu::noinline]] void TRecherche::AdmetSuccesseur(const TNoeud& courant, const TJeu& jeu, TCoup coup,
-                                                   const detail::Pas& s) {
-    const std::uint64_t cle = courant.cle ^ s.basculeCle;
-    if (cle == courant.cleParent) {
-        // The move undoes the one that led here: seen already, no need to
-        // look it up.
-        if (sortie_.actif()) sortie_.AfficheJeu(jeu);
-        return;
-    }
-    if (!EstNouveau(jeu, cle)) return;
-    TNoeud& n = noeuds_.emplace_back(TNoeud{jeu, coup, courant_, cle, courant.vides ^ s.bascule, courant.p, courant.cle});
-    // The top-left cell moves by one cell in the move's direction.
-    Direction d{};
-    DirectionDeChiffre(coup.c[1], d);
-    const std::size_t i = static_cast<std::size_t>(coup.lettre() - 'A');
-    n.p[i] = static_cast<std::uint8_t>(n.p[i] + DeltaX(d) + kColonnes * DeltaY(d));
+// Kept out of line: it is reached from forty places of Examine, which must
+// stay small.
+[[gnu::noinline]] void TRecherche::AdmetGlissement(const TJeu& jeu, TCoup coup, const PasGlissement& s) {
+    Admet(jeu, courant_.cle ^ s.basculeCle, [&] {
+        TNoeud n{jeu, coup, indiceCourant_, courant_.cle ^ s.basculeCle, courant_.vides ^ s.bascule, courant_.p,
+                 courant_.cle};
+        // The top-left cell moves by one cell in the move's direction.
+        Direction d{};
+        DirectionDeChiffre(coup.c[1], d);
+        const std::size_t i = RangDeLettre(coup.lettre());
+        n.p[i] = static_cast<std::uint8_t>(n.p[i] + DeltaX(d) + kColonnes * DeltaY(d));
+        return n;
+    });
 }
 
-void TRecherche::Examine(const TNoeud& courant) {
-    auto ajoute = [&](const TJeu& jeu, const TJeu&, TCoup coup, const detail::Pas& s) {
-        AdmetSuccesseur(courant, jeu, coup, s);
+void TRecherche::Examine() {
+    auto ajoute = [&](const TJeu& jeu, const TJeu&, TCoup coup, const PasGlissement& s) {
+        AdmetGlissement(jeu, coup, s);
     };
-    // Generators in the order G, H, I, J (singles), A, C, D, F (verticals),
-    // E (horizontal), B (square).
-    const auto simple = [&](char l) __attribute__((always_inline)) {
-        detail::CoupsDepuis<1, 1>(l, courant.p[static_cast<std::size_t>(l - 'A')], courant.Jeu, courant.vides, ajoute, sortie_);
-    };
-    const auto vertical = [&](char l) __attribute__((always_inline)) {
-        detail::CoupsDepuis<1, 2>(l, courant.p[static_cast<std::size_t>(l - 'A')], courant.Jeu, courant.vides, ajoute, sortie_);
-    };
-    simple('G'), simple('H'), simple('I'), simple('J');
-    vertical('A'), vertical('C'), vertical('D'), vertical('F');
-    detail::CoupsDepuis<2, 1>('E', courant.p[4], courant.Jeu, courant.vides, ajoute, sortie_);
-    detail::CoupsDepuis<2, 2>('B', courant.p[1], courant.Jeu, courant.vides, ajoute, sortie_);
+    const TNoeud& c = courant_;
+    // One generator call per piece, in the generation order, each with its
+    // shape fixed at compile time.
+    [&]<std::size_t... k>(std::index_sequence<k...>) {
+        (CoupsDepuis<PieceDeLettre(kOrdreGeneration[k])->largeur, PieceDeLettre(kOrdreGeneration[k])->hauteur>(
+             kOrdreGeneration[k], c.p[RangDeLettre(kOrdreGeneration[k])], c.Jeu, c.vides, ajoute, sortie_),
+         ...);
+    }(std::make_index_sequence<kNombrePieces>{});
 }
 
 std::string TRecherche::Execute() {
@@ -119,25 +117,19 @@ std::string TRecherche::Execute() {
     sortie_.Ajoute(depart_.vue());
     sortie_.AfficheJeu(depart_);
 
-    trouves_.Insere(CleCanonique(depart_));
-    noeuds_.reserve(1u << 15);
-    noeuds_.push_back(NoeudDe(depart_, -1, TCoup{}));
-    tete_ = 0;
-
     const std::int64_t tick = Tick();
     const auto heure = std::chrono::steady_clock::now();
     sortie_.Ajoute(depart_.vue());
 
     bool resolu = false;
-    TNoeud courant;
     while (tete_ < noeuds_.size()) {
-        courant_ = static_cast<std::int32_t>(tete_);
-        courant = noeuds_[tete_++];  // a copy: admissions may move the records
-        if (EstResolu(courant.Jeu)) {
+        indiceCourant_ = static_cast<std::int32_t>(tete_);
+        courant_ = noeuds_[tete_++];
+        if (EstResolu(courant_.Jeu)) {
             resolu = true;
             break;
         }
-        Examine(courant);
+        Examine();
     }
 
     std::string compte = "Jeux trouvés:" + std::to_string(JeuxTrouves()) + " a examiner " +
@@ -148,10 +140,10 @@ std::string TRecherche::Execute() {
         sortie_.Ajoute("Aucune solution.");
         return {};
     }
-    sortie_.AfficheJeu(courant.Jeu);
+    sortie_.AfficheJeu(courant_.Jeu);
     sortie_.Ajoute("Solution trouvée en " + std::to_string(Tick() - tick) + " ms.");
     sortie_.Ajoute("Durée de résolution:" + TexteDuree(std::chrono::steady_clock::now() - heure));
-    return RemonteSolution(courant.Jeu);
+    return RemonteSolution(courant_.Jeu);
 }
 
 std::string TRecherche::RemonteSolution(const TJeu& final) {

@@ -10,12 +10,9 @@
 #include "board/pieces.h"
 #include "canonique.h"
 #include "journal.h"
+#include "pas.h"
 
 namespace vorel {
-
-namespace detail {
-struct Pas;
-}
 
 // One admitted position. The parent is held as the index of its record: the
 // parent's text is that record's Jeu. Coup is not set for the start.
@@ -34,10 +31,12 @@ struct TNoeud {
 // A record for a position with its derived fields worked out from the text.
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup);
 
-// The state of one search. The queue of positions to examine is the tail of
-// Noeuds from the cursor on: both grow together and in the same order.
+// The state of one search, from its start record on. The queue of positions
+// to examine is the tail of Noeuds from the cursor on: both grow together and
+// in the same order.
 class TRecherche {
 public:
+    // Admits the start: its canonical form, its record and its queue entry.
     TRecherche(const TJeu& depart, SortieSolveur& sortie);
 
     // Runs the whole search and writes its report; returns the moves of the
@@ -46,7 +45,8 @@ public:
     // text is reported as such and not searched.
     std::string Execute();
 
-    // Admission of a successor; the receiver handed to the move generators.
+    // Admission of a successor of the position being examined (the start
+    // before Execute); the receiver handed to the move generators.
     void AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup);
     // The first record whose position is exactly jeu, or nullptr.
     const TNoeud* TrouveNoeud(const TJeu& jeu) const;
@@ -59,18 +59,23 @@ public:
     std::size_t JeuxAExaminer() const { return noeuds_.size() - tete_; }
 
 private:
-    void Examine(const TNoeud& courant);
-    // Pictures the candidate in verbose mode; true when its canonical form
-    // is new, which adds it to the set.
-    bool EstNouveau(const TJeu& jeu, std::uint64_t cle);
-    void AdmetSuccesseur(const TNoeud& courant, const TJeu& jeu, TCoup coup, const detail::Pas& s);
+    void Examine();
+    // The one way in: pictures the candidate in verbose mode, then appends
+    // the record that fabrique() makes when the canonical form cle is new.
+    template <class Fabrique>
+    void Admet(const TJeu& jeu, std::uint64_t cle, Fabrique&& fabrique);
+    // The successor's record follows from the current one and the slide's
+    // precomputed changes.
+    void AdmetGlissement(const TJeu& jeu, TCoup coup, const PasGlissement& s);
 
     TJeu depart_;
     SortieSolveur& sortie_;
     EnsembleCles trouves_;
     std::vector<TNoeud> noeuds_;
-    std::size_t tete_ = 0;     // front of the queue
-    std::int32_t courant_ = 0; // record being examined
+    std::size_t tete_ = 0;  // front of the queue
+    // The record being examined, copied: admissions may move the records.
+    TNoeud courant_;
+    std::int32_t indiceCourant_ = 0;
 };
 
 }  // namespace vorel

@@ -15,15 +15,11 @@ extern bool Verbose;
 // The moves of the path found by the last search, last move first.
 extern std::string SolutionCoups;
 
-// Where the solver log goes; without one, lines are dropped.
-void LieJournal(JournalSolveur* journal);
-JournalSolveur* Journal();
-
 // Sets the initial values: Verbose off, JeuDepart home, no moves.
 void InitialiseSolveur();
 
-// Runs the search on JeuDepart, writes its report to the solver log and
-// leaves the path in SolutionCoups.
-void ChercheClick();
+// Runs the search on JeuDepart, writes its report to the solver log given by
+// its owner and leaves the path in SolutionCoups.
+void ChercheClick(JournalSolveur& journal);
 
 }  // namespace vorel

@@ -19,17 +19,17 @@ class Fenetres : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseSolveur();
-        form = std::make_unique<TForm1>();
         solveur = std::make_unique<TFrmSolveur>();
+        form = std::make_unique<TForm1>(*solveur);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     void TearDown() override {
-        solveur.reset();
         form.reset();
+        solveur.reset();
     }
 
-    TPionTaquin* Pion(char l) { return Pions[static_cast<std::size_t>(l - 'A')]; }
+    TPionVue* Pion(char l) { return form->Plaques[RangDeLettre(l)]; }
     void Clique(char l) { QTest::mouseClick(Pion(l), Qt::LeftButton); }
     // A click on the window's free area.
     void CliqueFenetre(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, p); }
@@ -37,6 +37,7 @@ protected:
     void Plus(int ms, std::function<void()> f) { QTimer::singleShot(ms, form.get(), std::move(f)); }
     std::string Jeu() const { return GrilleVersJeu(Grille).str(); }
     QStringList Journal() const { return form->Memo1->Lignes(); }
+    bool Ferme() { return form->Jeu().etat() == Etat::Fermeture; }
     // Every piece's cell and pixel position agrees with Grille.
     void VerifieAccord() const;
     // Puts the pieces of a board text on their cells at once.

@@ -24,7 +24,7 @@ void Place(std::string& t, const std::vector<Pose>& poses, std::size_t k, int ra
     }
     // Alike pieces go in increasing cell order, so each board comes once.
     for (int i = depuis; i < kCases; ++i) {
-        const int x = i % kColonnes + 1, y = i / kColonnes + 1;
+        const auto [x, y] = CaseDIndex(i);
         if (x + pose.largeur - 1 > kColonnes || y + pose.hauteur - 1 > kLignes) continue;
         bool libre = true;
         for (int dy = 0; dy < pose.hauteur; ++dy)
@@ -50,7 +50,7 @@ std::vector<std::string> TousLesPlateaux() {
 std::string Joue(const std::string& jeu, std::string_view coup) {
     const Piece* piece = PieceDeLettre(coup[0]);
     const std::size_t p = jeu.find(coup[0]);
-    const int x = static_cast<int>(p) % kColonnes + 1, y = static_cast<int>(p) / kColonnes + 1;
+    const auto [x, y] = CaseDIndex(static_cast<int>(p));
     const int dx = coup[1] == '1' ? 1 : coup[1] == '3' ? -1 : 0;
     const int dy = coup[1] == '2' ? 1 : coup[1] == '4' ? -1 : 0;
     std::string t = jeu;

@@ -25,12 +25,7 @@ struct Appel {
         auto ajoute = [&](const TJeu& j, const TJeu& p, TCoup c) {
             succ.push_back({j.str(), p.str(), std::string(c.vue())});
         };
-        switch (PieceDeLettre(lettre)->genre()) {
-            case Genre::Simple: CoupsSimple(lettre, jeu, ajoute, trace); break;
-            case Genre::Vertical: CoupsVertical(lettre, jeu, ajoute, trace); break;
-            case Genre::Horizontal: CoupsHorizontal(lettre, jeu, ajoute, trace); break;
-            case Genre::Carre: CoupsCarre(lettre, jeu, ajoute, trace); break;
-        }
+        CoupsDePiece(*PieceDeLettre(lettre), jeu, ajoute, trace);
         return succ;
     }
 };

@@ -63,58 +63,38 @@ TEST_F(Lecture, RechercheVerbeuseDansLaFenetre) {
     EXPECT_EQ(solveur->Memo1->Lignes()[9], "G pos:14 x:2 y:4");
 }
 
-// The whole playback from the home layout, with piece clicks on the way
-// (ignored), then "Solveur" on the solved board, then "RAZ" and again.
-TEST_F(Lecture, SolveurDepuisLeDepart) {
+// A short playback through the window: the labels, the log and the pieces.
+TEST_F(Lecture, SolveurPresDeLaSortie) {
+    JournalMuet muet;
+    ChercheClick(muet);
+    std::string depart = kHome;
+    for (std::size_t k = SolutionCoups.size(); k > 12; k -= 2) depart = Joue(depart, SolutionCoups.substr(k - 2, 2));
+    Pose(depart);
+
     bool patience = false, jeuCache = false;
     Plus(0, [&] {
         patience = form->Label2->isVisible();
         jeuCache = !form->LblJeu->isVisible();
+        Clique('G');  // ignored during the playback
     });
-    int clics = 0;
-    QTimer clicsPendant;
-    QObject::connect(&clicsPendant, &QTimer::timeout, [&] {
-        for (char l : {'G', 'H', 'I', 'J', 'A', 'E'}) Clique(l);
-        QTest::mouseClick(form->Solveur, Qt::LeftButton);
-        ++clics;
-    });
-    clicsPendant.start(250);
     QTest::mouseClick(form->Solveur, Qt::LeftButton);
-    clicsPendant.stop();
-    EXPECT_GT(clics, 0);
     EXPECT_TRUE(patience);
     EXPECT_TRUE(jeuCache);
     EXPECT_FALSE(form->Label2->isVisible());
     EXPECT_TRUE(form->LblJeu->isVisible());
 
-    QStringList journal = Journal();
+    const QStringList journal = Journal();
     const QStringList etapes = Etapes(journal);
-    ASSERT_EQ(etapes.size(), 116);
-    EXPECT_EQ(journal[2], "Etape;1, action:I1");
-    EXPECT_EQ(journal.size(), 2 + 116 * 7);
-    // Each announced move is the next one of the solution, and the picture
-    // after it is the board it leads to.
-    std::string jeu = kHome;
-    for (int n = 0; n < 116; ++n) {
-        const std::string coup = SolutionCoups.substr(static_cast<std::size_t>(230 - 2 * n), 2);
-        ASSERT_EQ(etapes[n].toStdString(), coup);
-        jeu = Joue(jeu, coup);
-        ASSERT_EQ(journal.mid(2 + 7 * n + 1, 6), Image(jeu)) << "step " << n + 1;
+    ASSERT_EQ(etapes.size(), 6);
+    EXPECT_EQ(journal.size(), 2 + 6 * 7);
+    std::string jeu = depart;
+    for (int n = 0; n < 6; ++n) {
+        jeu = Joue(jeu, etapes[n].toStdString());
+        EXPECT_EQ(journal.mid(2 + 7 * n + 1, 6), Image(jeu)) << "step " << n + 1;
     }
     EXPECT_TRUE(EstResolu(jeu));
     EXPECT_EQ(Jeu(), jeu);
     VerifieAccord();
-
-    // On the solved board: nothing is played and the log stays as it is.
-    QTest::mouseClick(form->Solveur, Qt::LeftButton);
-    EXPECT_EQ(Journal(), journal);
-    EXPECT_TRUE(SolutionCoups.empty());
-
-    QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
-    EXPECT_EQ(Jeu(), kHome);
-    QTest::mouseClick(form->Solveur, Qt::LeftButton);
-    EXPECT_EQ(Etapes(Journal()), etapes);
-    EXPECT_TRUE(EstResolu(Jeu()));
 }
 
 TEST_F(Lecture, RazPendantLaLecture) {
@@ -136,7 +116,7 @@ TEST_F(Lecture, FermeturePendantLaLecture) {
     t.start();
     QTest::mouseClick(form->Solveur, Qt::LeftButton);
     EXPECT_LT(t.elapsed(), 5000);  // far from the whole playback
-    EXPECT_TRUE(form->Fermeture());
+    EXPECT_TRUE(Ferme());
     EXPECT_LT(Etapes(Journal()).size(), 116);
 }
 

@@ -22,11 +22,9 @@ struct Solveur {
     JournalMemoire journal;
     std::vector<std::string> Cherche(const std::string& depart, bool verbose = false) {
         InitialiseSolveur();
-        LieJournal(&journal);
         Verbose = verbose;
         JeuDepart = TJeu(depart);
-        ChercheClick();
-        LieJournal(nullptr);
+        ChercheClick(journal);
         return journal.lignes();
     }
 };
@@ -52,6 +50,10 @@ TEST(Canonique, PiecesDeMemeFormeConfondues) {
     EXPECT_NE(CleCanonique(a), CleCanonique("ABBCABBCDEEFDGHF*I*J"));
 }
 
+TEST(Canonique, OrdreDeGeneration) {
+    EXPECT_EQ(std::string(kOrdreGeneration.begin(), kOrdreGeneration.end()), "GHIJACDFEB");
+}
+
 TEST(Canonique, EnsembleQuiGrandit) {
     EnsembleCles e(16);
     for (std::uint64_t k = 1; k <= 100000; ++k) ASSERT_TRUE(e.Insere(k * 0x10001)) << k;
@@ -65,11 +67,13 @@ TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
     TRecherche r(kJeuInitial, s);
     r.AjouteJeu("ABBCABBCDEEFDGHF*I*J", kJeuInitial, TCoup("I1"));
     r.AjouteJeu("ABBDABBDCEEFCGJF*H*I", kJeuInitial, TCoup("H1"));  // same, C/D and H/I/J exchanged
-    EXPECT_EQ(r.Noeuds().size(), 1u);
-    EXPECT_EQ(r.JeuxTrouves(), 1u);
+    EXPECT_EQ(r.Noeuds().size(), 2u);  // the start, then the first successor
+    EXPECT_EQ(r.JeuxTrouves(), 2u);
     EXPECT_EQ(j.taille(), 12u);  // both candidates pictured
     EXPECT_EQ(j.ligne(10), "*H*I");
-    EXPECT_EQ(r.Noeuds()[0].Coup, TCoup("I1"));
+    EXPECT_EQ(r.Noeuds()[1].Coup, TCoup("I1"));
+    EXPECT_EQ(r.Noeuds()[1].parent, 0);
+    EXPECT_EQ(r.Noeuds()[0].parent, -1);
 }
 
 TEST(Recherche, DepartDejaResolu) {
@@ -77,9 +81,7 @@ TEST(Recherche, DepartDejaResolu) {
     s.journal.Ajoute("avant");
     SolutionCoups = "XX";
     JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
-    LieJournal(&s.journal);
-    ChercheClick();
-    LieJournal(nullptr);
+    ChercheClick(s.journal);
     EXPECT_EQ(SolutionCoups, "");
     EXPECT_EQ(s.journal.lignes(), std::vector<std::string>{"avant"});
 }
@@ -172,10 +174,7 @@ TEST(Recherche, TousLesPlateaux) {
             const std::size_t k = index.at(Canonique(j).str());
             if (distance[k] < 0) distance[k] = distance[i] + 1, file.push(k);
         };
-        for (char l : {'G', 'H', 'I', 'J'}) CoupsSimple(l, tous[i], ajoute, sortie);
-        for (char l : {'A', 'C', 'D', 'F'}) CoupsVertical(l, tous[i], ajoute, sortie);
-        CoupsHorizontal('E', tous[i], ajoute, sortie);
-        CoupsCarre('B', tous[i], ajoute, sortie);
+        for (const Piece& p : kPieces) CoupsDePiece(p, tous[i], ajoute, sortie);
     }
     EXPECT_EQ(std::count(distance.begin(), distance.end(), -1), 11926);
 

@@ -1,10 +1,6 @@
 #include "SolveurVorel.h"
 
-#include "solveur/solveur.h"
-
 namespace vorel {
-
-TFrmSolveur* FrmSolveur = nullptr;
 
 TFrmSolveur::TFrmSolveur(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("FrmSolveur"));
@@ -19,40 +15,19 @@ TFrmSolveur::TFrmSolveur(QWidget* parent) : QWidget(parent) {
 
     Cherche = new QPushButton(QStringLiteral("Cherche"), this);
     Cherche->setGeometry(392, 24, 75, 25);
-    connect(Cherche, &QPushButton::clicked, this, &TFrmSolveur::ChercheClick);
+    connect(Cherche, &QPushButton::clicked, this, [this] { ChercheClick(); });
 
     CheckBox1 = new QCheckBox(QStringLiteral("Verbose"), this);
     CheckBox1->setGeometry(376, 80, 97, 17);
     CheckBox1->setChecked(true);  // the flag itself starts off
-    connect(CheckBox1, &QCheckBox::clicked, this, &TFrmSolveur::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool coche) { CheckBox1Click(coche); });
 
     setTabOrder(Memo1, Cherche);
     setTabOrder(Cherche, CheckBox1);
-
-    LieJournal(this);
-    FrmSolveur = this;
 }
 
-TFrmSolveur::~TFrmSolveur() {
-    if (Journal() == this) LieJournal(nullptr);
-    if (FrmSolveur == this) FrmSolveur = nullptr;
-}
-
-void TFrmSolveur::ChercheClick() { vorel::ChercheClick(); }
-
-void TFrmSolveur::CheckBox1Click() { Verbose = CheckBox1->isChecked(); }
-
-void TFrmSolveur::Ajoute(std::string_view ligne) {
-    if (enAttente_++ > 0) attente_.push_back('\n');
-    attente_.append(ligne);
-}
-
-void TFrmSolveur::Termine() {
-    if (enAttente_ == 0) return;
-    Memo1->AjouteTexte(QString::fromUtf8(attente_.data(), static_cast<qsizetype>(attente_.size())));
-    attente_.clear();
-    attente_.shrink_to_fit();
-    enAttente_ = 0;
+void TFrmSolveur::AjouteBloc(std::string_view lignes) {
+    Memo1->AjouteTexte(QString::fromUtf8(lignes.data(), static_cast<qsizetype>(lignes.size())));
 }
 
 }  // namespace vorel

@@ -5,17 +5,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "SolveurVorel.h"
-#include "solveur/solveur.h"
 
 namespace vorel {
 
-int DernierClicX = -1;
-int DernierClicY = -1;
-
 namespace {
-
-constexpr int kPauseLecture = 100;  // ms between two played moves
 
 TLabel* NouveauLabel(QWidget* parent, const QString& texte, QRect r, int pixels, const QColor& couleur) {
     auto* l = new TLabel(texte, parent);
@@ -37,7 +30,7 @@ QPushButton* NouveauBouton(QWidget* parent, const QString& texte, QRect r) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(FenetreSolveur& solveur, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Vorel"));
     move(16, 94);
     // The client area that holds every control as placed (587 x 400 with a
@@ -68,42 +61,35 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setTabOrder(Memo1, Button2);
     setTabOrder(Button2, Solveur);
 
-    connect(BtnRAZ, &QPushButton::clicked, this, &TForm1::BtnRAZClick);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Solveur, &QPushButton::clicked, this, &TForm1::SolveurClick);
+    // FormCreate: the game stands its pieces on the board, then each gets its
+    // rectangle on the window.
+    partie_.emplace(static_cast<HoteJeu&>(*this), solveur);
+    for (std::size_t i = 0; i < Plaques.size(); ++i) Plaques[i] = new TPionVue(this, *partie_, static_cast<int>(i));
 
-    FormCreate();
-}
-
-void TForm1::FormCreate() {
-    VideGrille(Grille);
-    for (std::size_t i = 0; i < kPieces.size(); ++i) {
-        const Piece& p = kPieces[i];
-        Pions[i] = new TPionTaquin(this, *this, p.x, p.y, p.lettre, p.hauteur, p.largeur);
-    }
+    connect(BtnRAZ, &QPushButton::clicked, this, [this] { partie_->BtnRAZClick(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { partie_->Button2Click(); });
+    connect(Solveur, &QPushButton::clicked, this, [this] { partie_->SolveurClick(); });
 }
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
-    DernierClicX = static_cast<int>(e->position().x());
-    DernierClicY = static_cast<int>(e->position().y());
+    partie_->FormMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
     // A slide, a prompt or a playback may be running below this call: they
-    // see the flag and stop; the objects live until the event loop is left.
-    fermeture_ = true;
+    // see the state and stop; the objects live until the event loop is left.
+    partie_->Ferme();
     QCoreApplication::quit();
     e->accept();
 }
 
-void TForm1::MontreInvite(bool visible) { Label1->setVisible(visible); }
-QPoint TForm1::DernierClic() const { return {DernierClicX, DernierClicY}; }
-void TForm1::OublieDernierClic() { DernierClicX = -1; }
-void TForm1::AjouteLigne(const QString& ligne) { Memo1->Ajoute(ligne); }
-qint64 TForm1::Tick() const { return GetTickCount(); }
+void TForm1::PlacePion(int indice, int left, int top) {
+    TPionVue* p = Plaques[static_cast<std::size_t>(indice)];
+    p->move(left, top);
+    p->update();
+}
 
-bool TForm1::TraiteMessages(int attente) {
-    if (fermeture_) return false;
+void TForm1::ProcessMessages(int attente) {
     if (attente > 0) {
         // Sleep until an event comes or the time is up, rather than spin.
         QTimer reveil;
@@ -111,63 +97,23 @@ bool TForm1::TraiteMessages(int attente) {
         reveil.start(attente);
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     } else {
-        ProcessMessages();
-    }
-    return !fermeture_;
-}
-
-void TForm1::BtnRAZClick() {
-    if (enLecture_) {
-        razDemande_ = true;  // the playback stops after its current slide
-        return;
-    }
-    if (PionOccupe()) return;
-    Remise();
-}
-
-void TForm1::Remise() {
-    Memo1->Vide();
-    JeuDepart = kJeuInitial;
-    JeuVersGrille(JeuDepart, Grille);
-    for (std::size_t i = 0; i < kPieces.size(); ++i) Pions[i]->Place(kPieces[i].x, kPieces[i].y);
-}
-
-void TForm1::SolveurClick() {
-    if (PionOccupe()) return;
-    PionsOccupes occupe;  // no piece click until the playback is over
-    enLecture_ = true;
-    razDemande_ = false;
-
-    JeuDepart = GrilleVersJeu(Grille);
-    Label2->show();
-    LblJeu->hide();
-    if (TraiteMessages()) {
-        if (FrmSolveur) FrmSolveur->ChercheClick();
-        else ChercheClick();
-        Label2->hide();
-        Button2Click();
-    }
-    Label2->hide();
-    LblJeu->show();
-
-    enLecture_ = false;
-    if (razDemande_ && !fermeture_) {
-        razDemande_ = false;
-        Remise();
+        vorel::ProcessMessages();
     }
 }
 
-void TForm1::Button2Click() {
-    const std::size_t k = SolutionCoups.size() / 2;
-    for (std::size_t m = k; m >= 1 && !fermeture_ && !razDemande_; --m) {
-        const std::size_t n = k - m + 1;
-        const std::string mv = SolutionCoups.substr(2 * m - 2, 2);
-        Memo1->Ajoute(QStringLiteral("Etape;%1, action:%2").arg(n).arg(QString::fromLatin1(mv.c_str())));
-        for (TPionTaquin* p : Pions)
-            if (p->lettre() == mv[0]) p->JoueCoup(TCoup(mv));
-        if (fermeture_ || razDemande_) break;
-        Sleep(kPauseLecture);
-    }
+std::int64_t TForm1::GetTickCount() { return vorel::GetTickCount(); }
+
+void TForm1::Sleep(int ms) { vorel::Sleep(ms); }
+
+void TForm1::MontreEtiquette(Etiquette e, bool visible) {
+    TLabel* l = e == Etiquette::Label1 ? Label1 : e == Etiquette::Label2 ? Label2 : LblJeu;
+    l->setVisible(visible);
 }
+
+void TForm1::AjouteLigne(std::string_view ligne) {
+    Memo1->Ajoute(QString::fromUtf8(ligne.data(), static_cast<qsizetype>(ligne.size())));
+}
+
+void TForm1::VideJournal() { Memo1->Vide(); }
 
 }  // namespace vorel

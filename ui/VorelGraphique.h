@@ -1,22 +1,23 @@
-// The game window: the board, "RAZ", "Solveur" and the board log.
+// The game window: the board, "RAZ", "Solveur" and the board log. It shows
+// the game and forwards its events; the rules live in Partie.
 #pragma once
 
 #include <QPushButton>
 #include <QWidget>
+#include <array>
+#include <optional>
 
 #include "PionTaquin.h"
+#include "core/partie.h"
 #include "outils.h"
 
 namespace vorel {
 
-// The last mouse-down on the game window's free area, in its coordinates.
-extern int DernierClicX;
-extern int DernierClicY;
-
-class TForm1 : public QWidget, public HotePion {
+class TForm1 : public QWidget, private HoteJeu {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The search reports to the solver window's log.
+    explicit TForm1(FenetreSolveur& solveur, QWidget* parent = nullptr);
 
     TLabel* Label1;
     TLabel* Label2;
@@ -25,34 +26,26 @@ public:
     TMemo* Memo1;
     QPushButton* Button2;
     QPushButton* Solveur;
+    // The ten pieces on the window, A to J.
+    std::array<TPionVue*, kNombrePieces> Plaques{};
 
-    // HotePion
-    void MontreInvite(bool visible) override;
-    QPoint DernierClic() const override;
-    void OublieDernierClic() override;
-    void AjouteLigne(const QString& ligne) override;
-    bool TraiteMessages(int attente = 0) override;
-    qint64 Tick() const override;
-
-    bool EnLecture() const { return enLecture_; }
-    bool Fermeture() const { return fermeture_; }
-
-public slots:
-    void BtnRAZClick();
-    void SolveurClick();
-    void Button2Click();
+    Partie& Jeu() { return *partie_; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;  // FormMouseDown
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void FormCreate();
-    void Remise();
+    // HoteJeu
+    void PlacePion(int indice, int left, int top) override;
+    void ProcessMessages(int attente) override;
+    std::int64_t GetTickCount() override;
+    void Sleep(int ms) override;
+    void MontreEtiquette(Etiquette e, bool visible) override;
+    void AjouteLigne(std::string_view ligne) override;
+    void VideJournal() override;
 
-    bool enLecture_ = false;    // a solution is being played
-    bool razDemande_ = false;   // "RAZ" came during the playback
-    bool fermeture_ = false;
+    std::optional<Partie> partie_;
 };
 
 }  // namespace vorel

@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
     vorel::InitialiseSolveur();
     QApplication app(argc, argv);
-    vorel::TForm1 form1;
     vorel::TFrmSolveur frmSolveur;  // hidden: its log fills in the background
+    vorel::TForm1 form1(frmSolveur);
     form1.show();
     return app.exec();
 }

@@ -42,6 +42,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setUndoRedoEnabled(false);
+    setTabChangesFocus(true);  // Tab moves on to the next control
 }
 
 void TMemo::Ajoute(const QString& ligne) { AjouteTexte(ligne); }

@@ -1,0 +1,36 @@
+// What the game needs from the platform it runs on: the one interface that a
+// front end implements.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vorel {
+
+// The game window's three labels.
+enum class Etiquette {
+    Label1,  // "Cliquez sur la destination", the destination prompt
+    Label2,  // "Patience...", while the solver searches
+    LblJeu,  // "Cliquez sur les plaques pour jouer"
+};
+
+class HoteJeu {
+public:
+    virtual ~HoteJeu() = default;
+    // Moves piece i (its rank in kPieces) to (left, top), in the window's
+    // client pixels, and marks it for repainting.
+    virtual void PlacePion(int indice, int left, int top) = 0;
+    // Processes every pending event and returns. With attente > 0 it may
+    // first wait up to attente ms for one, rather than spin.
+    virtual void ProcessMessages(int attente = 0) = 0;
+    // Milliseconds from a fixed point, never going back.
+    virtual std::int64_t GetTickCount() = 0;
+    // Pauses without processing events.
+    virtual void Sleep(int ms) = 0;
+    virtual void MontreEtiquette(Etiquette e, bool visible) = 0;
+    // The board log: appends one line, or empties it.
+    virtual void AjouteLigne(std::string_view ligne) = 0;
+    virtual void VideJournal() = 0;
+};
+
+}  // namespace vorel

@@ -1,0 +1,449 @@
+// The game's rules through its host interface: no toolkit, no real time.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "core/partie.h"
+#include "plateaux.h"
+#include "solveur/solveur.h"
+
+namespace vorel {
+namespace {
+
+const std::string kHome = "ABBCABBCDEEFDGHFI**J";
+const std::string kIMilieu = "ABBCABBCDEEFDGHF*I*J";  // I at (2, 5), both neighbours empty
+
+// A platform whose clock moves only when the game waits: one millisecond per
+// round of event processing, the whole pause of a Sleep, and a prompt's wait
+// up to the next scheduled event. Events are actions run at a given time.
+class HoteFactice : public HoteJeu {
+public:
+    std::int64_t maintenant = 0;
+    std::vector<std::string> journal;
+    std::map<Etiquette, bool> etiquettes{
+        {Etiquette::Label1, false}, {Etiquette::Label2, false}, {Etiquette::LblJeu, true}};
+    std::map<int, std::pair<int, int>> places;  // piece -> last (left, top)
+    std::vector<std::pair<int, int>> pas;       // every (left, top) given to a moving piece
+    std::vector<int> pauses;
+    int traitements = 0;
+    std::function<void()> aChaqueTraitement;
+
+    void A(std::int64_t quand, std::function<void()> f) { evenements_.emplace_back(quand, std::move(f)); }
+
+    void PlacePion(int indice, int left, int top) override {
+        places[indice] = {left, top};
+        pas.emplace_back(left, top);
+    }
+    void ProcessMessages(int attente) override {
+        ++traitements;
+        std::int64_t fin = maintenant + std::max(attente, 1);
+        if (attente > 0 && !evenements_.empty()) fin = std::clamp(evenements_.front().first, maintenant, fin);
+        maintenant = fin;
+        if (aChaqueTraitement) aChaqueTraitement();
+        while (!evenements_.empty() && evenements_.front().first <= maintenant) {
+            auto f = std::move(evenements_.front().second);
+            evenements_.pop_front();
+            f();
+        }
+    }
+    std::int64_t GetTickCount() override { return maintenant; }
+    void Sleep(int ms) override {
+        pauses.push_back(ms);
+        maintenant += ms;
+    }
+    void MontreEtiquette(Etiquette e, bool visible) override { etiquettes[e] = visible; }
+    void AjouteLigne(std::string_view ligne) override { journal.emplace_back(ligne); }
+    void VideJournal() override { journal.clear(); }
+
+private:
+    std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;
+};
+
+class FenetreFactice : public FenetreSolveur {
+public:
+    std::vector<std::string> blocs;
+
+private:
+    void AjouteBloc(std::string_view lignes) override { blocs.emplace_back(lignes); }
+};
+
+std::vector<std::string> Image(const std::string& jeu) {
+    std::vector<std::string> l;
+    for (std::size_t y = 0; y < 5; ++y) l.push_back(jeu.substr(4 * y, 4));
+    l.emplace_back();
+    return l;
+}
+
+std::vector<std::string> Fin(const std::vector<std::string>& v, std::size_t n) {
+    return {v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())), v.end()};
+}
+
+class Jeu : public ::testing::Test {
+protected:
+    void SetUp() override { InitialiseSolveur(); }
+
+    std::string Plateau() const { return GrilleVersJeu(Grille).str(); }
+    TPionTaquin& Pion(char l) { return Pions[RangDeLettre(l)]; }
+    void Clique(char l) { partie.ClicPion(static_cast<int>(RangDeLettre(l))); }
+    // Puts the pieces of a board text on their cells at once.
+    void Pose(const std::string& jeu) {
+        JeuVersGrille(jeu, Grille);
+        for (TPionTaquin& p : Pions) {
+            const Case c = CaseDIndex(static_cast<int>(jeu.find(p.lettre())));
+            p.Place(c.x, c.y);
+        }
+        hote.journal.clear();
+        hote.pas.clear();
+    }
+    // Every piece's cell and pixel position agrees with Grille.
+    void VerifieAccord() {
+        const std::string jeu = Plateau();
+        for (const TPionTaquin& p : Pions) {
+            EXPECT_EQ(jeu.find(p.lettre()), static_cast<std::size_t>(IndexCase(p.x(), p.y()))) << p.lettre();
+            EXPECT_EQ(p.Left(), 50 * p.x()) << p.lettre();
+            EXPECT_EQ(p.Top(), 50 * p.y()) << p.lettre();
+            EXPECT_EQ(std::count(jeu.begin(), jeu.end(), p.lettre()), p.Width() / 50 * (p.Height() / 50));
+        }
+        EXPECT_EQ(std::count(jeu.begin(), jeu.end(), '*'), 2);
+    }
+
+    HoteFactice hote;
+    FenetreFactice fenetre;
+    Partie partie{hote, fenetre};
+};
+
+TEST_F(Jeu, Creation) {
+    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    for (const Piece& p : kPieces) {
+        const TPionTaquin& pion = Pion(p.lettre);
+        EXPECT_EQ(pion.Left(), 50 * p.x);
+        EXPECT_EQ(pion.Top(), 50 * p.y);
+        EXPECT_EQ(pion.Width(), 50 * p.largeur);
+        EXPECT_EQ(pion.Height(), 50 * p.hauteur);
+        EXPECT_EQ(pion.genre(), p.genre());
+        EXPECT_TRUE(pion.CoupForce.empty());
+    }
+    EXPECT_TRUE(hote.journal.empty());
+}
+
+TEST_F(Jeu, ClicsDepuisLeDepart) {
+    for (char l : {'A', 'B', 'C', 'D', 'E', 'F'}) {
+        hote.journal.clear();
+        Clique(l);
+        EXPECT_EQ(Plateau(), kHome) << l;
+        EXPECT_EQ(hote.journal, Image(kHome)) << l;
+    }
+    EXPECT_TRUE(hote.pas.empty());
+    hote.journal.clear();
+    Clique('I');
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(hote.journal, Image(kIMilieu));
+    VerifieAccord();
+}
+
+// 50 steps of one pixel, events processed after each, the board changed only
+// after the last one.
+TEST_F(Jeu, Glissement) {
+    int pendant = 0;
+    hote.aChaqueTraitement = [&] {
+        ++pendant;
+        EXPECT_EQ(Plateau(), kHome);
+        EXPECT_EQ(partie.etat(), Etat::Glissement);
+    };
+    Clique('I');
+    hote.aChaqueTraitement = nullptr;
+    EXPECT_EQ(pendant, 50);
+    ASSERT_EQ(hote.pas.size(), 50u);
+    for (int k = 0; k < 50; ++k) EXPECT_EQ(hote.pas[static_cast<std::size_t>(k)], std::make_pair(51 + k, 250));
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+}
+
+// Clicks in the bands around the piece: right, left, down, up in that order,
+// each overriding the one before, all bounds strict.
+TEST_F(Jeu, InviteDeDestination) {
+    struct Cas {
+        std::string avant;
+        char lettre;
+        int x, y;
+        std::string apres;
+    };
+    const std::string kH = "ABBCABBCDEEFDG*FI*HJ";  // H at (3, 5): up and left free
+    const std::string kI = "ABBCABBCDEEFD*HFGI*J";  // I at (2, 5): up and right free
+    const std::string kD = "*BBCDBBCDEEF*AHFGAIJ";  // D, tall, at (1, 2): up and down free
+    const Cas cas[] = {
+        {kIMilieu, 'I', 75, 275, kHome},                    // middle of (1, 5): left
+        {kIMilieu, 'I', 175, 275, "ABBCABBCDEEFDGHF**IJ"},  // middle of (3, 5): right
+        {kIMilieu, 'I', 125, 45, kIMilieu},                 // above, outside every band
+        {kIMilieu, 'I', 149, 358, kIMilieu},                // under the down band
+        {kIMilieu, 'I', 150, 275, kIMilieu},                // on the right band's bound
+        {kIMilieu, 'I', 100, 275, kIMilieu},                // on the left band's bound
+        // In the up band and a band beside at once: up wins.
+        {kI, 'I', 175, 225, "ABBCABBCDEEFDIHFG**J"},
+        {kI, 'I', 175, 275, "ABBCABBCDEEFD*HFG*IJ"},  // the right band only
+        {kH, 'H', 125, 225, kHome},
+        {kH, 'H', 125, 275, "ABBCABBCDEEFDG*FIH*J"},  // the left band only
+        // A tall piece's down band starts under its second cell.
+        {kD, 'D', 75, 75, "DBBCDBBC*EEF*AHFGAIJ"},   // up
+        {kD, 'D', 75, 225, "*BBC*BBCDEEFDAHFGAIJ"},  // down
+        {kD, 'D', 75, 175, kD},                      // beside its own second cell
+    };
+    for (const Cas& c : cas) {
+        Pose(c.avant);
+        bool invite = false;
+        hote.A(hote.maintenant + 1000, [&] {
+            invite = hote.etiquettes[Etiquette::Label1] && partie.etat() == Etat::Invite;
+            partie.FormMouseDown(c.x, c.y);
+        });
+        Clique(c.lettre);
+        EXPECT_TRUE(invite) << c.avant << " " << c.x << "," << c.y;
+        EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
+        EXPECT_EQ(Plateau(), c.apres) << c.avant << " " << c.x << "," << c.y;
+        EXPECT_EQ(Fin(hote.journal, 6), Image(c.apres));
+        EXPECT_EQ(partie.etat(), Etat::Repos);
+        VerifieAccord();
+    }
+}
+
+TEST_F(Jeu, InviteSansReponse) {
+    Pose(kIMilieu);
+    const std::int64_t debut = hote.maintenant;
+    Clique('I');
+    EXPECT_GE(hote.maintenant - debut, 3000);
+    EXPECT_LT(hote.maintenant - debut, 3010);
+    EXPECT_LT(hote.traitements, 10);  // waited for events rather than spun
+    EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(hote.journal, Image(kIMilieu));
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+}
+
+TEST_F(Jeu, PiecesLargesEtCoupsForces) {
+    struct Cas {
+        const char* avant;
+        char lettre;
+        const char* coup;  // played move, or nullptr for a click
+        const char* apres;
+    };
+    const Cas cas[] = {
+        // The horizontal piece in columns 3-4 goes left, never right.
+        {"ABBCABBCD*EEDGHFI*JF", 'E', nullptr, "ABBCABBCDEE*DGHFI*JF"},
+        // Both sides free: right first; a played move says left.
+        {"ABBCABBC*EE*DGHFDIJF", 'E', nullptr, "ABBCABBC**EEDGHFDIJF"},
+        {"ABBCABBC*EE*DGHFDIJF", 'E', "E3", "ABBCABBCEE**DGHFDIJF"},
+        // The square with one free cell under it stays; with two it slides down.
+        {"ACDFACDFGBB*HBBIEE*J", 'B', nullptr, "ACDFACDFGBB*HBBIEE*J"},
+        {"EEACGHACDBBFDBBFI**J", 'B', nullptr, "EEACGHACD**FDBBFIBBJ"},
+        // A played move that is not free does nothing; one that is, without asking.
+        {kHome.c_str(), 'I', "I4", kHome.c_str()},
+        {kIMilieu.c_str(), 'I', "I3", kHome.c_str()},
+    };
+    for (const Cas& c : cas) {
+        Pose(c.avant);
+        if (c.coup) Pion(c.lettre).JoueCoup(TCoup(std::string_view(c.coup)));
+        else Clique(c.lettre);
+        EXPECT_EQ(Plateau(), c.apres) << c.avant;
+        EXPECT_EQ(hote.journal, Image(c.apres)) << c.avant;
+        EXPECT_TRUE(Pion(c.lettre).CoupForce.empty());
+        EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
+        VerifieAccord();
+    }
+}
+
+TEST_F(Jeu, Remise) {
+    Clique('I');
+    Clique('G');
+    ASSERT_NE(Plateau(), kHome);
+    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    SolutionCoups = "B3";
+    partie.BtnRAZClick();
+    EXPECT_TRUE(hote.journal.empty());
+    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(SolutionCoups, "B3");  // left as it was
+    EXPECT_EQ(hote.places[static_cast<int>(RangDeLettre('I'))], std::make_pair(50, 250));
+    VerifieAccord();
+}
+
+TEST_F(Jeu, ClicsPendantUnGlissementOuUneInvite) {
+    // During I's slide: J could slide into the cell I is entering.
+    hote.A(10, [&] {
+        Clique('J');
+        Clique('H');
+        partie.BtnRAZClick();
+        partie.SolveurClick();
+    });
+    Clique('I');
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(hote.journal, Image(kIMilieu));
+    EXPECT_TRUE(SolutionCoups.empty());
+
+    // During I's prompt: H could slide down into (3, 5).
+    Pose(kIMilieu);
+    hote.A(hote.maintenant + 50, [&] {
+        Clique('H');
+        partie.BtnRAZClick();
+        partie.FormMouseDown(175, 275);
+    });
+    Clique('I');
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHF**IJ");
+    VerifieAccord();
+}
+
+TEST_F(Jeu, FermeturePendantUnGlissementOuUneInvite) {
+    hote.A(10, [&] { partie.Ferme(); });
+    Clique('I');
+    EXPECT_EQ(Plateau(), kHome);  // the slide gave up before changing the board
+    EXPECT_LT(hote.pas.size(), 50u);
+
+    Partie autre{hote, fenetre};
+    Pose(kIMilieu);
+    const std::int64_t debut = hote.maintenant;
+    hote.A(debut + 50, [&] { autre.Ferme(); });
+    autre.ClicPion(static_cast<int>(RangDeLettre('I')));
+    EXPECT_LT(hote.maintenant - debut, 100);  // did not wait for the prompt's delay
+    EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(autre.etat(), Etat::Fermeture);
+    autre.BtnRAZClick();
+    autre.SolveurClick();
+    EXPECT_EQ(Plateau(), kIMilieu);
+}
+
+std::vector<std::string> Etapes(const std::vector<std::string>& journal) {
+    std::vector<std::string> etapes;
+    for (const std::string& l : journal)
+        if (l.starts_with("Etape;")) {
+            etapes.push_back(l.substr(l.size() - 2));
+            EXPECT_EQ(l, "Etape;" + std::to_string(etapes.size()) + ", action:" + etapes.back());
+        }
+    return etapes;
+}
+
+// The whole playback from the home layout, clicks on pieces and "Solveur"
+// ignored on the way; then "Solveur" on the solved board; then "RAZ" and again.
+TEST_F(Jeu, SolveurDepuisLeDepart) {
+    bool patience = false, jeuCache = false;
+    hote.A(0, [&] {
+        patience = hote.etiquettes[Etiquette::Label2];
+        jeuCache = !hote.etiquettes[Etiquette::LblJeu];
+    });
+    for (std::int64_t t = 500; t < 15000; t += 250)
+        hote.A(t, [&] {
+            for (char l : {'G', 'H', 'I', 'J', 'A', 'E'}) Clique(l);
+            partie.SolveurClick();
+            EXPECT_EQ(partie.etat(), Etat::Lecture);
+        });
+    partie.SolveurClick();
+    EXPECT_TRUE(patience);
+    EXPECT_TRUE(jeuCache);
+    EXPECT_FALSE(hote.etiquettes[Etiquette::Label2]);
+    EXPECT_TRUE(hote.etiquettes[Etiquette::LblJeu]);
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    EXPECT_EQ(hote.pauses, std::vector<int>(116, 100));
+    ASSERT_EQ(fenetre.blocs.size(), 1u);  // the solver's report, in one block
+    EXPECT_TRUE(fenetre.blocs[0].starts_with(kHome + "\n"));
+
+    const std::vector<std::string> journal = hote.journal;
+    const std::vector<std::string> etapes = Etapes(journal);
+    ASSERT_EQ(etapes.size(), 116u);
+    EXPECT_EQ(journal[0], "Etape;1, action:I1");
+    EXPECT_EQ(journal.size(), 116u * 7);
+    // Each announced move is the next one of the solution, and the picture
+    // after it is the board it leads to.
+    std::string jeu = kHome;
+    for (std::size_t n = 0; n < 116; ++n) {
+        const std::string coup = SolutionCoups.substr(230 - 2 * n, 2);
+        ASSERT_EQ(etapes[n], coup);
+        jeu = test::Joue(jeu, coup);
+        ASSERT_EQ(std::vector<std::string>(journal.begin() + static_cast<std::ptrdiff_t>(7 * n + 1),
+                                           journal.begin() + static_cast<std::ptrdiff_t>(7 * n + 7)),
+                  Image(jeu))
+            << "step " << n + 1;
+    }
+    EXPECT_TRUE(EstResolu(jeu));
+    EXPECT_EQ(Plateau(), jeu);
+    VerifieAccord();
+
+    // On the solved board: nothing is played and the log stays as it is.
+    partie.SolveurClick();
+    EXPECT_EQ(hote.journal, journal);
+    EXPECT_TRUE(SolutionCoups.empty());
+
+    partie.BtnRAZClick();
+    EXPECT_EQ(Plateau(), kHome);
+    partie.SolveurClick();
+    EXPECT_EQ(Etapes(hote.journal), etapes);
+    EXPECT_TRUE(EstResolu(Plateau()));
+}
+
+TEST_F(Jeu, RazPendantLaLecture) {
+    hote.A(600, [&] { partie.BtnRAZClick(); });
+    partie.SolveurClick();
+    EXPECT_TRUE(hote.journal.empty());  // the reset ran after the playback stopped
+    EXPECT_LT(hote.pauses.size(), 10u);
+    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_TRUE(hote.etiquettes[Etiquette::LblJeu]);
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    VerifieAccord();
+    Clique('I');  // the game goes on as usual
+    EXPECT_EQ(Plateau(), kIMilieu);
+}
+
+TEST_F(Jeu, FermeturePendantLaLecture) {
+    hote.A(600, [&] { partie.Ferme(); });
+    partie.SolveurClick();
+    EXPECT_EQ(partie.etat(), Etat::Fermeture);
+    EXPECT_LT(Etapes(hote.journal).size(), 10u);
+    // Closed before the search: nothing searched, nothing played.
+    Partie autre{hote, fenetre};
+    hote.journal.clear();
+    hote.A(hote.maintenant, [&] { autre.Ferme(); });
+    SolutionCoups = "I1";
+    autre.SolveurClick();
+    EXPECT_EQ(SolutionCoups, "I1");
+    EXPECT_TRUE(hote.journal.empty());
+}
+
+TEST_F(Jeu, ClicSurLeFond) {
+    partie.FormMouseDown(300, 200);
+    EXPECT_EQ(DernierClicX, 300);
+    EXPECT_EQ(DernierClicY, 200);
+}
+
+TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
+    InitialiseSolveur();
+    FenetreFactice f;
+    f.ChercheClick();
+    const std::string premiere = SolutionCoups;
+    JeuDepart = "CAFDCAFDEEIHG*BBJ*BB";
+    f.ChercheClick();
+    ASSERT_EQ(f.blocs.size(), 2u);
+    EXPECT_TRUE(f.blocs[0].starts_with(kHome + "\n"));
+    EXPECT_TRUE(f.blocs[0].ends_with("\n" + premiere));
+    // The second block holds only the second search's lines.
+    EXPECT_TRUE(f.blocs[1].starts_with("CAFDCAFDEEIHG*BBJ*BB\n")) << f.blocs[1].substr(0, 40);
+    EXPECT_TRUE(f.blocs[1].ends_with("\nEtape:1\nB3"));
+    EXPECT_EQ(std::count(f.blocs[1].begin(), f.blocs[1].end(), '\n') + 1, 33);  // its 33 lines
+    // A search with nothing to say hands over nothing.
+    f.ChercheClick();
+    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    f.ChercheClick();
+    EXPECT_EQ(f.blocs.size(), 3u);
+}
+
+TEST(FenetreSolveur, CaseVerbose) {
+    InitialiseSolveur();
+    FenetreFactice f;
+    f.CheckBox1Click(true);
+    EXPECT_TRUE(Verbose);
+    f.CheckBox1Click(false);
+    EXPECT_FALSE(Verbose);
+}
+
+}  // namespace
+}  // namespace vorel
