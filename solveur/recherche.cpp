@@ -2,8 +2,8 @@
 
 #include <cassert>
 #include <chrono>
-#include <utility>
 #include <ctime>
+#include <utility>
 
 #include "board/verification.h"
 #include "coups.h"
