@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks that a text is a board of this piece set.
 #pragma once
 
@@ -10,6 +11,8 @@ namespace vorel {
 // What is wrong with the text, in French, or nothing when it is a board:
 // 20 characters, each '*' or A..J, exactly two '*', and every letter on
 // exactly the cells of its piece's shape, never wrapping across rows.
+// The text is read as UTF-8: lengths and places count characters, and a
+// byte that is not UTF-8 counts as one character, shown by its code.
 std::optional<std::string> VerifiePosition(std::string_view texte);
 
 }  // namespace vorel

@@ -1,21 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots from the built game under a virtual X
 # server: docs/vorel.png (the board at start) and docs/vorel-solveur.png (in
-# the middle of a playback). Installs what is missing first.
+# the middle of a playback). Installs what is missing and builds the game
+# first.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 
-manquants=()
-for p in xvfb xauth xdotool imagemagick; do
-  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
-fi
-bash "$racine/scripts/deps.sh"
-bash "$racine/scripts/build.sh" "$racine/build"
+bash "$racine/scripts/deps.sh" jeu captures
+bash "$racine/scripts/build.sh" "$racine/build" -DVOREL_TESTS=OFF -DVOREL_BENCH=OFF -- --target vorel
 
 export VOREL="$racine/build/ui/vorel" DOCS="$racine/docs"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# SPDX-License-Identifier: MIT
+# Installs what the game needs, builds only the game, and starts it; tests
+# and benchmarks wait for scripts/test.sh.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-bash "$racine/scripts/deps.sh"
-bash "$racine/scripts/build.sh" "$racine/build"
+bash "$racine/scripts/deps.sh" jeu
+bash "$racine/scripts/build.sh" "$racine/build" -DVOREL_TESTS=OFF -DVOREL_BENCH=OFF -- --target vorel
 exec "$racine/build/ui/vorel" "$@"

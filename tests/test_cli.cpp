@@ -1,48 +1,190 @@
-// vorel-solveur run as a user would: arguments, standard input, exit status.
+// SPDX-License-Identifier: MIT
+// vorel-solveur run as a user would: arguments, standard input, exit status,
+// and its behaviour when reads and writes fail or a program drives it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <thread>
+
+extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// A wait that only bounds a hang; nothing here is timed.
+constexpr int kDelaiMs = 30'000;
+
+// Writing to a child that has ended must fail here, not kill the tests.
+const bool kSigpipeIgnore = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+
 struct Resultat {
-    int statut;
+    int statut;  // exit status, or 128 + signal
     std::string sortie, erreur;
 };
 
-std::string Lis(const std::filesystem::path& p) {
+std::string Lis(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
-std::string Cite(const std::string& a) {
-    std::string r = "'";
-    for (char c : a) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return r + "'";
+int Statut(int w) { return WIFEXITED(w) ? WEXITSTATUS(w) : WIFSIGNALED(w) ? 128 + WTERMSIG(w) : -1; }
+
+struct Dossier {
+    fs::path p = fs::temp_directory_path() / ("vorel-cli-" + std::to_string(::getpid()));
+    Dossier() { fs::create_directories(p); }
+    ~Dossier() { fs::remove_all(p); }
+};
+
+// Where a standard stream of the program goes.
+struct Flux {
+    enum Genre { Defaut, Chemin, Ferme, Descripteur } genre = Defaut;
+    std::string chemin;
+    int fd = -1;
+    static Flux Vers(std::string c) { return {Chemin, std::move(c), -1}; }
+    static Flux Fermee() { return {Ferme, {}, -1}; }
+    static Flux De(int fd) { return {Descripteur, {}, fd}; }
+};
+
+struct Lancement {
+    std::vector<std::string> args;
+    std::string entree;  // standard input, unless stdin says otherwise
+    Flux stdin_, stdout_, stderr_;
+    bool ignore_sigpipe = false;
+};
+
+std::vector<char*> Argv(const std::vector<std::string>& args, std::vector<std::string>& garde) {
+    garde = args;
+    garde.insert(garde.begin(), VOREL_SOLVEUR);
+    std::vector<char*> v;
+    for (auto& a : garde) v.push_back(a.data());
+    v.push_back(nullptr);
+    return v;
+}
+
+void Place(posix_spawn_file_actions_t* a, int cible, const Flux& f, const fs::path& defaut, int mode) {
+    switch (f.genre) {
+        case Flux::Defaut: posix_spawn_file_actions_addopen(a, cible, defaut.c_str(), mode, 0600); break;
+        case Flux::Chemin: posix_spawn_file_actions_addopen(a, cible, f.chemin.c_str(), mode, 0600); break;
+        case Flux::Ferme: posix_spawn_file_actions_addclose(a, cible); break;
+        case Flux::Descripteur: posix_spawn_file_actions_adddup2(a, f.fd, cible); break;
+    }
+}
+
+pid_t Demarre(const Lancement& l, const fs::path& dir) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    Place(&actions, 0, l.stdin_, dir / "in", O_RDONLY);
+    Place(&actions, 1, l.stdout_, dir / "out", O_WRONLY | O_CREAT | O_TRUNC);
+    Place(&actions, 2, l.stderr_, dir / "err", O_WRONLY | O_CREAT | O_TRUNC);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaut;
+    sigemptyset(&defaut);
+    if (!l.ignore_sigpipe) sigaddset(&defaut, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaut);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> garde;
+    auto argv = Argv(l.args, garde);
+    pid_t pid = -1;
+    const int e = posix_spawn(&pid, VOREL_SOLVEUR, &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    return e == 0 ? pid : -1;
+}
+
+Resultat LanceAvec(const Lancement& l) {
+    const Dossier d;
+    std::ofstream(d.p / "in", std::ios::binary) << l.entree;
+    const pid_t pid = Demarre(l, d.p);
+    int w = 0;
+    if (pid <= 0 || ::waitpid(pid, &w, 0) != pid) return {-1, "", "lancement impossible"};
+    return {Statut(w), Lis(d.p / "out"), Lis(d.p / "err")};
 }
 
 Resultat Lance(const std::vector<std::string>& args, const std::string& entree = "") {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vorel-cli-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "in", std::ios::binary) << entree;
-    std::string cmd = Cite(VOREL_SOLVEUR);
-    for (const auto& a : args) cmd += " " + Cite(a);
-    cmd += " <" + Cite(dir / "in") + " >" + Cite(dir / "out") + " 2>" + Cite(dir / "err");
-    const int r = std::system(cmd.c_str());
-    Resultat res{WIFEXITED(r) ? WEXITSTATUS(r) : -1, Lis(dir / "out"), Lis(dir / "err")};
-    std::filesystem::remove_all(dir);
-    return res;
+    return LanceAvec(Lancement{args, entree, {}, {}, {}});
 }
+
+// vorel-solveur with pipes on standard input and error, driven as a program
+// would; standard output on a pipe as well unless given.
+struct Pilote {
+    int entree = -1, sortie = -1, erreur = -1;
+    pid_t pid = -1;
+    Dossier d;
+
+    explicit Pilote(std::vector<std::string> args, Flux stdout_ = {}) {
+        int in[2], out[2], err[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return;
+        Lancement l{std::move(args), "", Flux::De(in[0]),
+                    stdout_.genre == Flux::Defaut ? Flux::De(out[1]) : stdout_, Flux::De(err[1])};
+        pid = Demarre(l, d.p);
+        ::close(in[0]), ::close(out[1]), ::close(err[1]);
+        entree = in[1], sortie = out[0], erreur = err[0];
+    }
+    ~Pilote() {
+        for (int fd : {entree, sortie, erreur})
+            if (fd >= 0) ::close(fd);
+        if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    bool Ecrit(std::string_view s) const {
+        while (!s.empty()) {
+            const ssize_t r = ::write(entree, s.data(), s.size());
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            s.remove_prefix(static_cast<std::size_t>(r));
+        }
+        return true;
+    }
+    void FermeEntree() {
+        ::close(entree);
+        entree = -1;
+    }
+    // One line from fd, or what came before the wait ran out.
+    static std::string Ligne(int fd) {
+        std::string l;
+        char c = 0;
+        while (l.empty() || l.back() != '\n') {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, kDelaiMs) <= 0 || ::read(fd, &c, 1) != 1) break;
+            l.push_back(c);
+        }
+        return l;
+    }
+    static std::string Tout(int fd) {
+        std::string s;
+        char b[4096];
+        for (ssize_t r; (r = ::read(fd, b, sizeof b)) > 0;) s.append(b, static_cast<std::size_t>(r));
+        return s;
+    }
+    int Attend(rusage* ru = nullptr) {
+        int w = 0;
+        const pid_t r = ::wait4(pid, &w, 0, ru);
+        pid = -1;
+        return r > 0 ? Statut(w) : -1;
+    }
+};
 
 std::vector<std::string> Lignes(const std::string& s) {
     std::vector<std::string> v;
@@ -51,9 +193,17 @@ std::vector<std::string> Lignes(const std::string& s) {
     return v;
 }
 
+std::string Repete(const std::string& ligne, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += ligne + "\n";
+    return s;
+}
+
 const std::string kHome = "ABBCABBCDEEFDGHFI**J";
 const std::string kResolu = "CAFDCAFDEEIHGBB*JBB*";
+const std::string kUnCoup = "CAFDCAFDEEIHG*BBJ*BB";
 const std::string kSansSolution = "BBEEBBACDGACDHFIJ*F*";
+const std::string kPlein = "vorel-solveur: écriture impossible sur la sortie standard : plus de place sur le périphérique\n";
 
 TEST(Cli, SansArgumentResoutLeDepart) {
     const auto r = Lance({});
@@ -68,8 +218,10 @@ TEST(Cli, SansArgumentResoutLeDepart) {
 }
 
 TEST(Cli, Coups) {
-    const auto r = Lance({"--coups", kHome, kResolu, "CAFDCAFDEEIHG*BBJ*BB"});
+    // A trailing CR is dropped from an argument as from a line of input.
+    const auto r = Lance({"--coups", kHome, kResolu, kUnCoup + "\r"});
     EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.erreur, "");
     const auto l = Lignes(r.sortie);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].size(), 116u * 3 - 1);
@@ -89,7 +241,7 @@ TEST(Cli, SansSolution) {
 }
 
 TEST(Cli, EntreeStandard) {
-    const auto r = Lance({"--coups", "-"}, "CAFDCAFDEEIHG*BBJ*BB\r\n\n   \n" + kResolu + "\nABBC\n" + kSansSolution);
+    const auto r = Lance({"--coups", "-"}, kUnCoup + "\r\n\n   \n" + kResolu + "\nABBC\n" + kSansSolution);
     EXPECT_EQ(r.statut, 2);
     EXPECT_EQ(r.sortie, "B3\n\naucune solution\n");
     EXPECT_EQ(r.erreur, "vorel-solveur: entrée standard, ligne 5 : la position doit compter 20 caractères, elle en compte 4\n");
@@ -97,40 +249,191 @@ TEST(Cli, EntreeStandard) {
 
 TEST(Cli, PositionsInvalides) {
     const std::pair<std::string, std::string> cas[] = {
-        {"ABBCABBCDEEFDGHFI**", "argument 1 : la position doit compter 20 caractères, elle en compte 19"},
-        {"ABBCABBCDEEFDGHFI*xJ", "argument 1 : caractère « x » interdit en position 19 (seuls * et les lettres A à J sont admis)"},
-        {"ABBCABBCDEEFDGHF***J", "argument 1 : la position doit avoir 2 cases vides (*), elle en a 3"},
-        {"ABBCABBCDEEFDGIFI**J", "argument 1 : la pièce H manque"},
-        {"ABBGABBEECDHFCDIF*J*", "argument 1 : la pièce E doit couvrir 2 cases de large sur 1 de haut d'un seul tenant"},
+        {"ABBCABBCDEEFDGHFI**", "la position doit compter 20 caractères, elle en compte 19"},
+        // Characters, not bytes: é is two bytes.
+        {"ABBCABBCDEEFDGHFI*é", "la position doit compter 20 caractères, elle en compte 19"},
+        {"ABBCABBCDEEFDGHFI*éJ", "caractère « é » interdit en position 19 (seuls * et les lettres A à J sont admis)"},
+        {"ABBCABBCDEEFDGHFI*xJ", "caractère « x » interdit en position 19 (seuls * et les lettres A à J sont admis)"},
+        // Never echoed raw: a byte outside UTF-8, a control, a direction override.
+        {"ABBCABBCDEEFDGHFI*\xffJ", "octet de code 255 (UTF-8 invalide) interdit en position 19 (seuls * et les lettres A à J sont admis)"},
+        {"ABBCABBCDEEFDGHFI*\x1bJ", "caractère de code 27 interdit en position 19 (seuls * et les lettres A à J sont admis)"},
+        {"ABBCABBCDEEFDGHFI*\u202eJ", "caractère de code U+202E interdit en position 19 (seuls * et les lettres A à J sont admis)"},
+        {"ABBCABBCDEEFDGHF***J", "la position doit avoir 2 cases vides (*), elle en a 3 ; la pièce I manque"},
+        // One letter written for another: both are named.
+        {"ABBCABBCDEEFDGHFI**I", "la pièce J manque ; la pièce I doit couvrir une case d'un seul tenant"},
+        {"ABBCABBCDEEFDGIFI**J", "la pièce H manque ; la pièce I doit couvrir une case d'un seul tenant"},
+        {"ABBCABBCDEEFDIIFI**I", "les pièces G, H et J manquent ; la pièce I doit couvrir une case d'un seul tenant"},
+        {"ABBGABBEECDHFCDIF*J*", "la pièce E doit couvrir 2 cases de large sur 1 de haut d'un seul tenant"},
     };
     for (const auto& [pos, message] : cas) {
-        const auto r = Lance({"--verbose", pos});
+        const auto r = Lance({pos});
         EXPECT_EQ(r.statut, 2) << pos;
         EXPECT_EQ(r.sortie, "") << pos;
-        EXPECT_EQ(r.erreur, "vorel-solveur: " + message + "\n") << pos;
+        EXPECT_EQ(r.erreur, "vorel-solveur: argument 1 : " + message + "\n") << pos;
     }
     // The other positions are still answered.
-    const auto r = Lance({"--coups", "ABBC", kResolu, "CAFDCAFDEEIHG*BBJ*BB"});
+    const auto r = Lance({"--coups", "ABBC", kResolu, kUnCoup});
     EXPECT_EQ(r.statut, 2);
     EXPECT_EQ(r.sortie, "\nB3\n");
     EXPECT_NE(r.erreur.find("argument 1"), std::string::npos);
 }
 
+// The version the package is built with, from the project's CMakeLists.txt.
+std::string VersionDuProjet() {
+    const std::string cmake = Lis(fs::path(__FILE__).parent_path().parent_path() / "CMakeLists.txt");
+    std::smatch m;
+    return std::regex_search(cmake, m, std::regex(R"(project\(Vorel VERSION ([0-9.]+))")) ? m[1].str() : "?";
+}
+
 TEST(Cli, OptionsEtAide) {
     auto r = Lance({"--help"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [--verbose] [--coups] [POSITION ...]"));
-    EXPECT_NE(r.sortie.find("Code de sortie"), std::string::npos);
-    r = Lance({"--vite"});
-    EXPECT_EQ(r.statut, 2);
-    EXPECT_EQ(r.sortie, "");
-    EXPECT_TRUE(r.erreur.starts_with("vorel-solveur: option inconnue : --vite\nUsage : ")) << r.erreur;
+    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [--verbose | --coups] [POSITION ...]\n")) << r.sortie;
+    for (const char* code : {"\n  3  ", "\n  4  ", "--version"})
+        EXPECT_NE(r.sortie.find(code), std::string::npos) << code;
+
+    r = Lance({"--version"});
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie, "vorel-solveur " + VersionDuProjet() + "\n");
+    EXPECT_EQ(r.erreur, "");
+
+    const std::pair<std::vector<std::string>, std::string> mauvaises[] = {
+        {{"--vite"}, "option inconnue : --vite"},
+        // --coups prints moves only: a trace asked for with it is refused, not dropped.
+        {{"--verbose", "--coups", kUnCoup}, "--verbose et --coups s'excluent"},
+        {{"--coups", "--verbose", "-"}, "--verbose et --coups s'excluent"},
+    };
+    for (const auto& [args, message] : mauvaises) {
+        r = Lance(args, kUnCoup + "\n");
+        EXPECT_EQ(r.statut, 2) << message;
+        EXPECT_EQ(r.sortie, "") << message;
+        EXPECT_TRUE(r.erreur.starts_with("vorel-solveur: " + message + "\nUsage : ")) << r.erreur;
+    }
 }
 
 TEST(Cli, Verbose) {
     const auto r = Lance({"--verbose"});
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(std::count(r.sortie.begin(), r.sortie.end(), '\n'), 787597);
+}
+
+// A write that fails stops the program at once with status 3 and says why.
+TEST(Cli, EcrituresRatees) {
+    struct Cas {
+        std::vector<std::string> args;
+        Flux sortie, erreur;
+        std::string message;  // on standard error, when it can be read
+    };
+    const std::string ferme = "vorel-solveur: écriture impossible sur la sortie standard : "
+                              "descripteur fermé ou non ouvert en écriture\n";
+    const Cas cas[] = {
+        {{}, Flux::Vers("/dev/full"), {}, kPlein},
+        {{"--verbose"}, Flux::Vers("/dev/full"), {}, kPlein},
+        {{"--coups", "-"}, Flux::Vers("/dev/full"), {}, kPlein},
+        {{"--help"}, Flux::Vers("/dev/full"), {}, kPlein},
+        {{"--version"}, Flux::Vers("/dev/full"), {}, kPlein},
+        {{"--coups", kUnCoup}, Flux::Fermee(), {}, ferme},
+        {{"ABBC"}, {}, Flux::Vers("/dev/full"), ""},
+        {{"--vite"}, {}, Flux::Vers("/dev/full"), ""},
+    };
+    for (const Cas& c : cas) {
+        const auto r = LanceAvec(Lancement{c.args, kHome + "\n", {}, c.sortie, c.erreur});
+        const std::string nom = c.args.empty() ? "(rien)" : c.args.front();
+        EXPECT_EQ(r.statut, 3) << nom;
+        if (c.erreur.genre == Flux::Defaut) {
+            EXPECT_EQ(r.erreur, c.message) << nom;
+        }
+    }
+}
+
+TEST(Cli, TubeFerme) {
+    // A batch whose line 41 is invalid: its message would show that the
+    // program went on after the first failed answer.
+    const std::string lot = Repete(kUnCoup, 40) + "ABBC\n";
+    for (const bool ignore : {true, false}) {
+        int tube[2];
+        ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
+        ::close(tube[0]);
+        const auto r = LanceAvec(Lancement{{"--coups", "-"}, lot, {}, Flux::De(tube[1]), {}, ignore});
+        ::close(tube[1]);
+        if (ignore) {
+            EXPECT_EQ(r.statut, 3);
+            EXPECT_EQ(r.erreur, "vorel-solveur: écriture impossible sur la sortie standard : "
+                                "le tube est fermé de l'autre côté\n");
+        } else {
+            // As under `| head -1`: the default SIGPIPE ends it without a word.
+            EXPECT_EQ(r.statut, 128 + SIGPIPE);
+            EXPECT_EQ(r.erreur, "");
+        }
+    }
+}
+
+// A failed read is an error with status 4, after the answers given so far.
+TEST(Cli, LecturesRatees) {
+    const Dossier dossier;
+    const std::pair<Flux, std::string> cas[] = {
+        {Flux::Vers(dossier.p.string()), "c'est un dossier"},
+        {Flux::Fermee(), "descripteur fermé ou non ouvert en lecture"},
+    };
+    for (const auto& [entree, cause] : cas) {
+        const auto r = LanceAvec(Lancement{{"--coups", kUnCoup, "-", kResolu}, "", entree, {}, {}});
+        EXPECT_EQ(r.statut, 4) << cause;
+        EXPECT_EQ(r.sortie, "B3\n") << cause;
+        EXPECT_EQ(r.erreur, "vorel-solveur: lecture impossible sur l'entrée standard : " + cause + "\n");
+    }
+}
+
+TEST(Cli, LigneTropLongue) {
+    Pilote p({"--coups", "-"});
+    ASSERT_GT(p.pid, 0);
+    // Refused while the line is still coming, before its end is known.
+    ASSERT_TRUE(p.Ecrit(std::string(5000, 'A')));
+    EXPECT_EQ(Pilote::Ligne(p.erreur), "vorel-solveur: entrée standard, ligne 1 : ligne de plus de 4096 octets, "
+                                       "ignorée (une position compte 20 caractères)\n");
+    // The rest of it, 100 MB, is never held: the process stays small.
+    const std::string bloc(1 << 20, 'A');
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(p.Ecrit(bloc));
+    ASSERT_TRUE(p.Ecrit("\n" + kUnCoup + "\n"));
+    p.FermeEntree();
+    EXPECT_EQ(Pilote::Tout(p.sortie), "B3\n");
+    EXPECT_EQ(Pilote::Tout(p.erreur), "");
+    rusage ru{};
+    EXPECT_EQ(p.Attend(&ru), 2);
+    EXPECT_LT(ru.ru_maxrss, 64 * 1024) << "Kio";
+}
+
+// Each line of input is answered as soon as it is read, and an answer given
+// has left the program: an interrupt afterwards loses none.
+TEST(Cli, ReponsesAuFil) {
+    const std::string lignes[] = {kUnCoup, kResolu, kSansSolution};
+    const std::string reponses[] = {"B3\n", "\n", "aucune solution\n"};
+    const Dossier dossier;
+    const fs::path fichier = dossier.p / "reponses";
+    for (const bool vers_fichier : {false, true}) {
+        Pilote p({"--coups", "-"}, vers_fichier ? Flux::Vers(fichier.string()) : Flux{});
+        ASSERT_GT(p.pid, 0);
+        std::string attendu;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(p.Ecrit(lignes[i] + "\n"));
+            attendu += reponses[i];
+            if (!vers_fichier) {
+                ASSERT_EQ(Pilote::Ligne(p.sortie), reponses[i]) << lignes[i];
+                continue;
+            }
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDelaiMs);
+            while (Lis(fichier).size() < attendu.size() && std::chrono::steady_clock::now() < limite)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_EQ(Lis(fichier), attendu) << lignes[i];
+        }
+        const int signal = vers_fichier ? SIGINT : SIGTERM;
+        ::kill(p.pid, signal);
+        EXPECT_EQ(p.Attend(), 128 + signal);
+        if (vers_fichier) {
+            EXPECT_EQ(Lis(fichier), attendu);
+        } else {
+            EXPECT_EQ(Pilote::Tout(p.sortie), "");
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any text through the position check, the move generators
 // and the search.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "board/pieces.h"
@@ -11,11 +14,33 @@
 
 using namespace vorel;
 
+namespace {
+
+// A message may quote the text, but only as UTF-8 without controls: never
+// a raw byte of the input that a terminal would act on.
+bool MessageSain(const std::optional<std::string>& m) {
+    if (!m) return true;
+    const std::string& t = *m;
+    for (std::size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        if (b < 0x20 || b == 0x7f) return false;
+        // Continuation bytes that follow a lead byte.
+        const std::size_t n = b < 0x80 ? 0 : b < 0xC2 ? 9 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF5 ? 3 : 9;
+        if (n == 9 || i + n >= t.size()) return false;
+        for (std::size_t k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || size > 64) return 0;
     const bool verbose = (data[0] & 1) != 0;
     const std::string_view texte(reinterpret_cast<const char*>(data + 1), size - 1);
-    VerifiePosition(texte);
+    if (!MessageSain(VerifiePosition(texte))) __builtin_trap();
     // Like every copy of a position, the search's start is cut to 20 characters.
     const TJeu jeu(texte);
     const auto erreur = VerifiePosition(jeu.vue());

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz target with clang (libFuzzer, ASan, UBSan) and runs it for
-# SECONDS (default 60). Finds go to tests/fuzz/crash-*.
+# SECONDES (default 60) on the seeds of graines.txt. Everything it writes,
+# the binary, the growing corpus and any crash-* find, goes to DOSSIER
+# (default build-fuzz/ at the top of the checkout), never into the sources.
+# Usage: run.sh [SECONDES [DOSSIER]]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/../.." && pwd)
 secondes=${1:-60}
-sortie="$racine/build-fuzz"
-mkdir -p "$sortie" "$racine/tests/fuzz/corpus"
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+dossier=$(mkdir -p "${2:-$racine/build-fuzz}" && cd "${2:-$racine/build-fuzz}" && pwd)
+corpus="$dossier/corpus"
+mkdir -p "$corpus"
+
+"${CXX_FUZZ:-clang++}" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   -I"$racine" "$racine/tests/fuzz/fuzz_solveur.cpp" \
-  "$racine"/board/*.cpp "$racine"/solveur/*.cpp -o "$sortie/fuzz_solveur"
-# Seeds: the home layout, quiet and verbose, and a board with no solution.
-printf '\0ABBCABBCDEEFDGHFI**J' > "$racine/tests/fuzz/corpus/depart"
-printf '\1ABBCABBCDEEFDGHFI**J' > "$racine/tests/fuzz/corpus/depart-verbose"
-printf '\0BBEEBBACDGACDHFIJ*F*' > "$racine/tests/fuzz/corpus/sans-solution"
-cd "$racine/tests/fuzz"
-"$sortie/fuzz_solveur" -max_total_time="$secondes" -max_len=64 -artifact_prefix="$racine/tests/fuzz/" corpus
+  "$racine"/board/*.cpp "$racine"/solveur/*.cpp -o "$dossier/fuzz_solveur"
+
+while IFS=$'\t' read -r nom format; do
+  case "$nom" in ''|'#'*) continue ;; esac
+  # shellcheck disable=SC2059 # the seed is the format
+  printf "$format" > "$corpus/$nom"
+done < "$racine/tests/fuzz/graines.txt"
+
+cd "$dossier"
+"$dossier/fuzz_solveur" -max_total_time="$secondes" -max_len=64 -artifact_prefix="$dossier/" "$corpus"

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The game's window on a virtual X server (Xvfb, started and stopped here).
+# Usage: fenetre_x11.sh VOREL DESKTOP_ENTRY CASE
+#   identite: WM_CLASS matches the entry's StartupWMClass, _NET_WM_ICON is
+#             the game's icon;
+#   repos, glissement, invite, lecture: another client destroys the window
+#             (xdotool windowclose) while the game is idle, sliding a piece,
+#             waiting in the destination prompt or playing the solution back;
+#             the game must end with status 0.
+set -euo pipefail
+vorel=$1 entree=$2 cas=$3
+tmp=$(mktemp -d)
+pids=()
+ici=$(cd "$(dirname "$0")" && pwd)
+# LeakSanitizer keeps the last suppressions file named: this one, which
+# covers the real display.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/fuites.supp:print_suppressions=0"
+fin() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap fin EXIT
+echoue() { echo "ÉCHEC ($cas) : $*" >&2; exit 1; }
+
+# Starts Xvfb and the game on it; sets DISPLAY, xvfb, jeu and fenetre.
+demarre() {
+  rm -f "$tmp/affichage"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$tmp/affichage" 2> "$tmp/xvfb.log" &
+  xvfb=$!
+  pids+=("$xvfb")
+  for _ in $(seq 100); do [ -s "$tmp/affichage" ] && break; sleep 0.1; done
+  [ -s "$tmp/affichage" ] || { cat "$tmp/xvfb.log" >&2; echoue "Xvfb n'a pas démarré"; }
+  export DISPLAY=":$(cat "$tmp/affichage")"
+  "$vorel" > "$tmp/sortie" 2> "$tmp/erreurs" &
+  jeu=$!
+  pids+=("$jeu")
+  fenetre=
+  for _ in $(seq 100); do
+    fenetre=$(xdotool search --onlyvisible --name '^Vorel$' 2>/dev/null | head -1 || true)
+    [ -n "$fenetre" ] && return 0
+    kill -0 "$jeu" 2>/dev/null || break
+    sleep 0.1
+  done
+  return 1
+}
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Another X server starting on this machine can take the socket of ours
+# away; only then, start over on a fresh one.
+for essai in 1 2 3; do
+  demarre && break
+  if kill -0 "$jeu" 2>/dev/null || xprop -root > /dev/null 2>&1 || [ "$essai" -eq 3 ]; then
+    cat "$tmp/erreurs" >&2
+    echoue "la fenêtre n'est pas apparue sur $DISPLAY"
+  fi
+  echo "le serveur X $DISPLAY n'est plus joignable ; nouvel essai" >&2
+  kill "$jeu" "$xvfb" 2>/dev/null || true
+  wait "$jeu" "$xvfb" 2>/dev/null || true
+done
+
+# Pixel (x, y) of the SIZE x SIZE image in _NET_WM_ICON, as 0xAARRGGBB.
+pixel_icone() {
+  xprop -id "$fenetre" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr -d ' ' | tr ',' '\n' |
+    awk -v t="$1" -v x="$2" -v y="$3" '
+      { v[n++] = $1 }
+      END {
+        for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1])
+          if (v[i] == t && v[i + 1] == t) { printf "0x%08x\n", v[i + 2 + y * t + x]; exit }
+        print "absente"
+      }'
+}
+
+attend_fin() {
+  # Generous bound: the point is that it ends, not how fast on a busy machine.
+  for _ in $(seq 100); do
+    kill -0 "$jeu" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$jeu" 2>/dev/null && echoue "le jeu tourne encore, sans fenêtre"
+  set +e
+  wait "$jeu"
+  statut=$?
+  set -e
+  [ "$statut" -eq 0 ] || { cat "$tmp/erreurs" >&2; echoue "statut $statut"; }
+}
+
+case $cas in
+  identite)
+    classe=$(xprop -id "$fenetre" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    attendue=$(sed -n 's/^StartupWMClass=//p' "$entree")
+    [ -n "$attendue" ] && [ "$classe" = "$attendue" ] ||
+      echoue "WM_CLASS « $classe », StartupWMClass « $attendue »"
+    # The 128 px image, read at the icon's own colours: the red square, the
+    # frame, the board, and the transparent corner.
+    for verif in "64 96 0xffff0000" "17 64 0xff5a4632" "28 110 0xffa6caf0" "1 1 0x00000000"; do
+      read -r x y attendu <<< "$verif"
+      obtenu=$(pixel_icone 128 "$x" "$y")
+      [ "$obtenu" = "$attendu" ] || echoue "icône : pixel ($x, $y) $obtenu au lieu de $attendu"
+    done
+    for taille in 16 32 48 64 256; do
+      [ "$(pixel_icone "$taille" 0 0)" != absente ] || echoue "icône : pas d'image de $taille px"
+    done
+    ;;
+  repos)
+    sleep 0.5
+    xdotool windowclose "$fenetre"
+    attend_fin
+    ;;
+  glissement)
+    # Piece I slides right; the window goes during the slide.
+    xdotool mousemove --window "$fenetre" 75 275 click 1 windowclose "$fenetre"
+    attend_fin
+    ;;
+  invite)
+    # After I has slid right, it can go back left or further right: the
+    # destination prompt waits for a click, and the window goes meanwhile.
+    xdotool mousemove --window "$fenetre" 75 275 click 1
+    sleep 1
+    xdotool mousemove --window "$fenetre" 125 275 click 1 sleep 0.3 windowclose "$fenetre"
+    attend_fin
+    ;;
+  lecture)
+    # "Solveur": 116 moves played back, each a slide and a pause.
+    xdotool mousemove --window "$fenetre" 368 332 click 1 sleep 2 windowclose "$fenetre"
+    attend_fin
+    ;;
+  *) echoue "cas inconnu" ;;
+esac
