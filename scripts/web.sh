@@ -5,4 +5,6 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/scripts/build-web.sh" "$racine/build-web"
-exec node "$racine/web/serveur.js" "$racine/build-web"
+# Served as installed: only the site's files, none of the build's.
+cmake --install "$racine/build-web" --prefix "$racine/build-web/site" > /dev/null
+exec node "$racine/web/serveur.js" "$racine/build-web/site"

@@ -32,6 +32,9 @@ var Page = (function () {
   }
 
   let mesures = [];
+  // A label shown or hidden since the last yield: the yield waits for it to
+  // be painted, as "Patience..." must be before the search holds the page.
+  let etiquetteChangee = false;
 
   vorel.addEventListener('mousedown', (e) => {
     if (e.target !== vorel) return;  // controls keep their own clicks
@@ -72,6 +75,7 @@ var Page = (function () {
     },
     montreEtiquette(e, visible) {
       etiquettes[e].hidden = !visible;
+      etiquetteChangee = true;
     },
     ajouteLigne(ligne) {
       if (journalVide && enAttente === '') {
@@ -99,6 +103,7 @@ var Page = (function () {
     },
     attend(ms) {
       ecrit();
+      etiquetteChangee = false;
       if (file.length > 0) return Promise.resolve();
       return new Promise((fin) => {
         const t = setTimeout(() => {
@@ -114,10 +119,20 @@ var Page = (function () {
     },
     cede() {
       ecrit();
-      return new Promise((fin) => setTimeout(fin, 0));
+      if (!etiquetteChangee) return new Promise((fin) => setTimeout(fin, 0));
+      etiquetteChangee = false;
+      // After the next frame; a hidden tab paints none, hence the bound.
+      return new Promise((fin) => {
+        const t = setTimeout(fin, 100);
+        requestAnimationFrame(() => setTimeout(() => {
+          clearTimeout(t);
+          fin();
+        }, 0));
+      });
     },
     pause(ms) {
       ecrit();
+      etiquetteChangee = false;
       return new Promise((fin) => setTimeout(fin, ms));
     },
     pret() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Measures the page: the home search timed inside the page (as the native
 // benchmark BM_RechercheMuette runs it) and the duration of a slide.
-// node web/tests/mesure.js [runs]   (the site built in build-web/)
+// node web/tests/mesure.js [runs]   (the site installed in build-web/site/)
 'use strict';
 const { ouvre } = require('./navigateur.js');
 

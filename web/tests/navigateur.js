@@ -7,7 +7,7 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { creeServeur } = require('../serveur.js');
 
-const SITE = path.resolve(process.env.VOREL_SITE || path.join(__dirname, '..', '..', 'build-web'));
+const SITE = path.resolve(process.env.VOREL_SITE || path.join(__dirname, '..', '..', 'build-web', 'site'));
 const CHROMIUM = process.env.VOREL_CHROMIUM || '/usr/bin/chromium';
 
 // Opens the page; resolves once the game waits for the player. erreurs

@@ -222,15 +222,22 @@ test('"Solveur" from home plays the 116 moves of vorel-solveur to the exit', { t
     o.observe(l2, regarde);
     o.observe(lj, regarde);
     window.images = 0;
-    const compte = () => { window.images++; requestAnimationFrame(compte); };
+    window.patience = 0;  // frames drawn with "Patience..." up
+    const compte = () => {
+      window.images++;
+      if (!l2.hidden) window.patience++;
+      requestAnimationFrame(compte);
+    };
     requestAnimationFrame(compte);
   });
   await page.click('#solveur');
   await page.waitForFunction(() => window.etiquettes.length >= 4 && !document.getElementById('lbljeu').hidden,
     { timeout: 280000, polling: 500 });
-  const { etiquettes, images } = await page.evaluate(() => ({ etiquettes: window.etiquettes, images: window.images }));
+  const { etiquettes, images, patience } = await page.evaluate(
+    () => ({ etiquettes: window.etiquettes, images: window.images, patience: window.patience }));
   // "Patience..." up and the hint down during the search, then the reverse.
   assert.deepEqual(etiquettes, [['label2', true], ['lbljeu', false], ['label2', false], ['lbljeu', true]]);
+  assert.ok(patience >= 1, '"Patience..." was drawn before the search');
 
   const journal = await lignes();
   const etapes = journal.filter((l) => l.startsWith('Etape;'));
