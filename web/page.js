@@ -137,7 +137,6 @@ var Page = (function () {
     },
     pret() {
       document.documentElement.dataset.pret = '1';
-      document.dispatchEvent(new Event('vorel-pret'));
     },
     // The home search timed in the page, n times: {ms: [...], coups}.
     mesure(n) {
