@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what is missing, builds the page and the native vorel-solveur it is
+# compared with, installs the site into build-web/site/ and plays it in
+# headless Chromium.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+bash "$racine/scripts/build-web.sh" "$racine/build-web"
+cmake --install "$racine/build-web" --prefix "$racine/build-web/site" > /dev/null
+bash "$racine/scripts/build.sh" "$racine/build-web-natif" -DVOREL_UI=OFF -DVOREL_TESTS=OFF -DVOREL_BENCH=OFF
+cd "$racine/web/tests"
+npm ci --no-audit --no-fund --loglevel=error
+VOREL_SITE="$racine/build-web/site" VOREL_SOLVEUR="$racine/build-web-natif/vorel-solveur" \
+  node --test vorel.test.js

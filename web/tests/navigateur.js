@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The built site served on the loopback and opened in headless Chromium.
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+const { creeServeur } = require('../serveur.js');
+
+const SITE = path.resolve(process.env.VOREL_SITE || path.join(__dirname, '..', '..', 'build-web', 'site'));
+const CHROMIUM = process.env.VOREL_CHROMIUM || '/usr/bin/chromium';
+
+// Opens the page; resolves once the game waits for the player. erreurs
+// collects everything the page reports as wrong.
+async function ouvre() {
+  const serveur = creeServeur(SITE);
+  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
+  const url = `http://127.0.0.1:${serveur.address().port}/`;
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-chromium-'));
+  const navigateur = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profil,
+    args: [
+      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  });
+  const page = await navigateur.newPage();
+  await page.setViewport({ width: 640, height: 420 });
+  const erreurs = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warn') erreurs.push(`console.${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => erreurs.push(`pageerror: ${e.message}`));
+  page.on('requestfailed', (r) => erreurs.push(`requestfailed: ${r.url()}`));
+  page.on('response', (r) => {
+    if (r.status() >= 400) erreurs.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+  const externes = [];
+  page.on('request', (r) => {
+    if (!r.url().startsWith(url) && !r.url().startsWith('data:')) externes.push(r.url());
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('html[data-pret="1"]');
+  const ferme = async () => {
+    await navigateur.close();
+    await new Promise((ok) => {
+      serveur.close(ok);
+      serveur.closeAllConnections();
+    });
+    fs.rmSync(profil, { recursive: true, force: true });
+  };
+  return { page, url, erreurs, externes, ferme };
+}
+
+module.exports = { ouvre, SITE };
