@@ -8,3 +8,6 @@ bash "$racine/scripts/deps.sh" jeu tests paquet
 bash "$racine/scripts/build.sh" "$racine/build" -DVOREL_TESTS=ON -DVOREL_BENCH=ON
 cd "$racine/build"
 ctest --output-on-failure --parallel "$(nproc)"
+
+# The page, in a real headless browser.
+bash "$racine/scripts/test-web.sh"
