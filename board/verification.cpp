@@ -128,7 +128,7 @@ std::optional<std::string> VerifiePosition(std::string_view texte) {
     int vides = 0;
     for (const char c : texte) {
         if (c == kVide) ++vides;
-        else ++compte[static_cast<std::size_t>(c - 'A')];
+        else ++compte[RangDeLettre(c)];
     }
     std::vector<std::string> fautes;
     if (vides != 2)
@@ -142,10 +142,9 @@ std::optional<std::string> VerifiePosition(std::string_view texte) {
             manquantes.push_back(p.lettre);
             continue;
         }
-        const int x = static_cast<int>(premier) % kColonnes + 1;
-        const int y = static_cast<int>(premier) / kColonnes + 1;
+        const auto [x, y] = CaseDIndex(static_cast<int>(premier));
         bool forme = x + p.largeur - 1 <= kColonnes && y + p.hauteur - 1 <= kLignes &&
-                     compte[static_cast<std::size_t>(p.lettre - 'A')] == p.largeur * p.hauteur;
+                     compte[RangDeLettre(p.lettre)] == p.largeur * p.hauteur;
         for (int dy = 0; forme && dy < p.hauteur; ++dy)
             for (int dx = 0; forme && dx < p.largeur; ++dx)
                 forme = texte[static_cast<std::size_t>(IndexCase(x + dx, y + dy))] == p.lettre;

@@ -13,9 +13,9 @@ vorel=$1 entree=$2 cas=$3
 tmp=$(mktemp -d)
 pids=()
 ici=$(cd "$(dirname "$0")" && pwd)
-# LeakSanitizer keeps the last suppressions file named: this one, which
-# covers the real display.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/fuites.supp:print_suppressions=0"
+# Under AddressSanitizer, what the system's libraries keep until exit is
+# not a leak of the game's (tests/lsan.supp).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/../lsan.supp:print_suppressions=0"
 fin() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true

@@ -51,14 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A successor keeps the letters and the two empty cells of a board.
         if (!erreur && (p != jeu || VerifiePosition(j.vue()) || c.lettre() == 0)) __builtin_trap();
     };
-    for (const Piece& p : kPieces) {
-        switch (p.genre()) {
-            case Genre::Simple: CoupsSimple(p.lettre, jeu, ajoute, sortie); break;
-            case Genre::Vertical: CoupsVertical(p.lettre, jeu, ajoute, sortie); break;
-            case Genre::Horizontal: CoupsHorizontal(p.lettre, jeu, ajoute, sortie); break;
-            case Genre::Carre: CoupsCarre(p.lettre, jeu, ajoute, sortie); break;
-        }
-    }
+    for (const Piece& p : kPieces) CoupsDePiece(p, jeu, ajoute, sortie);
 
     journal.vide();
     TRecherche recherche(jeu, sortie);
