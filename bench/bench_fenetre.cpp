@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search through the solver window, its text box filled.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the home search, quiet and verbose, into an in-memory log.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Geometry of a one-cell slide, shared by the solver and the on-screen pieces.
 #pragma once
 

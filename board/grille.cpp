@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "grille.h"
 
 namespace vorel {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's board as a 4 x 5 array of cell codes, and its conversions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Position text, move code and direction codes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten pieces: shapes, home cells and colours.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fenetre_solveur.h"
 
 #include "solveur/solveur.h"

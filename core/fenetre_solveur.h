@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver window's behaviour: "Cherche", "Verbose", and its log.
 #pragma once
 

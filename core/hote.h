@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the game needs from the platform it runs on: the one interface that a
 // front end implements.
 #pragma once

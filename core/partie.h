@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game: the board of pieces, "RAZ", "Solveur" and the playback, driven by
 // a front end through HoteJeu and the event handlers below.
 #pragma once

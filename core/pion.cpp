@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pion.h"
 
 #include "board/glissement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The piece: its cell, its choice of direction, the destination prompt and
 // the slide. The game's board Grille and the ten pieces Pions live here.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that Vorel needs, only those that are missing.
 # Arguments name the lists in scripts/paquets/ (default: jeu tests).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canonique.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positions that differ only by exchanging pieces of the same shape are one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Move generation: every position one slide of one piece leads to.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver log: an ordered list of lines that only grows.
 #pragma once
 

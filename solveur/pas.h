@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every one-cell slide of every shape from every cell, worked out once from
 // the board geometry, so that the search's hot loop only reads a table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Breadth-first search from a start position to the square at the exit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solveur.h"
 
 #include "recherche.h"

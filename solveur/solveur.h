@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver's lasting state and its entry point.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fenetres.h"
 
 namespace vorel::test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game as started by the program, for the window tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest entry for the window tests: one QApplication, no display needed.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plateaux.h"
 
 #include "board/pieces.h"

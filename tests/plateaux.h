@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Boards for the tests: every board of the piece set, and moves replayed.
 #pragma once
 

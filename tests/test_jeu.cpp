@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window and its pieces, driven through real widgets.
 #include "fenetres.h"
 

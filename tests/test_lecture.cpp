@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver window, "Solveur" and the playback of a solution.
 #include "fenetres.h"
 #include "plateaux.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's rules through its host interface: no toolkit, no real time.
 #include <gtest/gtest.h>
 

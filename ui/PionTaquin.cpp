@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PionTaquin.h"
 
 namespace vorel {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The on-screen piece: a coloured rectangle that shows one piece of the game
 // and forwards its left clicks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver window: the solver log, "Cherche" and "Verbose". Created hidden.
 #pragma once
 

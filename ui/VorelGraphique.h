@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window: the board, "RAZ", "Solveur" and the board log. It shows
 // the game and forwards its events; the rules live in Partie.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few window pieces the game needs on top of Qt Widgets.
 #pragma once
 
