@@ -8,6 +8,7 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/scripts/build-web.sh" "$racine/build-web"
 cmake --install "$racine/build-web" --prefix "$racine/build-web/site" > /dev/null
 bash "$racine/scripts/build.sh" "$racine/build-web-natif" -DVOREL_UI=OFF -DVOREL_TESTS=OFF -DVOREL_BENCH=OFF
+command -v npm > /dev/null || bash "$racine/scripts/deps.sh" npm
 cd "$racine/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
 VOREL_SITE="$racine/build-web/site" VOREL_SOLVEUR="$racine/build-web-natif/vorel-solveur" \
