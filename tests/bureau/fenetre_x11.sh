@@ -10,19 +10,7 @@
 #             the game must end with status 0.
 set -euo pipefail
 vorel=$1 entree=$2 cas=$3
-tmp=$(mktemp -d)
-pids=()
-ici=$(cd "$(dirname "$0")" && pwd)
-# Under AddressSanitizer, what the system's libraries keep until exit is
-# not a leak of the game's (tests/lsan.supp).
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/../lsan.supp:print_suppressions=0"
-fin() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap fin EXIT
-echoue() { echo "ÉCHEC ($cas) : $*" >&2; exit 1; }
+source "$(dirname "$0")/commun.sh"
 
 # Starts Xvfb and the game on it; sets DISPLAY, xvfb, jeu and fenetre.
 demarre() {
@@ -71,19 +59,6 @@ pixel_icone() {
       }'
 }
 
-attend_fin() {
-  # Generous bound: the point is that it ends, not how fast on a busy machine.
-  for _ in $(seq 100); do
-    kill -0 "$jeu" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$jeu" 2>/dev/null && echoue "le jeu tourne encore, sans fenêtre"
-  set +e
-  wait "$jeu"
-  statut=$?
-  set -e
-  [ "$statut" -eq 0 ] || { cat "$tmp/erreurs" >&2; echoue "statut $statut"; }
-}
 
 case $cas in
   identite)
@@ -105,12 +80,12 @@ case $cas in
   repos)
     sleep 0.5
     xdotool windowclose "$fenetre"
-    attend_fin
+    attend_fin "sans fenêtre"
     ;;
   glissement)
     # Piece I slides right; the window goes during the slide.
     xdotool mousemove --window "$fenetre" 75 275 click 1 windowclose "$fenetre"
-    attend_fin
+    attend_fin "sans fenêtre"
     ;;
   invite)
     # After I has slid right, it can go back left or further right: the
@@ -118,12 +93,12 @@ case $cas in
     xdotool mousemove --window "$fenetre" 75 275 click 1
     sleep 1
     xdotool mousemove --window "$fenetre" 125 275 click 1 sleep 0.3 windowclose "$fenetre"
-    attend_fin
+    attend_fin "sans fenêtre"
     ;;
   lecture)
     # "Solveur": 116 moves played back, each a slide and a pause.
     xdotool mousemove --window "$fenetre" 368 332 click 1 sleep 2 windowclose "$fenetre"
-    attend_fin
+    attend_fin "sans fenêtre"
     ;;
   *) echoue "cas inconnu" ;;
 esac

@@ -6,19 +6,7 @@
 # Usage: wayland.sh VOREL
 set -euo pipefail
 vorel=$1
-tmp=$(mktemp -d)
-pids=()
-ici=$(cd "$(dirname "$0")" && pwd)
-# Under AddressSanitizer, what the system's libraries keep until exit is
-# not a leak of the game's (tests/lsan.supp).
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/../lsan.supp:print_suppressions=0"
-fin() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap fin EXIT
-echoue() { echo "ÉCHEC : $*" >&2; exit 1; }
+source "$(dirname "$0")/commun.sh"
 
 export XDG_RUNTIME_DIR="$tmp/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -49,13 +37,7 @@ done
 grep -q "outputs: 0" <<< "$vue" || { echo "$vue" >&2; echoue "la fenêtre n'est sur aucun écran"; }
 
 kill -TERM "$jeu"
-for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$jeu" 2>/dev/null && echoue "le jeu ne s'est pas arrêté"
-set +e
-wait "$jeu"
-statut=$?
-set -e
-[ "$statut" -eq 0 ] || { cat "$tmp/erreurs" >&2; echoue "statut $statut"; }
+attend_fin "après SIGTERM"
 if [ -s "$tmp/erreurs" ]; then
   cat "$tmp/erreurs" >&2
   echoue "messages sur la sortie d'erreur"
