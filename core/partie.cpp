@@ -64,7 +64,10 @@ void Partie::SolveurClick() {
     hote_.MontreEtiquette(Etiquette::Label2, false);
     if (ouvert) Button2Click();
     hote_.MontreEtiquette(Etiquette::LblJeu, true);
+    FinLecture();
+}
 
+void Partie::FinLecture() {
     if (etat_ == Etat::RemiseDemandee) {
         etat_ = Etat::Repos;
         Remise();
@@ -88,7 +91,7 @@ void Partie::Button2Click() {
         if (etat_ != Etat::Lecture) break;
         hote_.Sleep(kPauseLecture);
     }
-    if (seule && etat_ == Etat::Lecture) etat_ = Etat::Repos;
+    if (seule) FinLecture();
 }
 
 }  // namespace vorel

@@ -51,6 +51,8 @@ private:
 
     void FormCreate();
     void Remise();
+    // After a playback: back to rest, through the reset if "RAZ" asked for it.
+    void FinLecture();
 
     HoteJeu& hote_;
     FenetreSolveur& solveur_;

@@ -395,6 +395,20 @@ TEST_F(Jeu, RazPendantLaLecture) {
     EXPECT_EQ(Plateau(), kIMilieu);
 }
 
+// The hidden "Joue Solution" button plays the last solution on its own; a
+// "RAZ" meanwhile ends it the same way.
+TEST_F(Jeu, RazPendantJoueSolution) {
+    JournalMuet muet;
+    ChercheClick(muet);
+    hote.A(hote.maintenant + 10, [&] { partie.BtnRAZClick(); });
+    partie.Button2Click();
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    EXPECT_TRUE(hote.journal.empty());
+    EXPECT_EQ(Plateau(), kHome);
+    Clique('I');
+    EXPECT_EQ(Plateau(), kIMilieu);
+}
+
 TEST_F(Jeu, FermeturePendantLaLecture) {
     hote.A(600, [&] { partie.Ferme(); });
     partie.SolveurClick();
