@@ -39,16 +39,27 @@ function creeServeur(dossier) {
       return repond(404, 'Introuvable\n');
     }
     if (fichier !== racine && !fichier.startsWith(racine + path.sep)) return repond(404, 'Introuvable\n');
-    fs.stat(fichier, (err, st) => {
-      if (err || !st.isFile()) return repond(404, 'Introuvable\n');
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(fichier)] || 'application/octet-stream',
-        'Content-Length': st.size,
-        'Cache-Control': 'no-cache',
-        'X-Content-Type-Options': 'nosniff',
+    // Opened before the answer starts, so that a file that cannot be read
+    // gets an error status rather than a broken 200.
+    fs.open(fichier, 'r', (err, fd) => {
+      if (err) return repond(404, 'Introuvable\n');
+      fs.fstat(fd, (err, st) => {
+        if (err || !st.isFile()) {
+          fs.close(fd, () => {});
+          return repond(404, 'Introuvable\n');
+        }
+        res.writeHead(200, {
+          'Content-Type': TYPES[path.extname(fichier)] || 'application/octet-stream',
+          'Content-Length': st.size,
+          'Cache-Control': 'no-cache',
+          'X-Content-Type-Options': 'nosniff',
+        });
+        if (req.method === 'HEAD') {
+          fs.close(fd, () => {});
+          return res.end();
+        }
+        fs.createReadStream('', { fd }).on('error', () => res.destroy()).pipe(res);
       });
-      if (req.method === 'HEAD') return res.end();
-      fs.createReadStream(fichier).pipe(res);
     });
   });
 }
@@ -59,6 +70,10 @@ if (require.main === module) {
   const dossier = process.argv[2] || '.';
   const port = Number(process.env.VOREL_PORT || 8080);
   const serveur = creeServeur(dossier);
+  serveur.on('error', (e) => {
+    console.error(`vorel : le serveur ne peut pas démarrer : ${e.message}`);
+    process.exit(1);
+  });
   serveur.listen(port, '127.0.0.1', () => {
     console.log(`Vorel : http://127.0.0.1:${serveur.address().port}/ (Ctrl+C pour arrêter)`);
   });
