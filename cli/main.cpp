@@ -34,7 +34,8 @@ constexpr std::string_view kAide =
     "  --coups    une ligne par position, écrite dès que la position est\n"
     "             résolue : les coups de la solution dans l'ordre où ils se\n"
     "             jouent (ligne vide si la position est déjà résolue,\n"
-    "             « aucune solution » s'il n'y en a pas) ; ne va pas avec\n"
+    "             « aucune solution » s'il n'y en a pas, « position\n"
+    "             invalide » pour une position refusée) ; ne va pas avec\n"
     "             --verbose\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
@@ -82,6 +83,17 @@ struct Programme {
     void Refuse(const std::string& origine, const std::string& raison) {
         Signale(origine + " : " + raison);
         statut = 2;
+        // One answer per position, so that a program driving --coups line by
+        // line never waits for one that does not come.
+        if (coups) Repond("position invalide");
+    }
+
+    void Repond(std::string_view reponse) {
+        // Each answer leaves at once, for a program that drives this one line
+        // by line and so that an interrupt loses none.
+        sortie.Ecrit(reponse);
+        sortie.Ecrit("\n");
+        sortie.Vide();
     }
 
     void Resout(std::string_view texte, const std::string& origine) {
@@ -93,13 +105,7 @@ struct Programme {
         ChercheClick(coups ? static_cast<JournalSolveur&>(muet) : rapport);
         const bool sans_solution = SolutionCoups.empty() && !EstResolu(JeuDepart);
         if (sans_solution && statut == 0) statut = 1;
-        if (coups) {
-            // Each answer leaves at once, for a program that drives this
-            // one line by line and so that an interrupt loses none.
-            sortie.Ecrit(sans_solution ? "aucune solution" : CoupsDansLOrdre(SolutionCoups));
-            sortie.Ecrit("\n");
-            sortie.Vide();
-        }
+        if (coups) Repond(sans_solution ? "aucune solution" : CoupsDansLOrdre(SolutionCoups));
     }
 
     // The moves in playing order, separated by spaces.

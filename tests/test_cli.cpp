@@ -243,7 +243,7 @@ TEST(Cli, SansSolution) {
 TEST(Cli, EntreeStandard) {
     const auto r = Lance({"--coups", "-"}, kUnCoup + "\r\n\n   \n" + kResolu + "\nABBC\n" + kSansSolution);
     EXPECT_EQ(r.statut, 2);
-    EXPECT_EQ(r.sortie, "B3\n\naucune solution\n");
+    EXPECT_EQ(r.sortie, "B3\n\nposition invalide\naucune solution\n");  // one answer a position
     EXPECT_EQ(r.erreur, "vorel-solveur: entrée standard, ligne 5 : la position doit compter 20 caractères, elle en compte 4\n");
 }
 
@@ -271,10 +271,10 @@ TEST(Cli, PositionsInvalides) {
         EXPECT_EQ(r.sortie, "") << pos;
         EXPECT_EQ(r.erreur, "vorel-solveur: argument 1 : " + message + "\n") << pos;
     }
-    // The other positions are still answered.
+    // The other positions are still answered, each in its turn.
     const auto r = Lance({"--coups", "ABBC", kResolu, kUnCoup});
     EXPECT_EQ(r.statut, 2);
-    EXPECT_EQ(r.sortie, "\nB3\n");
+    EXPECT_EQ(r.sortie, "position invalide\n\nB3\n");
     EXPECT_NE(r.erreur.find("argument 1"), std::string::npos);
 }
 
@@ -395,7 +395,7 @@ TEST(Cli, LigneTropLongue) {
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(p.Ecrit(bloc));
     ASSERT_TRUE(p.Ecrit("\n" + kUnCoup + "\n"));
     p.FermeEntree();
-    EXPECT_EQ(Pilote::Tout(p.sortie), "B3\n");
+    EXPECT_EQ(Pilote::Tout(p.sortie), "position invalide\nB3\n");
     EXPECT_EQ(Pilote::Tout(p.erreur), "");
     rusage ru{};
     EXPECT_EQ(p.Attend(&ru), 2);
