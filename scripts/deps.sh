@@ -8,6 +8,7 @@ ici=$(cd "$(dirname "$0")" && pwd)
 
 paquets=()
 for liste in "$@"; do
+  [ -f "$ici/paquets/$liste.txt" ] || { echo "deps.sh : liste inconnue : $liste" >&2; exit 2; }
   while read -r p; do
     [ -n "$p" ] && paquets+=("$p")
   done < <(sed 's/#.*//' "$ici/paquets/$liste.txt")
