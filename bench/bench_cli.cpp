@@ -41,14 +41,7 @@ std::vector<TJeu> PositionsAuHasard(std::size_t n) {
         const int pas = std::uniform_int_distribution<int>(0, 400)(alea);
         for (int k = 0; k < pas; ++k) {
             suivants.clear();
-            for (const Piece& p : kPieces) {
-                switch (p.genre()) {
-                    case Genre::Simple: CoupsSimple(p.lettre, jeu, ajoute, trace); break;
-                    case Genre::Vertical: CoupsVertical(p.lettre, jeu, ajoute, trace); break;
-                    case Genre::Horizontal: CoupsHorizontal(p.lettre, jeu, ajoute, trace); break;
-                    case Genre::Carre: CoupsCarre(p.lettre, jeu, ajoute, trace); break;
-                }
-            }
+            for (const Piece& p : kPieces) CoupsDePiece(p, jeu, ajoute, trace);
             jeu = suivants[std::uniform_int_distribution<std::size_t>(0, suivants.size() - 1)(alea)];
         }
         positions.push_back(jeu);
