@@ -10,7 +10,7 @@ namespace vorel {
 // 1 single, 2 vertical, 3 horizontal, 4 square.
 enum class Genre : std::uint8_t { Simple = 1, Vertical = 2, Horizontal = 3, Carre = 4 };
 
-constexpr Genre GenreDeTaille(int hauteur, int largeur) {
+constexpr Genre GenreDeTaille(int largeur, int hauteur) {
     if (hauteur == 1 && largeur == 1) return Genre::Simple;
     if (hauteur == 2 && largeur == 1) return Genre::Vertical;
     if (hauteur == 1 && largeur == 2) return Genre::Horizontal;
@@ -36,7 +36,7 @@ struct Piece {
     char lettre;
     int largeur, hauteur;  // in cells
     int x, y;              // home cell (top-left), 1-based
-    constexpr Genre genre() const { return GenreDeTaille(hauteur, largeur); }
+    constexpr Genre genre() const { return GenreDeTaille(largeur, hauteur); }
 };
 
 inline constexpr int kNombrePieces = 10;

@@ -7,78 +7,156 @@
 
 namespace vorel {
 
-int DernierClicX = -1;
-int DernierClicY = -1;
-
-namespace {
-constexpr int kPauseLecture = 100;  // ms between two played moves
-}  // namespace
-
 Partie::Partie(HoteJeu& hote, FenetreSolveur& solveur) : hote_(hote), solveur_(solveur) { FormCreate(); }
 
 void Partie::FormCreate() {
-    VideGrille(Grille);
+    VideGrille(grille_);
     for (std::size_t i = 0; i < kPieces.size(); ++i) {
-        const Piece& p = kPieces[i];
-        Pions[i] = TPionTaquin(*this, static_cast<int>(i), p.x, p.y, p.lettre, p.hauteur, p.largeur);
+        TPionTaquin& p = pions_[i] = TPionTaquin(static_cast<int>(i), kPieces[i]);
+        for (int j = 0; j < p.hauteur(); ++j)
+            for (int k = 0; k < p.largeur(); ++k) grille_(p.x() + k, p.y() + j) = p.lettre();
     }
 }
 
 void Partie::ClicPion(int indice) {
     if (etat_ != Etat::Repos) return;  // another move is under way
-    Pions[static_cast<std::size_t>(indice)].Clic();
+    if (indice < 0 || indice >= kNombrePieces) return;
+    Clic(pions_[static_cast<std::size_t>(indice)]);
+    Fin();
 }
 
 void Partie::FormMouseDown(int x, int y) {
-    DernierClicX = x;
-    DernierClicY = y;
+    dernierClicX_ = x;
+    dernierClicY_ = y;
 }
 
 void Partie::Ferme() { etat_ = Etat::Fermeture; }
 
-void Partie::BtnRAZClick() {
-    if (etat_ == Etat::Lecture) {
-        etat_ = Etat::RemiseDemandee;  // the playback stops after its current slide
-        return;
+void Partie::Clic(TPionTaquin& p) {
+    const Intention choix = p.Clic(grille_);
+    Direction d = choix.d;
+    bool bouge = choix.quoi == Intention::Glisse;
+    if (choix.quoi == Intention::Demande) bouge = ChoisitDestination(p, d);
+    // Whatever chose it, a direction is carried out only if it is free now.
+    if (bouge && p.Libre(grille_, d)) Glisse(p, d);
+    AfficheGrille();
+}
+
+bool Partie::ChoisitDestination(const TPionTaquin& p, Direction& d) {
+    etat_ = Etat::Invite;
+    dernierClicX_ = -1;
+    hote_.MontreEtiquette(Etiquette::Label1, true);
+    const std::int64_t debut = hote_.GetTickCount();
+    // A close or a "RAZ" ends the wait at once.
+    while (dernierClicX_ < 0 && etat_ == Etat::Invite) {
+        const std::int64_t reste = kDelaiInvite - (hote_.GetTickCount() - debut);
+        if (reste <= 0) break;
+        hote_.ProcessMessages(static_cast<int>(reste));
     }
-    if (etat_ == Etat::Repos) Remise();
+    hote_.MontreEtiquette(Etiquette::Label1, false);
+    if (etat_ != Etat::Invite) return false;
+    etat_ = Etat::Repos;  // the prompt is only asked at rest
+    if (dernierClicX_ < 0) return false;
+    const std::optional<Direction> bande = p.ChoisitDestination(dernierClicX_, dernierClicY_);
+    if (bande) d = *bande;
+    return bande.has_value();
+}
+
+void Partie::Glisse(TPionTaquin& p, Direction d) {
+    // During the playback the game stays in its playback state.
+    const Etat avant = etat_;
+    if (avant == Etat::Repos) etat_ = Etat::Glissement;
+    const int dx = DeltaX(d), dy = DeltaY(d);
+    for (int pas = 0; pas < kPasGlissement; ++pas) {
+        p.Decale(dx, dy);
+        hote_.PlacePion(p.indice(), p.Left(), p.Top());
+        hote_.ProcessMessages();
+        if (etat_ == Etat::Fermeture) return;
+    }
+    // Only now does the board change.
+    const Glissement g = p.Trajet(d);
+    for (int k = 0; k < g.n; ++k) grille_(g.quittees[k].x, g.quittees[k].y) = kVide;
+    for (int k = 0; k < g.n; ++k) grille_(g.entrees[k].x, g.entrees[k].y) = p.lettre();
+    p.Arrive(dx, dy);
+    if (etat_ == Etat::Glissement) etat_ = avant;
+}
+
+void Partie::JoueCoup(TPionTaquin& p, TCoup coup) {
+    p.CoupForce = coup;
+    Clic(p);
+    p.CoupForce = TCoup();
+}
+
+void Partie::AfficheGrille() {
+    const TJeu jeu = GrilleVersJeu(grille_);
+    for (std::string_view l : ImageJeu(jeu)) hote_.AjouteLigne(l);
+}
+
+void Partie::BtnRAZClick() {
+    switch (etat_) {
+        case Etat::Repos: Remise(); break;
+        // Kept until the prompt, the search or the playback's current slide
+        // is over.
+        case Etat::Invite:
+        case Etat::Recherche:
+        case Etat::Lecture: etat_ = Etat::RemiseDemandee; break;
+        default: break;
+    }
 }
 
 void Partie::Remise() {
     hote_.VideJournal();
     JeuDepart = kJeuInitial;
-    JeuVersGrille(JeuDepart, Grille);
-    for (std::size_t i = 0; i < kPieces.size(); ++i) Pions[i].Place(kPieces[i].x, kPieces[i].y);
+    Pose(JeuDepart);
+}
+
+void Partie::Pose(const TJeu& jeu) {
+    JeuVersGrille(jeu, grille_);
+    for (TPionTaquin& p : pions_) {
+        const std::size_t i = jeu.vue().find(p.lettre());
+        if (i == std::string_view::npos) continue;
+        const Case c = CaseDIndex(static_cast<int>(i));
+        p.Place(c.x, c.y);
+        hote_.PlacePion(p.indice(), p.Left(), p.Top());
+    }
+}
+
+void Partie::Fin() {
+    if (etat_ == Etat::RemiseDemandee) {
+        etat_ = Etat::Repos;
+        Remise();
+    } else if (etat_ != Etat::Fermeture) {
+        etat_ = Etat::Repos;
+    }
 }
 
 void Partie::SolveurClick() {
     if (etat_ != Etat::Repos) return;
-    etat_ = Etat::Lecture;  // no piece click until the playback is over
+    etat_ = Etat::Recherche;  // no piece click until the playback is over
 
-    JeuDepart = GrilleVersJeu(Grille);
+    JeuDepart = GrilleVersJeu(grille_);
     hote_.MontreEtiquette(Etiquette::Label2, true);
     hote_.MontreEtiquette(Etiquette::LblJeu, false);
     hote_.ProcessMessages();
     const bool ouvert = etat_ != Etat::Fermeture;
     if (ouvert) solveur_.ChercheClick();  // the window does not repaint meanwhile
     hote_.MontreEtiquette(Etiquette::Label2, false);
-    if (ouvert) Button2Click();
-    hote_.MontreEtiquette(Etiquette::LblJeu, true);
-    FinLecture();
-}
-
-void Partie::FinLecture() {
-    if (etat_ == Etat::RemiseDemandee) {
-        etat_ = Etat::Repos;
-        Remise();
-    } else if (etat_ == Etat::Lecture) {
-        etat_ = Etat::Repos;
+    if (etat_ == Etat::Recherche) {
+        etat_ = Etat::Lecture;
+        JoueSolution();
     }
+    hote_.MontreEtiquette(Etiquette::LblJeu, true);
+    Fin();
 }
 
 void Partie::Button2Click() {
-    const bool seule = etat_ == Etat::Repos;  // the hidden button, not "Solveur"
-    if (seule) etat_ = Etat::Lecture;
+    if (etat_ != Etat::Repos) return;
+    etat_ = Etat::Lecture;
+    JoueSolution();
+    Fin();
+}
+
+void Partie::JoueSolution() {
     const std::size_t k = SolutionCoups.size() / 2;
     for (std::size_t m = k; m >= 1 && etat_ == Etat::Lecture; --m) {
         const std::size_t n = k - m + 1;
@@ -86,12 +164,16 @@ void Partie::Button2Click() {
         std::string ligne = "Etape;" + std::to_string(n) + ", action:";
         ligne.append(mv.vue());
         hote_.AjouteLigne(ligne);
-        for (TPionTaquin& p : Pions)
-            if (p.lettre() == mv.lettre()) p.JoueCoup(mv);
+        for (TPionTaquin& p : pions_)
+            if (p.lettre() == mv.lettre()) JoueCoup(p, mv);
         if (etat_ != Etat::Lecture) break;
         hote_.Sleep(kPauseLecture);
     }
-    if (seule) FinLecture();
+}
+
+void Partie::ChercheClick() {
+    // A search on JeuDepart, at rest only, so that it never runs under a move.
+    if (etat_ == Etat::Repos) solveur_.ChercheClick();
 }
 
 }  // namespace vorel

@@ -1,64 +1,78 @@
 // SPDX-License-Identifier: MIT
-// The piece: its cell, its choice of direction, the destination prompt and
-// the slide. The game's board Grille and the ten pieces Pions live here.
+// The piece: where it stands, on the board and on the window, and its answers
+// to the game that owns it: which ways are free, where a click sends it, which
+// band of the destination prompt a click falls in, what its slide changes.
+// It changes nothing by itself; the game moves it.
 #pragma once
 
-#include <array>
+#include <optional>
 
+#include "board/glissement.h"
 #include "board/grille.h"
 #include "board/pieces.h"
 
 namespace vorel {
 
-class Partie;
+// What a click on a piece asks the game for.
+struct Intention {
+    enum Quoi : std::uint8_t {
+        Rien,     // no way is free: no move
+        Glisse,   // slide one cell in d
+        Demande,  // several ways are free: ask the player
+    };
+    Quoi quoi = Rien;
+    Direction d = Direction::Droite;
+
+    friend constexpr bool operator==(const Intention&, const Intention&) = default;
+};
 
 class TPionTaquin {
 public:
     static constexpr int kCellule = 50;  // pixels per cell
-    static constexpr int kPasGlissement = 50;
-    static constexpr int kDelaiInvite = 3000;  // ms
 
     TPionTaquin() = default;
-    // Stands on its home cell and writes its letter into Grille.
-    TPionTaquin(Partie& partie, int indice, int x, int y, char lettre, int hauteur, int largeur);
+    // Stands on its home cell.
+    TPionTaquin(int indice, const Piece& piece);
 
+    int indice() const { return indice_; }  // rank in kPieces
     int x() const { return x_; }
     int y() const { return y_; }
     char lettre() const { return lettre_; }
     Genre genre() const { return genre_; }
+    int largeur() const { return largeur_; }  // in cells
+    int hauteur() const { return hauteur_; }
     // Its rectangle in the window's client pixels.
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return kCellule * largeur_; }
     int Height() const { return kCellule * hauteur_; }
+    bool Couvre(int x, int y) const { return x_ <= x && x < x_ + largeur_ && y_ <= y && y < y_ + hauteur_; }
 
-    // The move to play instead of asking; empty but during playback.
+    // The move to play instead of asking; empty but while a move is played
+    // for the player (the playback, a move taken back or played again).
     TCoup CoupForce;
 
-    // Puts the piece on a cell at once, without a slide (the reset).
-    void Place(int x, int y);
+    // What a click asks for on this board: the move routine of its kind.
+    Intention Clic(const TGrille& grille) const;
+    Intention BougeSimple(const TGrille& grille) const;
+    Intention BougeVertical(const TGrille& grille) const;
+    Intention BougeHorizontal(const TGrille& grille) const;
+    Intention BougeCarre(const TGrille& grille) const;
+    // The band around the piece that a click at (X, Y) falls in, if any.
+    std::optional<Direction> ChoisitDestination(int X, int Y) const;
 
-    // The click handler: moves the piece if it can, then logs the board.
-    void Clic();
-    // Clic with the direction given by the move, as the playback does.
-    void JoueCoup(TCoup coup);
-    void BougeSimple();
-    void BougeVertical();
-    void BougeHorizontal();
-    void BougeCarre();
-    // Asks the player to click the destination; false when no usable click
-    // came within the delay.
-    bool ChoisitDestination(Direction& d);
-    // Appends the board picture of Grille to the board log.
-    void AfficheGrille();
+    bool Libre(const TGrille& grille, Direction d) const;
+    // The cells it leaves and enters sliding one cell in d.
+    Glissement Trajet(Direction d) const { return CalculeGlissement(x_, y_, largeur_, hauteur_, d); }
 
-    bool Libre(Direction d) const;
+    // Set by the game only.
+    void Place(int x, int y);          // on a cell at once
+    void Decale(int dx, int dy);       // one pixel step of a slide
+    void Arrive(int dx, int dy);       // the slide is over: its cell changes
 
 private:
-    void Bouge(bool peutDemander);
-    void Glisse(Direction d);
+    Intention Bouge(const TGrille& grille, bool peutDemander) const;
 
-    Partie* partie_ = nullptr;
     int indice_ = 0;
     int x_ = 0, y_ = 0;
     int largeur_ = 1, hauteur_ = 1;
@@ -66,10 +80,5 @@ private:
     char lettre_ = 0;
     Genre genre_ = Genre::Simple;
 };
-
-// The game's board; the pieces write their letters into it.
-extern TGrille Grille;
-// The ten pieces, A to J.
-extern std::array<TPionTaquin, kNombrePieces> Pions;
 
 }  // namespace vorel

@@ -44,7 +44,7 @@ constexpr std::uint64_t CleApresEchange(std::uint64_t cle, std::uint64_t ci, std
 
 // The class of the cells of a piece of that size, and of an empty cell.
 constexpr std::uint64_t ClasseDeForme(int largeur, int hauteur) {
-    return 1 + static_cast<std::uint64_t>(GenreDeTaille(hauteur, largeur));
+    return 1 + static_cast<std::uint64_t>(GenreDeTaille(largeur, hauteur));
 }
 inline constexpr std::uint64_t kClasseVide = kClasseCase[static_cast<unsigned char>(kVide)];
 

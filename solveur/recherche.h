@@ -46,8 +46,8 @@ public:
     // text is reported as such and not searched.
     std::string Execute();
 
-    // Admission of a successor of the position being examined (the start
-    // before Execute); the receiver handed to the move generators.
+    // Admission of a successor of the position being examined; the
+    // receiver handed to the move generators.
     void AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup);
     // The first record whose position is exactly jeu, or nullptr.
     const TNoeud* TrouveNoeud(const TJeu& jeu) const;

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "PionTaquin.h"
+#include "accord.h"
+#include "plateaux.h"
 #include "SolveurVorel.h"
 #include "VorelGraphique.h"
 #include "solveur/solveur.h"
@@ -36,18 +38,19 @@ protected:
     void CliqueFenetre(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, p); }
     // Runs f from the event loop after ms, that is inside whatever runs then.
     void Plus(int ms, std::function<void()> f) { QTimer::singleShot(ms, form.get(), std::move(f)); }
-    std::string Jeu() const { return GrilleVersJeu(Grille).str(); }
+    std::string Jeu() const { return Plateau(form->Jeu()); }
     QStringList Journal() const { return form->Memo1->Lignes(); }
     bool Ferme() { return form->Jeu().etat() == Etat::Fermeture; }
-    // Every piece's cell and pixel position agrees with Grille.
+    // Every piece's cell, rectangle and view agree with Grille.
     void VerifieAccord() const;
     // Puts the pieces of a board text on their cells at once.
-    void Pose(const std::string& jeu);
+    void Pose(const std::string& jeu) { form->Jeu().Pose(jeu); }
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TFrmSolveur> solveur;
 };
 
-QStringList Image(const std::string& jeu);
+// The board picture, as the board log shows it.
+QStringList ImageQt(const std::string& jeu);
 
 }  // namespace vorel::test

@@ -66,4 +66,11 @@ std::string Joue(const std::string& jeu, std::string_view coup) {
     return t;
 }
 
+std::vector<std::string> Image(std::string_view jeu) {
+    std::vector<std::string> l;
+    for (std::size_t y = 0; y < kLignes; ++y) l.emplace_back(jeu.substr(kColonnes * y, kColonnes));
+    l.emplace_back();
+    return l;
+}
+
 }  // namespace vorel::test

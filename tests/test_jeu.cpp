@@ -8,8 +8,6 @@
 namespace vorel::test {
 namespace {
 
-const std::string kHome = "ABBCABBCDEEFDGHFI**J";
-const std::string kIMilieu = "ABBCABBCDEEFDGHF*I*J";  // I at (2, 5), both neighbours empty
 
 using Partie = Fenetres;
 
@@ -25,7 +23,7 @@ TEST_F(Partie, Demarrage) {
     EXPECT_EQ(form->BtnRAZ->text(), "RAZ");
     EXPECT_EQ(form->Solveur->text(), "Solveur");
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
-    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_EQ(Jeu(), kDepart);
     for (const Piece& p : kPieces) {
         TPionVue* pion = Pion(p.lettre);
         EXPECT_EQ(pion->geometry(), QRect(50 * p.x, 50 * p.y, 50 * p.largeur, 50 * p.hauteur)) << p.lettre;
@@ -50,12 +48,12 @@ TEST_F(Partie, OrdreDeTabulation) {
 
 TEST_F(Partie, ClicsDepuisLeDepart) {
     Clique('A');
-    EXPECT_EQ(Journal().mid(2), Image(kHome));
+    EXPECT_EQ(Journal().mid(2), ImageQt(kDepart));
     QTest::mouseClick(Pion('I'), Qt::RightButton);  // only the left button plays
-    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_EQ(Jeu(), kDepart);
     Clique('I');
     EXPECT_EQ(Jeu(), kIMilieu);
-    EXPECT_EQ(Journal().mid(Journal().size() - 6), Image(kIMilieu));
+    EXPECT_EQ(Journal().mid(Journal().size() - 6), ImageQt(kIMilieu));
     VerifieAccord();
 }
 
@@ -65,7 +63,7 @@ TEST_F(Partie, InviteDeDestination) {
         std::string attendu;
     };
     const Cas cas[] = {
-        {{75, 275}, "ABBCABBCDEEFDGHFI**J"},   // middle of (1, 5): left
+        {{75, 275}, kDepart},                     // middle of (1, 5): left
         {{175, 275}, "ABBCABBCDEEFDGHF**IJ"},  // middle of (3, 5): right
     };
     for (const Cas& c : cas) {
@@ -79,7 +77,7 @@ TEST_F(Partie, InviteDeDestination) {
         EXPECT_TRUE(invite);
         EXPECT_FALSE(form->Label1->isVisible());
         EXPECT_EQ(Jeu(), c.attendu) << c.clic.x() << "," << c.clic.y();
-        EXPECT_EQ(Journal().mid(Journal().size() - 6), Image(c.attendu));
+        EXPECT_EQ(Journal().mid(Journal().size() - 6), ImageQt(c.attendu));
         VerifieAccord();
     }
 }
@@ -93,30 +91,30 @@ TEST_F(Partie, InviteSansReponse) {
     EXPECT_GE(t.elapsed(), 2900);  // the prompt waited for its delay
     EXPECT_FALSE(form->Label1->isVisible());
     EXPECT_EQ(Jeu(), kIMilieu);
-    EXPECT_EQ(Journal().mid(avant), Image(kIMilieu));
+    EXPECT_EQ(Journal().mid(avant), ImageQt(kIMilieu));
 }
 
 TEST_F(Partie, Remise) {
     Clique('I');
     Clique('G');
-    ASSERT_NE(Jeu(), kHome);
+    ASSERT_NE(Jeu(), kDepart);
     JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
     QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
     EXPECT_EQ(Journal(), QStringList{});
     EXPECT_EQ(form->Memo1->NombreLignes(), 0);
-    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_EQ(Jeu(), kDepart);
     EXPECT_EQ(JeuDepart, kJeuInitial);
     VerifieAccord();
     Clique('J');
-    EXPECT_EQ(Journal(), Image("ABBCABBCDEEFDGHFI*J*"));  // no empty line left before it
+    EXPECT_EQ(Journal(), ImageQt("ABBCABBCDEEFDGHFI*J*"));  // no empty line left before it
 }
 
 TEST_F(Partie, ClicDuBoutonDroitSurLeFond) {
     QTest::mousePress(form.get(), Qt::RightButton, {}, QPoint(300, 200));
-    EXPECT_EQ(DernierClicX, 300);
-    EXPECT_EQ(DernierClicY, 200);
+    EXPECT_EQ(form->Jeu().DernierClicX(), 300);
+    EXPECT_EQ(form->Jeu().DernierClicY(), 200);
     QTest::mousePress(form->LblJeu, Qt::LeftButton, {}, QPoint(5, 5));  // a control keeps its click
-    EXPECT_EQ(DernierClicX, 300);
+    EXPECT_EQ(form->Jeu().DernierClicX(), 300);
 }
 
 TEST_F(Partie, ClicsPendantUnGlissement) {
@@ -128,7 +126,7 @@ TEST_F(Partie, ClicsPendantUnGlissement) {
     });
     Clique('I');
     EXPECT_EQ(Jeu(), kIMilieu);
-    EXPECT_EQ(Journal(), (QStringList{"Solution", ""} + Image(kIMilieu)));
+    EXPECT_EQ(Journal(), (QStringList{"Solution", ""} + ImageQt(kIMilieu)));
     EXPECT_TRUE(SolutionCoups.empty());
     VerifieAccord();
 }
@@ -137,7 +135,7 @@ TEST_F(Partie, FermeturePendantUnGlissement) {
     Plus(0, [&] { form->close(); });
     Clique('I');
     EXPECT_TRUE(Ferme());
-    EXPECT_EQ(Jeu(), kHome);  // the slide gave up before changing the board
+    EXPECT_EQ(Jeu(), kDepart);  // the slide gave up before changing the board
 }
 
 TEST_F(Partie, FermeturePendantUneInvite) {

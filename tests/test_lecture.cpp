@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The solver window, "Solveur" and the playback of a solution.
 #include "fenetres.h"
-#include "plateaux.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -9,7 +8,6 @@
 namespace vorel::test {
 namespace {
 
-const std::string kHome = "ABBCABBCDEEFDGHFI**J";
 
 using Lecture = Fenetres;
 
@@ -48,13 +46,22 @@ TEST_F(Lecture, ChercheSansBougerLesPieces) {
     solveur->show();
     QTest::mouseClick(solveur->Cherche, Qt::LeftButton);
     EXPECT_EQ(SolutionCoups.size(), 232u);
-    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_EQ(Jeu(), kDepart);
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
     const QStringList log = solveur->Memo1->Lignes();
     EXPECT_EQ(log[0], "Memo1");
-    EXPECT_EQ(log[1], QString::fromStdString(kHome));
+    EXPECT_EQ(log[1], QString::fromStdString(kDepart));
     EXPECT_TRUE(log.contains("Jeux trouvés:24109 a examiner 72"));
     EXPECT_EQ(log.back(), QString::fromStdString(SolutionCoups));
+}
+
+// "Cherche" is the game's to take: a search at rest only.
+TEST_F(Lecture, ChercheAuReposSeulement) {
+    solveur->show();
+    Plus(0, [&] { QTest::mouseClick(solveur->Cherche, Qt::LeftButton); });
+    Clique('I');
+    EXPECT_EQ(solveur->Memo1->Lignes(), QStringList{"Memo1"});
+    EXPECT_TRUE(SolutionCoups.empty());
 }
 
 TEST_F(Lecture, RechercheVerbeuseDansLaFenetre) {
@@ -68,7 +75,7 @@ TEST_F(Lecture, RechercheVerbeuseDansLaFenetre) {
 TEST_F(Lecture, SolveurPresDeLaSortie) {
     JournalMuet muet;
     ChercheClick(muet);
-    std::string depart = kHome;
+    std::string depart = kDepart;
     for (std::size_t k = SolutionCoups.size(); k > 12; k -= 2) depart = Joue(depart, SolutionCoups.substr(k - 2, 2));
     Pose(depart);
 
@@ -91,7 +98,7 @@ TEST_F(Lecture, SolveurPresDeLaSortie) {
     std::string jeu = depart;
     for (int n = 0; n < 6; ++n) {
         jeu = Joue(jeu, etapes[n].toStdString());
-        EXPECT_EQ(journal.mid(2 + 7 * n + 1, 6), Image(jeu)) << "step " << n + 1;
+        EXPECT_EQ(journal.mid(2 + 7 * n + 1, 6), ImageQt(jeu)) << "step " << n + 1;
     }
     EXPECT_TRUE(EstResolu(jeu));
     EXPECT_EQ(Jeu(), jeu);
@@ -102,7 +109,7 @@ TEST_F(Lecture, RazPendantLaLecture) {
     Plus(600, [&] { QTest::mouseClick(form->BtnRAZ, Qt::LeftButton); });
     QTest::mouseClick(form->Solveur, Qt::LeftButton);
     EXPECT_EQ(Journal(), QStringList{});  // the reset ran after the playback stopped
-    EXPECT_EQ(Jeu(), kHome);
+    EXPECT_EQ(Jeu(), kDepart);
     EXPECT_EQ(JeuDepart, kJeuInitial);
     EXPECT_TRUE(form->LblJeu->isVisible());
     VerifieAccord();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "accord.h"
 #include "core/partie.h"
 #include "plateaux.h"
 #include "solveur/solveur.h"
@@ -13,8 +14,9 @@
 namespace vorel {
 namespace {
 
-const std::string kHome = "ABBCABBCDEEFDGHFI**J";
-const std::string kIMilieu = "ABBCABBCDEEFDGHF*I*J";  // I at (2, 5), both neighbours empty
+using test::Image;
+using test::kIMilieu;
+using test::kDepart;
 
 // A platform whose clock moves only when the game waits: one millisecond per
 // round of event processing, the whole pause of a Sleep, and a prompt's wait
@@ -56,7 +58,11 @@ public:
     }
     void MontreEtiquette(Etiquette e, bool visible) override { etiquettes[e] = visible; }
     void AjouteLigne(std::string_view ligne) override { journal.emplace_back(ligne); }
-    void VideJournal() override { journal.clear(); }
+    void VideJournal() override {
+        avantVide = std::move(journal);
+        journal.clear();
+    }
+    std::vector<std::string> avantVide;  // the log as the last reset found it
 
 private:
     std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;
@@ -70,13 +76,6 @@ private:
     void AjouteBloc(std::string_view lignes) override { blocs.emplace_back(lignes); }
 };
 
-std::vector<std::string> Image(const std::string& jeu) {
-    std::vector<std::string> l;
-    for (std::size_t y = 0; y < 5; ++y) l.push_back(jeu.substr(4 * y, 4));
-    l.emplace_back();
-    return l;
-}
-
 std::vector<std::string> Fin(const std::vector<std::string>& v, std::size_t n) {
     return {v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())), v.end()};
 }
@@ -85,30 +84,16 @@ class Jeu : public ::testing::Test {
 protected:
     void SetUp() override { InitialiseSolveur(); }
 
-    std::string Plateau() const { return GrilleVersJeu(Grille).str(); }
-    TPionTaquin& Pion(char l) { return Pions[RangDeLettre(l)]; }
+    std::string Plateau() const { return test::Plateau(partie); }
+    const TPionTaquin& Pion(char l) const { return partie.Pions()[RangDeLettre(l)]; }
     void Clique(char l) { partie.ClicPion(static_cast<int>(RangDeLettre(l))); }
-    // Puts the pieces of a board text on their cells at once.
+    // Puts the pieces of a board text on their cells at once, the log empty.
     void Pose(const std::string& jeu) {
-        JeuVersGrille(jeu, Grille);
-        for (TPionTaquin& p : Pions) {
-            const Case c = CaseDIndex(static_cast<int>(jeu.find(p.lettre())));
-            p.Place(c.x, c.y);
-        }
+        partie.Pose(jeu);
         hote.journal.clear();
         hote.pas.clear();
     }
-    // Every piece's cell and pixel position agrees with Grille.
-    void VerifieAccord() {
-        const std::string jeu = Plateau();
-        for (const TPionTaquin& p : Pions) {
-            EXPECT_EQ(jeu.find(p.lettre()), static_cast<std::size_t>(IndexCase(p.x(), p.y()))) << p.lettre();
-            EXPECT_EQ(p.Left(), 50 * p.x()) << p.lettre();
-            EXPECT_EQ(p.Top(), 50 * p.y()) << p.lettre();
-            EXPECT_EQ(std::count(jeu.begin(), jeu.end(), p.lettre()), p.Width() / 50 * (p.Height() / 50));
-        }
-        EXPECT_EQ(std::count(jeu.begin(), jeu.end(), '*'), 2);
-    }
+    void VerifieAccord() const { test::VerifieAccord(partie); }
 
     HoteFactice hote;
     FenetreFactice fenetre;
@@ -116,7 +101,7 @@ protected:
 };
 
 TEST_F(Jeu, Creation) {
-    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(Plateau(), kDepart);
     EXPECT_EQ(partie.etat(), Etat::Repos);
     for (const Piece& p : kPieces) {
         const TPionTaquin& pion = Pion(p.lettre);
@@ -134,8 +119,8 @@ TEST_F(Jeu, ClicsDepuisLeDepart) {
     for (char l : {'A', 'B', 'C', 'D', 'E', 'F'}) {
         hote.journal.clear();
         Clique(l);
-        EXPECT_EQ(Plateau(), kHome) << l;
-        EXPECT_EQ(hote.journal, Image(kHome)) << l;
+        EXPECT_EQ(Plateau(), kDepart) << l;
+        EXPECT_EQ(hote.journal, Image(kDepart)) << l;
     }
     EXPECT_TRUE(hote.pas.empty());
     hote.journal.clear();
@@ -151,7 +136,7 @@ TEST_F(Jeu, Glissement) {
     int pendant = 0;
     hote.aChaqueTraitement = [&] {
         ++pendant;
-        EXPECT_EQ(Plateau(), kHome);
+        EXPECT_EQ(Plateau(), kDepart);
         EXPECT_EQ(partie.etat(), Etat::Glissement);
     };
     Clique('I');
@@ -176,21 +161,31 @@ TEST_F(Jeu, InviteDeDestination) {
     const std::string kI = "ABBCABBCDEEFD*HFGI*J";  // I at (2, 5): up and right free
     const std::string kD = "*BBCDBBCDEEF*AHFGAIJ";  // D, tall, at (1, 2): up and down free
     const Cas cas[] = {
-        {kIMilieu, 'I', 75, 275, kHome},                    // middle of (1, 5): left
+        {kIMilieu, 'I', 75, 275, kDepart},                    // middle of (1, 5): left
         {kIMilieu, 'I', 175, 275, "ABBCABBCDEEFDGHF**IJ"},  // middle of (3, 5): right
         {kIMilieu, 'I', 125, 45, kIMilieu},                 // above, outside every band
         {kIMilieu, 'I', 149, 358, kIMilieu},                // under the down band
-        {kIMilieu, 'I', 150, 275, kIMilieu},                // on the right band's bound
-        {kIMilieu, 'I', 100, 275, kIMilieu},                // on the left band's bound
+        // On each band's bounds, inner and outer: no band.
+        {kIMilieu, 'I', 150, 275, kIMilieu},
+        {kIMilieu, 'I', 200, 275, kIMilieu},
+        {kIMilieu, 'I', 100, 275, kIMilieu},
+        {kIMilieu, 'I', 50, 275, kIMilieu},
+        {kIMilieu, 'I', 51, 275, kDepart},                    // just inside the left band
         // In the up band and a band beside at once: up wins.
         {kI, 'I', 175, 225, "ABBCABBCDEEFDIHFG**J"},
         {kI, 'I', 175, 275, "ABBCABBCDEEFD*HFG*IJ"},  // the right band only
-        {kH, 'H', 125, 225, kHome},
+        {kH, 'H', 125, 225, kDepart},
         {kH, 'H', 125, 275, "ABBCABBCDEEFDG*FIH*J"},  // the left band only
         // A tall piece's down band starts under its second cell.
         {kD, 'D', 75, 75, "DBBCDBBC*EEF*AHFGAIJ"},   // up
         {kD, 'D', 75, 225, "*BBC*BBCDEEFDAHFGAIJ"},  // down
         {kD, 'D', 75, 175, kD},                      // beside its own second cell
+        {kD, 'D', 75, 200, kD},                      // the down band's bounds
+        {kD, 'D', 75, 250, kD},
+        {kD, 'D', 75, 249, "*BBC*BBCDEEFDAHFGAIJ"},
+        {kD, 'D', 75, 100, kD},                      // the up band's bounds
+        {kD, 'D', 75, 50, kD},
+        {kD, 'D', 75, 51, "DBBCDBBC*EEF*AHFGAIJ"},
     };
     for (const Cas& c : cas) {
         Pose(c.avant);
@@ -213,8 +208,8 @@ TEST_F(Jeu, InviteSansReponse) {
     Pose(kIMilieu);
     const std::int64_t debut = hote.maintenant;
     Clique('I');
-    EXPECT_GE(hote.maintenant - debut, 3000);
-    EXPECT_LT(hote.maintenant - debut, 3010);
+    EXPECT_EQ(hote.maintenant - debut, Partie::kDelaiInvite);
+    EXPECT_EQ(Partie::kDelaiInvite, 3000);
     EXPECT_LT(hote.traitements, 10);  // waited for events rather than spun
     EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
     EXPECT_EQ(Plateau(), kIMilieu);
@@ -239,15 +234,22 @@ TEST_F(Jeu, PiecesLargesEtCoupsForces) {
         {"ACDFACDFGBB*HBBIEE*J", 'B', nullptr, "ACDFACDFGBB*HBBIEE*J"},
         {"EEACGHACDBBFDBBFI**J", 'B', nullptr, "EEACGHACD**FDBBFIBBJ"},
         // A played move that is not free does nothing; one that is, without asking.
-        {kHome.c_str(), 'I', "I4", kHome.c_str()},
-        {kIMilieu.c_str(), 'I', "I3", kHome.c_str()},
+        {kDepart.c_str(), 'I', "I4", kDepart.c_str()},
+        {kIMilieu.c_str(), 'I', "I3", kDepart.c_str()},
     };
     for (const Cas& c : cas) {
         Pose(c.avant);
-        if (c.coup) Pion(c.lettre).JoueCoup(TCoup(std::string_view(c.coup)));
-        else Clique(c.lettre);
+        std::vector<std::string> journal = Image(c.apres);
+        if (c.coup) {
+            // Played as the playback plays it: "Joue Solution" with one move.
+            SolutionCoups = c.coup;
+            partie.Button2Click();
+            journal.insert(journal.begin(), std::string("Etape;1, action:") + c.coup);
+        } else {
+            Clique(c.lettre);
+        }
         EXPECT_EQ(Plateau(), c.apres) << c.avant;
-        EXPECT_EQ(hote.journal, Image(c.apres)) << c.avant;
+        EXPECT_EQ(hote.journal, journal) << c.avant;
         EXPECT_TRUE(Pion(c.lettre).CoupForce.empty());
         EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
         VerifieAccord();
@@ -257,12 +259,12 @@ TEST_F(Jeu, PiecesLargesEtCoupsForces) {
 TEST_F(Jeu, Remise) {
     Clique('I');
     Clique('G');
-    ASSERT_NE(Plateau(), kHome);
+    ASSERT_NE(Plateau(), kDepart);
     JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
     SolutionCoups = "B3";
     partie.BtnRAZClick();
     EXPECT_TRUE(hote.journal.empty());
-    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(Plateau(), kDepart);
     EXPECT_EQ(JeuDepart, kJeuInitial);
     EXPECT_EQ(SolutionCoups, "B3");  // left as it was
     EXPECT_EQ(hote.places[static_cast<int>(RangDeLettre('I'))], std::make_pair(50, 250));
@@ -286,7 +288,7 @@ TEST_F(Jeu, ClicsPendantUnGlissementOuUneInvite) {
     Pose(kIMilieu);
     hote.A(hote.maintenant + 50, [&] {
         Clique('H');
-        partie.BtnRAZClick();
+        partie.SolveurClick();
         partie.FormMouseDown(175, 275);
     });
     Clique('I');
@@ -297,21 +299,63 @@ TEST_F(Jeu, ClicsPendantUnGlissementOuUneInvite) {
 TEST_F(Jeu, FermeturePendantUnGlissementOuUneInvite) {
     hote.A(10, [&] { partie.Ferme(); });
     Clique('I');
-    EXPECT_EQ(Plateau(), kHome);  // the slide gave up before changing the board
+    EXPECT_EQ(Plateau(), kDepart);  // the slide gave up before changing the board
     EXPECT_LT(hote.pas.size(), 50u);
 
+    // A second game has a board of its own.
     Partie autre{hote, fenetre};
-    Pose(kIMilieu);
+    EXPECT_EQ(test::Plateau(autre), kDepart);
+    autre.Pose(kIMilieu);
+    EXPECT_EQ(Plateau(), kDepart);  // and the first keeps its own
     const std::int64_t debut = hote.maintenant;
     hote.A(debut + 50, [&] { autre.Ferme(); });
     autre.ClicPion(static_cast<int>(RangDeLettre('I')));
     EXPECT_LT(hote.maintenant - debut, 100);  // did not wait for the prompt's delay
     EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
-    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(test::Plateau(autre), kIMilieu);
     EXPECT_EQ(autre.etat(), Etat::Fermeture);
     autre.BtnRAZClick();
     autre.SolveurClick();
-    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(test::Plateau(autre), kIMilieu);
+}
+
+// "RAZ" during the prompt ends it with no move, the picture logged as for a
+// prompt with no answer, then resets.
+TEST_F(Jeu, RazPendantLInvite) {
+    Pose(kIMilieu);
+    const std::int64_t debut = hote.maintenant;
+    hote.A(debut + 50, [&] { partie.BtnRAZClick(); });
+    Clique('I');
+    EXPECT_LT(hote.maintenant - debut, 100);  // ended at once
+    EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
+    for (auto [l, t] : hote.pas) EXPECT_TRUE(l % 50 == 0 && t % 50 == 0);  // jumps home, no slide
+    EXPECT_EQ(hote.avantVide, Image(kIMilieu));
+    EXPECT_TRUE(hote.journal.empty());
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    VerifieAccord();
+    Clique('J');  // the game goes on as usual
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHFI*J*");
+}
+
+// The hidden window's "Cherche" searches at rest only, never under a move.
+TEST_F(Jeu, ChercheAuReposSeulement) {
+    hote.A(10, [&] { partie.ChercheClick(); });
+    Clique('I');  // during a slide
+    Pose(kIMilieu);
+    hote.A(hote.maintenant + 50, [&] {
+        partie.ChercheClick();  // during a prompt
+        partie.FormMouseDown(75, 275);
+    });
+    Clique('I');
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_TRUE(fenetre.blocs.empty());
+    EXPECT_TRUE(SolutionCoups.empty());
+    partie.ChercheClick();
+    ASSERT_EQ(fenetre.blocs.size(), 1u);
+    EXPECT_EQ(SolutionCoups.size(), 232u);
+    EXPECT_EQ(Plateau(), kDepart);  // searched, not played
 }
 
 std::vector<std::string> Etapes(const std::vector<std::string>& journal) {
@@ -336,6 +380,8 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
         hote.A(t, [&] {
             for (char l : {'G', 'H', 'I', 'J', 'A', 'E'}) Clique(l);
             partie.SolveurClick();
+            partie.Button2Click();
+            partie.ChercheClick();
             EXPECT_EQ(partie.etat(), Etat::Lecture);
         });
     partie.SolveurClick();
@@ -346,7 +392,7 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     EXPECT_EQ(partie.etat(), Etat::Repos);
     EXPECT_EQ(hote.pauses, std::vector<int>(116, 100));
     ASSERT_EQ(fenetre.blocs.size(), 1u);  // the solver's report, in one block
-    EXPECT_TRUE(fenetre.blocs[0].starts_with(kHome + "\n"));
+    EXPECT_TRUE(fenetre.blocs[0].starts_with(kDepart + "\n"));
 
     const std::vector<std::string> journal = hote.journal;
     const std::vector<std::string> etapes = Etapes(journal);
@@ -355,7 +401,7 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     EXPECT_EQ(journal.size(), 116u * 7);
     // Each announced move is the next one of the solution, and the picture
     // after it is the board it leads to.
-    std::string jeu = kHome;
+    std::string jeu = kDepart;
     for (std::size_t n = 0; n < 116; ++n) {
         const std::string coup = SolutionCoups.substr(230 - 2 * n, 2);
         ASSERT_EQ(etapes[n], coup);
@@ -375,7 +421,7 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     EXPECT_TRUE(SolutionCoups.empty());
 
     partie.BtnRAZClick();
-    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(Plateau(), kDepart);
     partie.SolveurClick();
     EXPECT_EQ(Etapes(hote.journal), etapes);
     EXPECT_TRUE(EstResolu(Plateau()));
@@ -386,7 +432,7 @@ TEST_F(Jeu, RazPendantLaLecture) {
     partie.SolveurClick();
     EXPECT_TRUE(hote.journal.empty());  // the reset ran after the playback stopped
     EXPECT_LT(hote.pauses.size(), 10u);
-    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(Plateau(), kDepart);
     EXPECT_EQ(JeuDepart, kJeuInitial);
     EXPECT_TRUE(hote.etiquettes[Etiquette::LblJeu]);
     EXPECT_EQ(partie.etat(), Etat::Repos);
@@ -404,7 +450,7 @@ TEST_F(Jeu, RazPendantJoueSolution) {
     partie.Button2Click();
     EXPECT_EQ(partie.etat(), Etat::Repos);
     EXPECT_TRUE(hote.journal.empty());
-    EXPECT_EQ(Plateau(), kHome);
+    EXPECT_EQ(Plateau(), kDepart);
     Clique('I');
     EXPECT_EQ(Plateau(), kIMilieu);
 }
@@ -426,8 +472,8 @@ TEST_F(Jeu, FermeturePendantLaLecture) {
 
 TEST_F(Jeu, ClicSurLeFond) {
     partie.FormMouseDown(300, 200);
-    EXPECT_EQ(DernierClicX, 300);
-    EXPECT_EQ(DernierClicY, 200);
+    EXPECT_EQ(partie.DernierClicX(), 300);
+    EXPECT_EQ(partie.DernierClicY(), 200);
 }
 
 TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
@@ -438,7 +484,7 @@ TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
     JeuDepart = "CAFDCAFDEEIHG*BBJ*BB";
     f.ChercheClick();
     ASSERT_EQ(f.blocs.size(), 2u);
-    EXPECT_TRUE(f.blocs[0].starts_with(kHome + "\n"));
+    EXPECT_TRUE(f.blocs[0].starts_with(kDepart + "\n"));
     EXPECT_TRUE(f.blocs[0].ends_with("\n" + premiere));
     // The second block holds only the second search's lines.
     EXPECT_TRUE(f.blocs[1].starts_with("CAFDCAFDEEIHG*BBJ*BB\n")) << f.blocs[1].substr(0, 40);

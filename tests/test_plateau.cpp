@@ -46,8 +46,8 @@ TEST(Jeu, Resolu) {
 
 TEST(Pieces, GenreEtCouleur) {
     EXPECT_EQ(GenreDeTaille(1, 1), Genre::Simple);
-    EXPECT_EQ(GenreDeTaille(2, 1), Genre::Vertical);
-    EXPECT_EQ(GenreDeTaille(1, 2), Genre::Horizontal);
+    EXPECT_EQ(GenreDeTaille(1, 2), Genre::Vertical);
+    EXPECT_EQ(GenreDeTaille(2, 1), Genre::Horizontal);
     EXPECT_EQ(GenreDeTaille(2, 2), Genre::Carre);
     EXPECT_EQ(PieceDeLettre('B')->genre(), Genre::Carre);
     EXPECT_EQ(PieceDeLettre('E')->genre(), Genre::Horizontal);

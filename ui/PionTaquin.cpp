@@ -3,7 +3,7 @@
 
 namespace vorel {
 
-TPionVue::TPionVue(QWidget* owner, Partie& partie, int indice) : TShape(owner), indice_(indice) {
+TPionVue::TPionVue(QWidget* owner, Partie& partie, int indice) : TShape(owner), partie_(partie), indice_(indice) {
     const TPionTaquin& p = Pion();
     setGeometry(p.Left(), p.Top(), p.Width(), p.Height());
     const Couleur c = CouleurDeGenre(p.genre());

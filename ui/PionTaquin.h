@@ -11,12 +11,13 @@ namespace vorel {
 class TPionVue : public TShape {
     Q_OBJECT
 public:
-    // Stands where piece indice of Pions stands, in its kind's colour.
+    // Stands where piece indice of the game stands, in its kind's colour.
     TPionVue(QWidget* owner, Partie& partie, int indice);
 
-    const TPionTaquin& Pion() const { return Pions[static_cast<std::size_t>(indice_)]; }
+    const TPionTaquin& Pion() const { return partie_.Pions()[static_cast<std::size_t>(indice_)]; }
 
 private:
+    const Partie& partie_;
     int indice_;
 };
 

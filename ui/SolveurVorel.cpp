@@ -16,7 +16,7 @@ TFrmSolveur::TFrmSolveur(QWidget* parent) : QWidget(parent) {
 
     Cherche = new QPushButton(QStringLiteral("Cherche"), this);
     Cherche->setGeometry(392, 24, 75, 25);
-    connect(Cherche, &QPushButton::clicked, this, [this] { ChercheClick(); });
+    // Its click is the game's to take (TForm1): a search only at rest.
 
     CheckBox1 = new QCheckBox(QStringLiteral("Verbose"), this);
     CheckBox1->setGeometry(376, 80, 97, 17);

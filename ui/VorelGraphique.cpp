@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-
 namespace vorel {
 
 namespace {
@@ -31,7 +30,7 @@ QPushButton* NouveauBouton(QWidget* parent, const QString& texte, QRect r) {
 
 }  // namespace
 
-TForm1::TForm1(FenetreSolveur& solveur, QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Vorel"));
     move(16, 94);
     // The client area that holds every control as placed (587 x 400 with a
@@ -64,12 +63,13 @@ TForm1::TForm1(FenetreSolveur& solveur, QWidget* parent) : QWidget(parent) {
 
     // FormCreate: the game stands its pieces on the board, then each gets its
     // rectangle on the window.
-    partie_.emplace(static_cast<HoteJeu&>(*this), solveur);
+    partie_.emplace(static_cast<HoteJeu&>(*this), static_cast<FenetreSolveur&>(solveur));
     for (std::size_t i = 0; i < Plaques.size(); ++i) Plaques[i] = new TPionVue(this, *partie_, static_cast<int>(i));
 
     connect(BtnRAZ, &QPushButton::clicked, this, [this] { partie_->BtnRAZClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] { partie_->Button2Click(); });
     connect(Solveur, &QPushButton::clicked, this, [this] { partie_->SolveurClick(); });
+    connect(solveur.Cherche, &QPushButton::clicked, this, [this] { partie_->ChercheClick(); });
 }
 
 void TForm1::mousePressEvent(QMouseEvent* e) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "PionTaquin.h"
+#include "SolveurVorel.h"
 #include "core/partie.h"
 #include "outils.h"
 
@@ -17,8 +18,9 @@ namespace vorel {
 class TForm1 : public QWidget, private HoteJeu {
     Q_OBJECT
 public:
-    // The search reports to the solver window's log.
-    explicit TForm1(FenetreSolveur& solveur, QWidget* parent = nullptr);
+    // The search reports to the solver window's log; its "Cherche" is one
+    // of the game's events.
+    explicit TForm1(TFrmSolveur& solveur, QWidget* parent = nullptr);
 
     TLabel* Label1;
     TLabel* Label2;

@@ -7,11 +7,11 @@ var Page = (function () {
   const vorel = $('vorel');
   const memo = $('memo1');
   const memoSolveur = $('memo-solveur');
-  const etiquettes = [$('label1'), $('label2'), $('lbljeu')];
   const pions = [];
-
-  // The core's event numbers (vorel_web.cpp).
-  const CLIC_PION = 1, SOURIS = 2, RAZ = 3, SOLVEUR = 4, JOUE = 5, CHERCHE = 6, VERBOSE = 7, MESURE = 8;
+  // The core's event codes by name, and the labels in its order: handed
+  // over by the core at start-up (definit).
+  let E = null;
+  let etiquettes = [];
 
   const file = [];
   let reveil = null;
@@ -36,22 +36,29 @@ var Page = (function () {
   // be painted, as "Patience..." must be before the search holds the page.
   let etiquetteChangee = false;
 
-  vorel.addEventListener('mousedown', (e) => {
-    if (e.target !== vorel) return;  // controls keep their own clicks
-    const r = vorel.getBoundingClientRect();
-    pousse(SOURIS, Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top));
-  });
-  // A right click on the free area is a click like any other, not a menu.
-  vorel.addEventListener('contextmenu', (e) => {
-    if (e.target === vorel) e.preventDefault();
-  });
-  $('btn-raz').addEventListener('click', () => pousse(RAZ));
-  $('solveur').addEventListener('click', () => pousse(SOLVEUR));
-  $('button2').addEventListener('click', () => pousse(JOUE));
-  $('cherche').addEventListener('click', () => pousse(CHERCHE));
-  $('checkbox1').addEventListener('click', (e) => pousse(VERBOSE, e.target.checked ? 1 : 0));
+  function ecoute() {
+    vorel.addEventListener('mousedown', (e) => {
+      if (e.target !== vorel) return;  // controls keep their own clicks
+      const r = vorel.getBoundingClientRect();
+      pousse(E.souris, Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top));
+    });
+    // A right click on the free area is a click like any other, not a menu.
+    vorel.addEventListener('contextmenu', (e) => {
+      if (e.target === vorel) e.preventDefault();
+    });
+    $('btn-raz').addEventListener('click', () => pousse(E.raz));
+    $('solveur').addEventListener('click', () => pousse(E.solveur));
+    $('button2').addEventListener('click', () => pousse(E.joue));
+    $('cherche').addEventListener('click', () => pousse(E.cherche));
+    $('checkbox1').addEventListener('click', (e) => pousse(E.verbose, e.target.checked ? 1 : 0));
+  }
 
   return {
+    definit(d) {
+      E = d.evenements;
+      etiquettes = d.etiquettes.map($);
+      ecoute();
+    },
     creePion(i, lettre, left, top, w, h, r, g, b) {
       const p = document.createElement('div');
       p.className = 'pion';
@@ -63,7 +70,7 @@ var Page = (function () {
       p.style.height = h + 'px';
       p.style.backgroundColor = `rgb(${r},${g},${b})`;
       p.addEventListener('click', (e) => {
-        if (e.button === 0) pousse(CLIC_PION, i);
+        if (e.button === 0) pousse(E.clicPion, i);
       });
       vorel.appendChild(p);
       pions[i] = p;
@@ -142,7 +149,7 @@ var Page = (function () {
     mesure(n) {
       return new Promise((fin) => {
         mesures.push(fin);
-        pousse(MESURE, n);
+        pousse(E.mesure, n);
       });
     },
     finMesure(ms, coups) {

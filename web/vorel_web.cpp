@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ EM_JS(void, js_vide_journal, (), { Page.videJournal(); });
 EM_JS(void, js_ajoute_bloc_solveur, (const char* texte, int n), { Page.ajouteBlocSolveur(UTF8ToString(texte, n)); });
 EM_JS(int, js_evenement, (int* a, int* b), { return Page.prochainEvenement(a, b); });
 EM_JS(void, js_pret, (), { Page.pret(); });
+EM_JS(void, js_definit, (const char* json), { Page.definit(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
       { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
 // Waits until an event is queued or ms have passed.
@@ -42,18 +44,49 @@ EM_ASYNC_JS(void, js_pause, (int ms), { await Page.pause(ms); });
 namespace vorel {
 namespace {
 
-// Kinds of queued events, as page.js numbers them.
+// Kinds of queued events. page.js knows them only by the names handed over
+// at start-up (DefinitPage), so the numbers live here alone.
 enum Evenement : int {
     kAucun = 0,
-    kClicPion = 1,
-    kSourisFenetre = 2,
-    kRAZ = 3,
-    kSolveur = 4,
-    kJoueSolution = 5,
-    kCherche = 6,
-    kVerbose = 7,
-    kMesure = 8,
+    kClicPion,
+    kSourisFenetre,
+    kRAZ,
+    kSolveur,
+    kJoueSolution,
+    kCherche,
+    kVerbose,
+    kMesure,
 };
+
+struct NomEvenement {
+    const char* nom;
+    Evenement code;
+};
+constexpr NomEvenement kNomsEvenements[] = {
+    {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
+    {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
+    {"verbose", kVerbose},   {"mesure", kMesure},
+};
+
+// The page's element of each label, in the order of Etiquette.
+constexpr const char* kIdsEtiquettes[] = {"label1", "label2", "lbljeu"};
+static_assert(std::size(kIdsEtiquettes) == static_cast<std::size_t>(Etiquette::LblJeu) + 1);
+
+// Hands the page the event codes and the labels' elements, as JSON.
+void DefinitPage() {
+    std::string json = "{\"evenements\":{";
+    for (const NomEvenement& e : kNomsEvenements) {
+        if (json.back() != '{') json += ',';
+        json += '"' + std::string(e.nom) + "\":" + std::to_string(static_cast<int>(e.code));
+    }
+    json += "},\"etiquettes\":[";
+    for (const char* id : kIdsEtiquettes) {
+        if (json.back() != '[') json += ',';
+        json += '"' + std::string(id) + '"';
+    }
+    json += "]}";
+    js_definit(json.c_str());
+}
 
 class FrmSolveurPage final : public FenetreSolveur {
 protected:
@@ -83,7 +116,7 @@ class Form1Page final : public HoteJeu {
 public:
     explicit Form1Page(FenetreSolveur& solveur) : solveur_(solveur), partie_(*this, solveur) {
         for (std::size_t i = 0; i < kPieces.size(); ++i) {
-            const TPionTaquin& p = Pions[i];
+            const TPionTaquin& p = partie_.Pions()[i];
             const Couleur c = CouleurDeGenre(p.genre());
             js_cree_pion(static_cast<int>(i), p.lettre(), p.Left(), p.Top(), p.Width(), p.Height(), c.r, c.g, c.b);
         }
@@ -126,18 +159,12 @@ private:
         int a = 0, b = 0;
         while (const int type = js_evenement(&a, &b)) {
             switch (type) {
-                case kClicPion:
-                    if (a >= 0 && a < kNombrePieces) partie_.ClicPion(a);
-                    break;
+                case kClicPion: partie_.ClicPion(a); break;
                 case kSourisFenetre: partie_.FormMouseDown(a, b); break;
                 case kRAZ: partie_.BtnRAZClick(); break;
                 case kSolveur: partie_.SolveurClick(); break;
                 case kJoueSolution: partie_.Button2Click(); break;
-                // The hidden window's button: a search on JeuDepart, at rest
-                // only, so that it never runs under a move.
-                case kCherche:
-                    if (partie_.etat() == Etat::Repos) solveur_.ChercheClick();
-                    break;
+                case kCherche: partie_.ChercheClick(); break;
                 case kVerbose: solveur_.CheckBox1Click(a != 0); break;
                 case kMesure: Mesure(std::clamp(a, 1, 1000)); break;
                 default: break;
@@ -154,6 +181,7 @@ private:
 
 int main() {
     vorel::InitialiseSolveur();
+    vorel::DefinitPage();
     static vorel::FrmSolveurPage solveur;
     static vorel::Form1Page form1(solveur);
     form1.Boucle();

@@ -12,9 +12,10 @@ dossier=$(mkdir -p "${2:-$racine/build-fuzz}" && cd "${2:-$racine/build-fuzz}" &
 corpus="$dossier/corpus"
 mkdir -p "$corpus"
 
-"${CXX_FUZZ:-clang++}" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$racine" "$racine/tests/fuzz/fuzz_solveur.cpp" \
-  "$racine"/board/*.cpp "$racine"/solveur/*.cpp -o "$dossier/fuzz_solveur"
+cmake -S "$racine/tests/fuzz" -B "$dossier/construction" -G Ninja \
+  -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" -DCMAKE_BUILD_TYPE= > /dev/null
+cmake --build "$dossier/construction" --parallel "$(nproc)"
+cp "$dossier/construction/fuzz_solveur" "$dossier/fuzz_solveur"
 
 while IFS=$'\t' read -r nom format; do
   case "$nom" in ''|'#'*) continue ;; esac
