@@ -15,11 +15,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -48,10 +50,25 @@ std::string Lis(const fs::path& p) {
 
 int Statut(int w) { return WIFEXITED(w) ? WEXITSTATUS(w) : WIFSIGNALED(w) ? 128 + WTERMSIG(w) : -1; }
 
+// A folder of its own under the temporary directory, made by mkdtemp. A
+// name taken from the process id was shared by every Dossier of one test (a
+// run's folder inside a test's own), and the first to end removed the
+// other's files with its own.
 struct Dossier {
-    fs::path p = fs::temp_directory_path() / ("vorel-cli-" + std::to_string(::getpid()));
-    Dossier() { fs::create_directories(p); }
-    ~Dossier() { fs::remove_all(p); }
+    fs::path p = Cree();
+    Dossier() = default;
+    Dossier(const Dossier&) = delete;
+    Dossier& operator=(const Dossier&) = delete;
+    ~Dossier() {
+        std::error_code e;
+        fs::remove_all(p, e);
+    }
+    static fs::path Cree() {
+        std::string modele = (fs::temp_directory_path() / "vorel-cli-XXXXXX").string();
+        if (::mkdtemp(modele.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + modele);
+        return modele;
+    }
 };
 
 // Where a standard stream of the program goes.
@@ -276,6 +293,20 @@ TEST(Cli, PositionsInvalides) {
     EXPECT_EQ(r.statut, 2);
     EXPECT_EQ(r.sortie, "position invalide\n\nB3\n");
     EXPECT_NE(r.erreur.find("argument 1"), std::string::npos);
+}
+
+// Every Dossier is a folder of its own: one that ends, a run's inside a
+// test's, takes nothing of the other's with it.
+TEST(Cli, DossiersDistincts) {
+    const Dossier a;
+    std::ofstream(a.p / "garde") << "a";
+    {
+        const Dossier b;
+        EXPECT_NE(a.p, b.p);
+        EXPECT_TRUE(fs::is_directory(b.p));
+    }
+    EXPECT_EQ(Lance({"--version"}).statut, 0);
+    EXPECT_EQ(Lis(a.p / "garde"), "a");
 }
 
 // The version the package is built with, from the project's CMakeLists.txt.
