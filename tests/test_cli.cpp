@@ -15,11 +15,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -48,10 +50,25 @@ std::string Lis(const fs::path& p) {
 
 int Statut(int w) { return WIFEXITED(w) ? WEXITSTATUS(w) : WIFSIGNALED(w) ? 128 + WTERMSIG(w) : -1; }
 
+// A folder of its own under the temporary directory, made by mkdtemp. A
+// name taken from the process id was shared by every Dossier of one test (a
+// run's folder inside a test's own), and the first to end removed the
+// other's files with its own.
 struct Dossier {
-    fs::path p = fs::temp_directory_path() / ("vorel-cli-" + std::to_string(::getpid()));
-    Dossier() { fs::create_directories(p); }
-    ~Dossier() { fs::remove_all(p); }
+    fs::path p = Cree();
+    Dossier() = default;
+    Dossier(const Dossier&) = delete;
+    Dossier& operator=(const Dossier&) = delete;
+    ~Dossier() {
+        std::error_code e;
+        fs::remove_all(p, e);
+    }
+    static fs::path Cree() {
+        std::string modele = (fs::temp_directory_path() / "vorel-cli-XXXXXX").string();
+        if (::mkdtemp(modele.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + modele);
+        return modele;
+    }
 };
 
 // Where a standard stream of the program goes.
@@ -256,7 +273,7 @@ TEST(Cli, PositionsInvalides) {
         {"ABBCABBCDEEFDGHFI*xJ", "caractère « x » interdit en position 19 (seuls * et les lettres A à J sont admis)"},
         // Never echoed raw: a byte outside UTF-8, a control, a direction override.
         {"ABBCABBCDEEFDGHFI*\xffJ", "octet de code 255 (UTF-8 invalide) interdit en position 19 (seuls * et les lettres A à J sont admis)"},
-        {"ABBCABBCDEEFDGHFI*\x1bJ", "caractère de code 27 interdit en position 19 (seuls * et les lettres A à J sont admis)"},
+        {"ABBCABBCDEEFDGHFI*\x1bJ", "caractère de code U+001B interdit en position 19 (seuls * et les lettres A à J sont admis)"},
         {"ABBCABBCDEEFDGHFI*\u202eJ", "caractère de code U+202E interdit en position 19 (seuls * et les lettres A à J sont admis)"},
         {"ABBCABBCDEEFDGHF***J", "la position doit avoir 2 cases vides (*), elle en a 3 ; la pièce I manque"},
         // One letter written for another: both are named.
@@ -276,6 +293,99 @@ TEST(Cli, PositionsInvalides) {
     EXPECT_EQ(r.statut, 2);
     EXPECT_EQ(r.sortie, "position invalide\n\nB3\n");
     EXPECT_NE(r.erreur.find("argument 1"), std::string::npos);
+}
+
+// c in UTF-8.
+std::string Utf8(char32_t c) {
+    const auto o = [](char32_t v) { return static_cast<char>(v); };
+    if (c < 0x80) return {o(c)};
+    if (c < 0x800) return {o(0xC0 | (c >> 6)), o(0x80 | (c & 0x3F))};
+    if (c < 0x10000) return {o(0xE0 | (c >> 12)), o(0x80 | ((c >> 6) & 0x3F)), o(0x80 | (c & 0x3F))};
+    return {o(0xF0 | (c >> 18)), o(0x80 | ((c >> 12) & 0x3F)), o(0x80 | ((c >> 6) & 0x3F)), o(0x80 | (c & 0x3F))};
+}
+
+// A character that would not show, or would change how the terminal shows
+// the rest, is named by its code; its visible neighbours are quoted as they
+// are. Each character sits at place 19 of a line read on standard input.
+TEST(Cli, InvisiblesMontresParLeurCode) {
+    const std::pair<char32_t, std::string> cas[] = {
+        {0x061C, "caractère de code U+061C"},   // Arabic letter mark
+        {0xE0041, "caractère de code U+E0041"}, // tag latin capital letter A
+        {0xFE0F, "caractère de code U+FE0F"},   // variation selector 16
+        {0x3164, "caractère de code U+3164"},   // Hangul filler
+        {0x115F, "caractère de code U+115F"},   // Hangul choseong filler
+        {0x180E, "caractère de code U+180E"},   // Mongolian vowel separator
+        {0x1D173, "caractère de code U+1D173"}, // musical symbol begin beam
+        {0x200B, "caractère de code U+200B (espace sans chasse)"},
+        {0x202E, "caractère de code U+202E"},   // right-to-left override
+        {0x0000, "caractère de code U+0000"},
+        {0x0009, "caractère de code U+0009 (tabulation)"},
+        {0x000D, "caractère de code U+000D (retour chariot)"},
+        {0x007F, "caractère de code U+007F"},
+        {0x0085, "caractère de code U+0085"},   // next line
+        {0x00A0, "caractère de code U+00A0 (espace insécable)"},
+        {0x00AD, "caractère de code U+00AD"},   // soft hyphen
+        {0x034F, "caractère de code U+034F"},   // combining grapheme joiner
+        {0x1680, "caractère de code U+1680"},   // Ogham space mark
+        {0x2028, "caractère de code U+2028"},   // line separator
+        {0x2064, "caractère de code U+2064"},   // invisible plus
+        {0x3000, "caractère de code U+3000"},   // ideographic space
+        {0xFEFF, "caractère de code U+FEFF (indicateur d'ordre des octets)"},
+        {0xFFA0, "caractère de code U+FFA0"},   // halfwidth Hangul filler
+        {0xE0001, "caractère de code U+E0001"}, // language tag
+        {0xE01EF, "caractère de code U+E01EF"}, // variation selector 256
+        {0x10FFFF, "caractère de code U+10FFFF"},
+        // Just outside the ranges: shown as they are.
+        {0x061B, "caractère « ؛ »"},
+        {0x2800, "caractère « ⠀ »"},       // braille blank is drawn
+        {0x3163, "caractère « ㅣ »"},
+        {0x1D172, "caractère « 𝅲 »"},
+        {0x1D17B, "caractère « 𝅻 »"},
+        {0xFE10, "caractère « ︐ »"},
+        {0x20, "caractère «   » (espace)"},
+    };
+    std::string lot, attendu;
+    int ligne = 0;
+    for (const auto& [code, montre] : cas) {
+        lot += "ABBCABBCDEEFDGHFI*" + Utf8(code) + "J\n";
+        attendu += "vorel-solveur: entrée standard, ligne " + std::to_string(++ligne) + " : " + montre +
+                   " interdit en position 19 (seuls * et les lettres A à J sont admis)\n";
+    }
+    const auto r = Lance({"--coups", "-"}, lot);
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.sortie, Repete("position invalide", ligne));
+    const auto l = Lignes(r.erreur);
+    const auto a = Lignes(attendu);
+    ASSERT_EQ(l.size(), a.size()) << r.erreur;
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(l[i], a[i]);
+}
+
+// One CR before the line end is a Windows line end and goes; another one is
+// part of the position, and the length message names it.
+TEST(Cli, RetourChariotEnTrop) {
+    const std::string message = "la position doit compter 20 caractères, elle en compte 21, dont 1 qui ne se voit "
+                                "pas : caractère de code U+000D (retour chariot) en position 21\n";
+    auto r = Lance({"--coups", "-"}, kUnCoup + "\r\r\n" + kUnCoup + "\r\n");
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.sortie, "position invalide\nB3\n");
+    EXPECT_EQ(r.erreur, "vorel-solveur: entrée standard, ligne 1 : " + message);
+    r = Lance({"--coups", kUnCoup + "\r\r"});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.erreur, "vorel-solveur: argument 1 : " + message);
+}
+
+// Every Dossier is a folder of its own: one that ends, a run's inside a
+// test's, takes nothing of the other's with it.
+TEST(Cli, DossiersDistincts) {
+    const Dossier a;
+    std::ofstream(a.p / "garde") << "a";
+    {
+        const Dossier b;
+        EXPECT_NE(a.p, b.p);
+        EXPECT_TRUE(fs::is_directory(b.p));
+    }
+    EXPECT_EQ(Lance({"--version"}).statut, 0);
+    EXPECT_EQ(Lis(a.p / "garde"), "a");
 }
 
 // The version the package is built with, from the project's CMakeLists.txt.

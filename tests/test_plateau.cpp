@@ -84,7 +84,7 @@ TEST(Verification, PositionsMalFormees) {
         {"ABBCABBCDEEFDGHFI**JJ", "elle en compte 21"},
         {"ABBCABBCDEEFDGHFI*.J", "« . » interdit en position 19"},
         {"abbcabbcdeefdghfi**j", "« a » interdit en position 1"},
-        {"ABBCABBCDEEFDGHFI\x01*J", "de code 1 interdit en position 18"},
+        {"ABBCABBCDEEFDGHFI\x01*J", "de code U+0001 interdit en position 18"},
         {"ABBCABBCDEEFDGHF***J", "2 cases vides (*), elle en a 3"},
         {"ABBCABBCDEEFDGHFIIJJ", "elle en a 0"},
         {"ABBCABBCDEEFDGHFI*GJ", "2 cases vides (*), elle en a 1"},
@@ -108,6 +108,36 @@ TEST(Verification, PositionsMalFormees) {
             ASSERT_TRUE(r.has_value()) << c.texte;
             EXPECT_TRUE(r->find(c.motif) != std::string::npos) << c.texte << " -> " << *r;
         }
+    }
+}
+
+// A wrong length names the characters a reader cannot count: blanks,
+// invisible characters and bytes that are not UTF-8, the first three by
+// name and place.
+TEST(Verification, LongueurNommeCeQuiNeSeVoitPas) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"ABBCABBCDEEFDGHFI**", "la position doit compter 20 caractères, elle en compte 19"},
+        {"ABBCABBCDEEFDGHFI**J\r",
+         "la position doit compter 20 caractères, elle en compte 21, dont 1 qui ne se voit pas : "
+         "caractère de code U+000D (retour chariot) en position 21"},
+        {"\ufeffABBCABBCDEEFDGHFI**J",
+         "la position doit compter 20 caractères, elle en compte 21, dont 1 qui ne se voit pas : "
+         "caractère de code U+FEFF (indicateur d'ordre des octets) en position 1"},
+        {"ABBCABBCDEEFDGHF\u200b\xff**J",
+         "la position doit compter 20 caractères, elle en compte 21, dont 2 qui ne se voient pas : "
+         "caractère de code U+200B (espace sans chasse) en position 17 et octet de code 255 (UTF-8 invalide) "
+         "en position 18"},
+        {"ABBC ABBC\tDEEF\u00a0DGHF I**J",
+         "la position doit compter 20 caractères, elle en compte 24, dont 4 qui ne se voient pas : "
+         "caractère «   » (espace) en position 5, caractère de code U+0009 (tabulation) en position 10, "
+         "caractère de code U+00A0 (espace insécable) en position 15 et 1 autre"},
+        {"A B C D E F G H I J K",
+         "la position doit compter 20 caractères, elle en compte 21, dont 10 qui ne se voient pas : "
+         "caractère «   » (espace) en position 2, caractère «   » (espace) en position 4, "
+         "caractère «   » (espace) en position 6 et 7 autres"},
+    };
+    for (const auto& [texte, message] : cas) {
+        EXPECT_EQ(VerifiePosition(texte), message) << texte;
     }
 }
 
