@@ -46,6 +46,19 @@ TEST_F(Partie, OrdreDeTabulation) {
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
 }
 
+// The control that holds the focus shows it, from the start on.
+TEST_F(Partie, FocusVisible) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (QWidget* w : {static_cast<QWidget*>(form->BtnRAZ), static_cast<QWidget*>(form->Solveur),
+                       static_cast<QWidget*>(form->Memo1)}) {
+        w->setFocus(Qt::OtherFocusReason);
+        const QImage avec = w->grab().toImage();
+        (w == form->BtnRAZ ? form->Solveur : form->BtnRAZ)->setFocus(Qt::OtherFocusReason);
+        EXPECT_NE(w->grab().toImage(), avec) << w->metaObject()->className();
+    }
+}
+
 TEST_F(Partie, ClicsDepuisLeDepart) {
     Clique('A');
     EXPECT_EQ(Journal().mid(2), ImageQt(kDepart));

@@ -66,6 +66,12 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     partie_.emplace(static_cast<HoteJeu&>(*this), static_cast<FenetreSolveur&>(solveur));
     for (std::size_t i = 0; i < Plaques.size(); ++i) Plaques[i] = new TPionVue(this, *partie_, static_cast<int>(i));
 
+    // Whatever holds the focus shows it, from the start: RAZ holds it then,
+    // and a Space would wipe the board unseen.
+    auto* style = new StyleFocusVisible();
+    style->setParent(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(style);
+
     connect(BtnRAZ, &QPushButton::clicked, this, [this] { partie_->BtnRAZClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] { partie_->Button2Click(); });
     connect(Solveur, &QPushButton::clicked, this, [this] { partie_->SolveurClick(); });

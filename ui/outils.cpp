@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QThread>
 
@@ -84,6 +85,44 @@ QStringList TMemo::Lignes() const {
     if (vide_) return l;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text().split(QChar::LineSeparator);
     return l;
+}
+
+namespace {
+
+// Marks the option as shown after a focus change by key for the time of one
+// drawing: the style then draws its focus frame.
+class FocusMarque {
+public:
+    explicit FocusMarque(const QStyleOption* o) : o_(const_cast<QStyleOption*>(o)), avant_(o ? o->state : QStyle::State{}) {
+        if (o_ && (o_->state & QStyle::State_HasFocus)) o_->state |= QStyle::State_KeyboardFocusChange;
+    }
+    ~FocusMarque() {
+        if (o_) o_->state = avant_;
+    }
+    FocusMarque(const FocusMarque&) = delete;
+    FocusMarque& operator=(const FocusMarque&) = delete;
+
+private:
+    QStyleOption* o_;
+    QStyle::State avant_;
+};
+
+}  // namespace
+
+void StyleFocusVisible::drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const {
+    const FocusMarque m(o);
+    QProxyStyle::drawPrimitive(e, o, p, w);
+}
+
+void StyleFocusVisible::drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const {
+    const FocusMarque m(o);
+    QProxyStyle::drawControl(e, o, p, w);
+}
+
+void StyleFocusVisible::drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p,
+                                           const QWidget* w) const {
+    const FocusMarque m(o);
+    QProxyStyle::drawComplexControl(c, o, p, w);
 }
 
 QFont Police(const QString& nom, int pixels, QFont::StyleHint genre) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -59,6 +60,19 @@ public:
 private:
     static constexpr qsizetype kLignesParBloc = 256;
     bool vide_ = false;  // no line at all, which a text document cannot show
+};
+
+// The platform's style, with the focus frame drawn whenever a control holds
+// the focus, not only after a key has moved it there: the focused button is
+// the one a Space presses.
+class StyleFocusVisible : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override;
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override;
+    void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override;
 };
 
 // A font asked for by name, with a fallback of the same kind where the name
