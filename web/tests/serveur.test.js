@@ -106,9 +106,10 @@ test('downloads abandoned by the client give back their descriptors', async () =
   assert.equal((await demande(port, '/index.html')).statut, 200);
   const depart = descripteurs(enfant.pid);
   for (let i = 0; i < 200; i++) assert.equal(await abandonne(port, '/gros.wasm'), 200, `request ${i}`);
-  // Closing follows the reset asynchronously: give it a bounded while.
+  // Closing follows the reset asynchronously: give it a bounded while, then
+  // allow for a connection or two still closing.
   let n = descripteurs(enfant.pid);
-  for (let i = 0; i < 50 && n > depart + 2; i++) {
+  for (let i = 0; i < 50 && n > depart; i++) {
     await attends(100);
     n = descripteurs(enfant.pid);
   }
@@ -187,6 +188,7 @@ test('other methods get 405 with Allow, dotfiles are not served', async () => {
     '.cache/vorel.js': 'cache',
   });
   fs.symlinkSync('.secret', path.join(dossier, 'lien'));
+  fs.symlinkSync('index.html', path.join(dossier, '.alias'));
   const { port } = await demarre(dossier);
   const cas = [
     // [method, path, status, body]
@@ -204,6 +206,7 @@ test('other methods get 405 with Allow, dotfiles are not served', async () => {
     ['GET', '/.cache/vorel.js', 404, null],
     ['GET', '/sub/..%2f.secret', 404, null],
     ['GET', '/lien', 404, null],
+    ['GET', '/.alias', 404, null],
   ];
   for (const [method, chemin, statut, corps] of cas) {
     const r = await demande(port, chemin, { method });
