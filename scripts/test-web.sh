@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds the page and the native vorel-solveur it is
 # compared with, installs the site into build-web/site/ and plays it in
-# headless Chromium.
+# headless Chromium; tests the static server it is served by.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/scripts/build-web.sh" "$racine/build-web"
@@ -12,4 +12,4 @@ command -v npm > /dev/null || bash "$racine/scripts/deps.sh" npm
 cd "$racine/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
 VOREL_SITE="$racine/build-web/site" VOREL_SOLVEUR="$racine/build-web-natif/vorel-solveur" \
-  node --test vorel.test.js
+  node --test serveur.test.js vorel.test.js
