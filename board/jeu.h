@@ -70,6 +70,17 @@ inline constexpr std::array<Direction, 4> kOrdreDirections{
 constexpr int DeltaX(Direction d) { return d == Direction::Droite ? 1 : d == Direction::Gauche ? -1 : 0; }
 constexpr int DeltaY(Direction d) { return d == Direction::Bas ? 1 : d == Direction::Haut ? -1 : 0; }
 
+// The way back.
+constexpr Direction Oppose(Direction d) {
+    switch (d) {
+        case Direction::Droite: return Direction::Gauche;
+        case Direction::Gauche: return Direction::Droite;
+        case Direction::Bas: return Direction::Haut;
+        case Direction::Haut: break;
+    }
+    return Direction::Bas;
+}
+
 constexpr char ChiffreDirection(Direction d) { return static_cast<char>('0' + static_cast<int>(d)); }
 constexpr bool DirectionDeChiffre(char c, Direction& d) {
     if (c < '1' || c > '4') return false;

@@ -32,6 +32,11 @@ public:
     // The board log: appends one line, or empties it.
     virtual void AjouteLigne(std::string_view ligne) = 0;
     virtual void VideJournal() = 0;
+    // Piece i has come to rest on a cell, after a slide or a jump: what it
+    // covers has changed (its description, for a screen reader).
+    virtual void PionArrive(int indice) = 0;
+    // The keyboard's cell cursor is now on cell (x, y).
+    virtual void PlaceCurseur(int x, int y) = 0;
 };
 
 }  // namespace vorel

@@ -18,6 +18,43 @@ void Partie::FormCreate() {
     }
 }
 
+void Partie::ToucheClavier(Touche t) {
+    if (etat_ == Etat::Invite) {
+        // An arrow answers as a click in that direction's band would.
+        switch (t) {
+            case Touche::Droite: reponseClavier_ = Direction::Droite; break;
+            case Touche::Gauche: reponseClavier_ = Direction::Gauche; break;
+            case Touche::Bas: reponseClavier_ = Direction::Bas; break;
+            case Touche::Haut: reponseClavier_ = Direction::Haut; break;
+            case Touche::Echap: reponseClavier_ = std::optional<Direction>(); break;
+            default: break;
+        }
+        return;
+    }
+    Direction d{};
+    switch (t) {
+        case Touche::Droite: d = Direction::Droite; break;
+        case Touche::Gauche: d = Direction::Gauche; break;
+        case Touche::Bas: d = Direction::Bas; break;
+        case Touche::Haut: d = Direction::Haut; break;
+        case Touche::Entree: {
+            // A click on the piece under the cursor; nothing on an empty cell.
+            const char c = grille_(curseur_.x, curseur_.y);
+            if (PieceDeLettre(c)) ClicPion(static_cast<int>(RangDeLettre(c)));
+            return;
+        }
+        case Touche::Echap: return;
+        case Touche::Annule: Annule(); return;
+        case Touche::Refait: Refait(); return;
+    }
+    // The cursor moves cell by cell and stops at the edges; it only points,
+    // so it may move while the game is busy.
+    const Case c{curseur_.x + DeltaX(d), curseur_.y + DeltaY(d)};
+    if (c.x < 1 || c.x > kColonnes || c.y < 1 || c.y > kLignes) return;
+    curseur_ = c;
+    hote_.PlaceCurseur(c.x, c.y);
+}
+
 void Partie::ClicPion(int indice) {
     if (etat_ != Etat::Repos) return;  // another move is under way
     if (indice < 0 || indice >= kNombrePieces) return;
@@ -32,23 +69,25 @@ void Partie::FormMouseDown(int x, int y) {
 
 void Partie::Ferme() { etat_ = Etat::Fermeture; }
 
-void Partie::Clic(TPionTaquin& p) {
+bool Partie::Clic(TPionTaquin& p) {
     const Intention choix = p.Clic(grille_);
     Direction d = choix.d;
     bool bouge = choix.quoi == Intention::Glisse;
     if (choix.quoi == Intention::Demande) bouge = ChoisitDestination(p, d);
     // Whatever chose it, a direction is carried out only if it is free now.
-    if (bouge && p.Libre(grille_, d)) Glisse(p, d);
+    const bool fait = bouge && p.Libre(grille_, d) && Glisse(p, d);
     AfficheGrille();
+    return fait;
 }
 
 bool Partie::ChoisitDestination(const TPionTaquin& p, Direction& d) {
     etat_ = Etat::Invite;
     dernierClicX_ = -1;
+    reponseClavier_.reset();
     hote_.MontreEtiquette(Etiquette::Label1, true);
     const std::int64_t debut = hote_.GetTickCount();
     // A close or a "RAZ" ends the wait at once.
-    while (dernierClicX_ < 0 && etat_ == Etat::Invite) {
+    while (dernierClicX_ < 0 && !reponseClavier_ && etat_ == Etat::Invite) {
         const std::int64_t reste = kDelaiInvite - (hote_.GetTickCount() - debut);
         if (reste <= 0) break;
         hote_.ProcessMessages(static_cast<int>(reste));
@@ -56,13 +95,19 @@ bool Partie::ChoisitDestination(const TPionTaquin& p, Direction& d) {
     hote_.MontreEtiquette(Etiquette::Label1, false);
     if (etat_ != Etat::Invite) return false;
     etat_ = Etat::Repos;  // the prompt is only asked at rest
+    if (reponseClavier_) {
+        const std::optional<Direction> choix = *reponseClavier_;
+        reponseClavier_.reset();
+        if (choix) d = *choix;
+        return choix.has_value();
+    }
     if (dernierClicX_ < 0) return false;
     const std::optional<Direction> bande = p.ChoisitDestination(dernierClicX_, dernierClicY_);
     if (bande) d = *bande;
     return bande.has_value();
 }
 
-void Partie::Glisse(TPionTaquin& p, Direction d) {
+bool Partie::Glisse(TPionTaquin& p, Direction d) {
     // During the playback the game stays in its playback state.
     const Etat avant = etat_;
     if (avant == Etat::Repos) etat_ = Etat::Glissement;
@@ -71,20 +116,64 @@ void Partie::Glisse(TPionTaquin& p, Direction d) {
         p.Decale(dx, dy);
         hote_.PlacePion(p.indice(), p.Left(), p.Top());
         hote_.ProcessMessages();
-        if (etat_ == Etat::Fermeture) return;
+        if (etat_ == Etat::Fermeture) return false;
     }
     // Only now does the board change.
     const Glissement g = p.Trajet(d);
     for (int k = 0; k < g.n; ++k) grille_(g.quittees[k].x, g.quittees[k].y) = kVide;
     for (int k = 0; k < g.n; ++k) grille_(g.entrees[k].x, g.entrees[k].y) = p.lettre();
     p.Arrive(dx, dy);
+    hote_.PionArrive(p.indice());
+    // Every move made on the board can be taken back; a new one forgets
+    // what could be played again.
+    if (!rejeu_) {
+        faits_.emplace_back(p.lettre(), d);
+        defaits_.clear();
+    }
     if (etat_ == Etat::Glissement) etat_ = avant;
+    return true;
 }
 
-void Partie::JoueCoup(TPionTaquin& p, TCoup coup) {
+bool Partie::JoueCoup(TPionTaquin& p, TCoup coup) {
     p.CoupForce = coup;
-    Clic(p);
+    const bool fait = Clic(p);
     p.CoupForce = TCoup();
+    return fait;
+}
+
+bool Partie::Rejoue(TCoup coup) {
+    if (PieceDeLettre(coup.lettre()) == nullptr) return false;
+    rejeu_ = true;
+    const bool fait = JoueCoup(pions_[RangDeLettre(coup.lettre())], coup);
+    rejeu_ = false;
+    return fait;
+}
+
+void Partie::Annule() {
+    if (etat_ != Etat::Repos || faits_.empty()) return;
+    const TCoup coup = faits_.back();
+    Direction d{};
+    DirectionDeChiffre(coup.c[1], d);
+    if (Rejoue(TCoup(coup.lettre(), Oppose(d)))) {
+        faits_.pop_back();
+        defaits_.push_back(coup);
+    }
+    Fin();
+}
+
+void Partie::Refait() {
+    if (etat_ != Etat::Repos || defaits_.empty()) return;
+    const TCoup coup = defaits_.back();
+    if (Rejoue(coup)) {
+        defaits_.pop_back();
+        faits_.push_back(coup);
+    }
+    Fin();
+}
+
+void Partie::OublieHistorique() {
+    faits_.clear();
+    defaits_.clear();
 }
 
 void Partie::AfficheGrille() {
@@ -111,6 +200,7 @@ void Partie::Remise() {
 }
 
 void Partie::Pose(const TJeu& jeu) {
+    OublieHistorique();
     JeuVersGrille(jeu, grille_);
     for (TPionTaquin& p : pions_) {
         const std::size_t i = jeu.vue().find(p.lettre());
@@ -118,6 +208,7 @@ void Partie::Pose(const TJeu& jeu) {
         const Case c = CaseDIndex(static_cast<int>(i));
         p.Place(c.x, c.y);
         hote_.PlacePion(p.indice(), p.Left(), p.Top());
+        hote_.PionArrive(p.indice());
     }
 }
 

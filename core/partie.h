@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "board/grille.h"
 #include "fenetre_solveur.h"
@@ -25,6 +27,18 @@ enum class Etat : std::uint8_t {
     Lecture,         // the solution is played back
     RemiseDemandee,  // "RAZ" came while busy: reset when it is over
     Fermeture,       // the window is closing: every loop gives up
+};
+
+// The keys the game takes, whatever keyboard and toolkit send them.
+enum class Touche : std::uint8_t {
+    Droite,  // the arrows: move the cell cursor, or answer the prompt
+    Gauche,
+    Bas,
+    Haut,
+    Entree,  // Enter or Space: a click on the piece under the cursor
+    Echap,   // ends the prompt with no move
+    Annule,  // Ctrl+Z: takes the last move back
+    Refait,  // Ctrl+Shift+Z or Ctrl+Y: plays it again
 };
 
 class Partie {
@@ -47,6 +61,13 @@ public:
     void Button2Click();  // the hidden "Joue Solution"
     void ChercheClick();  // the hidden solver window's "Cherche"
     void Ferme();
+    // A key, when the board has the keyboard (Annule and Refait: anywhere
+    // in the window).
+    void ToucheClavier(Touche t);
+    // Takes the last move back, or plays again the last one taken back, by
+    // the same slide as any move; at rest only.
+    void Annule();
+    void Refait();
 
     // Puts the pieces of a whole board on their cells at once, without a
     // slide, as the reset does with the home layout.
@@ -59,16 +80,26 @@ public:
     // DernierClicX is -1 while the prompt waits for one.
     int DernierClicX() const { return dernierClicX_; }
     int DernierClicY() const { return dernierClicY_; }
+    // The keyboard's cell cursor; the top-left cell at start.
+    Case Curseur() const { return curseur_; }
+    bool PeutAnnuler() const { return !faits_.empty(); }
+    bool PeutRefaire() const { return !defaits_.empty(); }
 
 private:
     void FormCreate();
     // The road of a click on a piece, or of a played move (CoupForce set):
     // the piece's choice, the prompt if it asks, the slide, the picture.
-    void Clic(TPionTaquin& p);
+    // True when the piece slid.
+    bool Clic(TPionTaquin& p);
     // The destination prompt; false when no usable answer came.
     bool ChoisitDestination(const TPionTaquin& p, Direction& d);
-    void Glisse(TPionTaquin& p, Direction d);
-    void JoueCoup(TPionTaquin& p, TCoup coup);
+    // Slides p one cell; true once the board has changed.
+    bool Glisse(TPionTaquin& p, Direction d);
+    // Plays the move without asking; true when it was free and is done.
+    bool JoueCoup(TPionTaquin& p, TCoup coup);
+    // Replays a move of the history, kept apart from it.
+    bool Rejoue(TCoup coup);
+    void OublieHistorique();
     void JoueSolution();
     // Appends the board picture of Grille to the board log.
     void AfficheGrille();
@@ -83,6 +114,13 @@ private:
     std::array<TPionTaquin, kNombrePieces> pions_;
     int dernierClicX_ = -1;
     int dernierClicY_ = -1;
+    // The prompt's answer from the keyboard: a direction, or none for Escape.
+    std::optional<std::optional<Direction>> reponseClavier_;
+    Case curseur_{1, 1};
+    // The moves made on the board, last at the back, and the moves taken
+    // back, last taken back at the back.
+    std::vector<TCoup> faits_, defaits_;
+    bool rejeu_ = false;  // a move of the history is being replayed
 };
 
 }  // namespace vorel

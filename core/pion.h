@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "board/glissement.h"
 #include "board/grille.h"
@@ -80,5 +81,9 @@ private:
     char lettre_ = 0;
     Genre genre_ = Genre::Simple;
 };
+
+// What a screen reader says of a piece, in French: its kind and its cells,
+// as « verticale, colonne 1, lignes 1 et 2 ».
+std::string Description(const TPionTaquin& p);
 
 }  // namespace vorel

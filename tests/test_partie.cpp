@@ -63,6 +63,10 @@ public:
         journal.clear();
     }
     std::vector<std::string> avantVide;  // the log as the last reset found it
+    void PionArrive(int indice) override { arrivees.push_back(indice); }
+    void PlaceCurseur(int x, int y) override { curseur = {x, y}; }
+    std::vector<int> arrivees;
+    Case curseur{1, 1};
 
 private:
     std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;
