@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# --help and --version answer without any display, with status 0; every
+# other argument is ignored, so without a display the game still says there
+# is none (status 1).
+# Usage: options.sh VOREL VERSION
+set -uo pipefail
+vorel=$1 version=$2
+source "$(dirname "$0")/commun.sh"
+mkdir -m 700 "$tmp/run"
+
+aide='^Usage : vorel \[--help \| --version\]$'
+sans_affichage="^vorel : aucun affichage graphique n'est disponible\.$"
+echecs=0
+# name ; arguments ; expected status ; pattern of the first line on standard
+# output (empty: no output) ; pattern of the one line on standard error
+# (empty: nothing)
+cas=(
+  "aide;--help;0;$aide;"
+  "aide courte;-h;0;$aide;"
+  "version;--version;0;^vorel ${version//./\\.}\$;"
+  "première option;--version --help;0;^vorel ${version//./\\.}\$;"
+  "option parmi d'autres;partie --help;0;$aide;"
+  "option inconnue;--inconnue;1;;$sans_affichage"
+  "argument;partie.txt;1;;$sans_affichage"
+  "après --;-- --help;1;;$sans_affichage"
+)
+for c in "${cas[@]}"; do
+  IFS=';' read -r nom arguments attendu sortie erreur <<< "$c"
+  read -r -a args <<< "$arguments"
+  env -i PATH="$PATH" HOME="$tmp" XDG_RUNTIME_DIR="$tmp/run" LSAN_OPTIONS="$LSAN_OPTIONS" \
+    timeout 20 "$vorel" "${args[@]}" > "$tmp/sortie" 2> "$tmp/erreurs"
+  statut=$?
+  raison=
+  if [ "$statut" -ne "$attendu" ]; then
+    raison="statut $statut au lieu de $attendu"
+  elif [ -z "$sortie" ] && [ -s "$tmp/sortie" ]; then
+    raison="sortie inattendue"
+  elif [ -n "$sortie" ] && ! head -1 "$tmp/sortie" | grep -Eq "$sortie"; then
+    raison="sortie sans « $sortie »"
+  elif [ -z "$erreur" ] && [ -s "$tmp/erreurs" ]; then
+    raison="sortie d'erreur inattendue"
+  elif [ -n "$erreur" ] && { [ "$(wc -l < "$tmp/erreurs")" -ne 1 ] || ! grep -Eq "$erreur" "$tmp/erreurs"; }; then
+    raison="sortie d'erreur sans « $erreur »"
+  fi
+  if [ -n "$raison" ]; then
+    echo "ÉCHEC ($nom) : $raison ; sortie :" >&2
+    cat "$tmp/sortie" "$tmp/erreurs" >&2
+    echecs=$((echecs + 1))
+  fi
+done
+
+# The whole help, as vorel-solveur's: every option it takes is in it.
+"$vorel" --help > "$tmp/sortie" 2>&1
+for option in --help --version; do
+  grep -Eq "^  $option " "$tmp/sortie" || { echo "ÉCHEC (aide) : $option n'y est pas" >&2; echecs=$((echecs + 1)); }
+done
+
+# An answer that cannot be written is not a success.
+if [ -w /dev/full ]; then
+  env -i PATH="$PATH" "$vorel" --version > /dev/full 2> "$tmp/erreurs"
+  statut=$?
+  if [ "$statut" -ne 3 ] || ! grep -q "^vorel : écriture impossible sur la sortie standard : " "$tmp/erreurs"; then
+    echo "ÉCHEC (sortie pleine) : statut $statut, sortie d'erreur :" >&2
+    cat "$tmp/erreurs" >&2
+    echecs=$((echecs + 1))
+  fi
+fi
+[ "$echecs" -eq 0 ]
