@@ -13,7 +13,7 @@ void Fenetres::VerifieAccord() const {
     test::VerifieAccord(form->Jeu());
     for (const TPionVue* v : form->Plaques) {
         const TPionTaquin& p = v->Pion();
-        EXPECT_EQ(v->geometry(), QRect(p.Left(), p.Top(), p.Width(), p.Height())) << p.lettre();
+        EXPECT_EQ(Rectangle(v), QRect(p.Left(), p.Top(), p.Width(), p.Height())) << p.lettre();
     }
 }
 

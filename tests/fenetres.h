@@ -33,6 +33,8 @@ protected:
     }
 
     TPionVue* Pion(char l) { return form->Plaques[RangDeLettre(l)]; }
+    // A piece view's rectangle in the window's client pixels.
+    QRect Rectangle(const QWidget* v) const { return {v->mapTo(form.get(), QPoint(0, 0)), v->size()}; }
     void Clique(char l) { QTest::mouseClick(Pion(l), Qt::LeftButton); }
     // A click on the window's free area.
     void CliqueFenetre(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, p); }

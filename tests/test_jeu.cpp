@@ -26,7 +26,7 @@ TEST_F(Partie, Demarrage) {
     EXPECT_EQ(Jeu(), kDepart);
     for (const Piece& p : kPieces) {
         TPionVue* pion = Pion(p.lettre);
-        EXPECT_EQ(pion->geometry(), QRect(50 * p.x, 50 * p.y, 50 * p.largeur, 50 * p.hauteur)) << p.lettre;
+        EXPECT_EQ(Rectangle(pion), QRect(50 * p.x, 50 * p.y, 50 * p.largeur, 50 * p.hauteur)) << p.lettre;
         const Couleur c = CouleurDeGenre(p.genre());
         EXPECT_EQ(pion->brushColor(), QColor(c.r, c.g, c.b)) << p.lettre;
     }

@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
+
+#include "accessibilite.h"
 
 namespace vorel {
 
@@ -54,17 +57,33 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     Memo1->setGeometry(440, 0, 129, 356);
     Memo1->setFont(Police(QStringLiteral("Lucida Console"), 16, QFont::TypeWriter));
     Memo1->setPlainText(QStringLiteral("Solution\n"));
+    Memo1->setAccessibleName(QStringLiteral("Journal"));
     Button2 = NouveauBouton(this, QStringLiteral("Joue Solution"), {336, 112, 79, 25});
     Button2->hide();
     Solveur = NouveauBouton(this, QStringLiteral("Solveur"), {331, 320, 75, 25});
     setTabOrder(BtnRAZ, Memo1);
     setTabOrder(Memo1, Button2);
     setTabOrder(Button2, Solveur);
+    InstalleAccessibilite();
 
     // FormCreate: the game stands its pieces on the board, then each gets its
     // rectangle on the window.
     partie_.emplace(static_cast<HoteJeu&>(*this), static_cast<FenetreSolveur&>(solveur));
-    for (std::size_t i = 0; i < Plaques.size(); ++i) Plaques[i] = new TPionVue(this, *partie_, static_cast<int>(i));
+    Plateau = new TPlateau(this, *partie_);
+    for (std::size_t i = 0; i < Plaques.size(); ++i)
+        Plaques[i] = new TPionVue(Plateau, *partie_, static_cast<int>(i));
+    const Case curseur = partie_->Curseur();
+    Plateau->PlaceCurseur(curseur.x, curseur.y);  // above the pieces
+    setTabOrder(Solveur, Plateau);  // the board is the last stop
+
+    // Taking moves back and playing them again, from anywhere in the window.
+    const auto raccourci = [this](QKeySequence touches, Touche t) {
+        auto* r = new QShortcut(touches, this);
+        connect(r, &QShortcut::activated, this, [this, t] { partie_->ToucheClavier(t); });
+    };
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_Z), Touche::Annule);
+    raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Touche::Refait);
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_Y), Touche::Refait);
 
     // Whatever holds the focus shows it, from the start: RAZ holds it then,
     // and a Space would wipe the board unseen.
@@ -92,9 +111,13 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::PlacePion(int indice, int left, int top) {
     TPionVue* p = Plaques[static_cast<std::size_t>(indice)];
-    p->move(left, top);
+    p->Place(left, top);
     p->update();
 }
+
+void TForm1::PionArrive(int indice) { Plaques[static_cast<std::size_t>(indice)]->Decrit(); }
+
+void TForm1::PlaceCurseur(int x, int y) { Plateau->PlaceCurseur(x, y); }
 
 void TForm1::ProcessMessages(int attente) {
     if (attente > 0) {
@@ -115,6 +138,7 @@ void TForm1::Sleep(int ms) { vorel::Sleep(ms); }
 void TForm1::MontreEtiquette(Etiquette e, bool visible) {
     TLabel* l = e == Etiquette::Label1 ? Label1 : e == Etiquette::Label2 ? Label2 : LblJeu;
     l->setVisible(visible);
+    if (visible && l != LblJeu) AnnonceEtiquette(l);
 }
 
 void TForm1::AjouteLigne(std::string_view ligne) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "PionTaquin.h"
+#include "Plateau.h"
 #include "SolveurVorel.h"
 #include "core/partie.h"
 #include "outils.h"
@@ -29,7 +30,8 @@ public:
     TMemo* Memo1;
     QPushButton* Button2;
     QPushButton* Solveur;
-    // The ten pieces on the window, A to J.
+    // The board and its ten pieces, A to J.
+    TPlateau* Plateau;
     std::array<TPionVue*, kNombrePieces> Plaques{};
 
     Partie& Jeu() { return *partie_; }
@@ -47,6 +49,8 @@ private:
     void MontreEtiquette(Etiquette e, bool visible) override;
     void AjouteLigne(std::string_view ligne) override;
     void VideJournal() override;
+    void PionArrive(int indice) override;
+    void PlaceCurseur(int x, int y) override;
 
     std::optional<Partie> partie_;
 };

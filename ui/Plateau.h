@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The board: the group that holds the ten pieces, the window's last tab
+// stop, and the keyboard's cell cursor drawn on it while it has the focus.
+#pragma once
+
+#include <QWidget>
+
+#include "core/partie.h"
+
+namespace vorel {
+
+class TPlateau : public QWidget {
+    Q_OBJECT
+public:
+    // Covers the board's cells: cell (1, 1) at (50, 50) of the window.
+    TPlateau(QWidget* fenetre, Partie& partie);
+
+    // The cursor follows the game's.
+    void PlaceCurseur(int x, int y);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    Partie& partie_;
+    QWidget* curseur_;
+};
+
+}  // namespace vorel

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "accessibilite.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "PionTaquin.h"
+#include "Plateau.h"
+
+namespace vorel {
+
+namespace {
+
+class AccessiblePion : public QAccessibleWidget {
+public:
+    explicit AccessiblePion(TPionVue* pion) : QAccessibleWidget(pion, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<TPionVue*>(widget())->Presse();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String(TPionVue::staticMetaObject.className()))
+        return new AccessiblePion(static_cast<TPionVue*>(objet));
+    if (classe == QLatin1String(TPlateau::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Grouping);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstalleAccessibilite() {
+    static const bool installe = [] {
+        QAccessible::installFactory(Fabrique);
+        return true;
+    }();
+    (void)installe;
+}
+
+void AnnonceEtiquette(QWidget* etiquette) {
+    QAccessibleEvent annonce(etiquette, QAccessible::Alert);
+    QAccessible::updateAccessibility(&annonce);
+}
+
+}  // namespace vorel
