@@ -362,6 +362,148 @@ TEST_F(Jeu, ChercheAuReposSeulement) {
     EXPECT_EQ(Plateau(), kDepart);  // searched, not played
 }
 
+// The cell cursor: from the top-left cell, cell by cell, stopping at the
+// edges; Enter clicks the piece under it, nothing on an empty cell.
+TEST_F(Jeu, Curseur) {
+    EXPECT_EQ(partie.Curseur(), (Case{1, 1}));
+    for (Touche t : {Touche::Gauche, Touche::Haut}) partie.ToucheClavier(t);
+    EXPECT_EQ(partie.Curseur(), (Case{1, 1}));
+    for (int k = 0; k < 6; ++k) partie.ToucheClavier(Touche::Droite);
+    for (int k = 0; k < 7; ++k) partie.ToucheClavier(Touche::Bas);
+    EXPECT_EQ(partie.Curseur(), (Case{4, 5}));
+    EXPECT_EQ(hote.curseur, (Case{4, 5}));
+    partie.ToucheClavier(Touche::Gauche);
+    partie.ToucheClavier(Touche::Entree);  // (3, 5) is empty
+    EXPECT_TRUE(hote.journal.empty());
+    partie.ToucheClavier(Touche::Droite);
+    partie.ToucheClavier(Touche::Entree);  // J slides left
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHFI*J*");
+    EXPECT_EQ(hote.journal, Image("ABBCABBCDEEFDGHFI*J*"));
+    EXPECT_EQ(partie.Curseur(), (Case{4, 5}));  // the cursor stays where it was
+}
+
+// In the prompt an arrow answers as a click in its band would, Escape ends it
+// with no move; both log the board as the mouse cases do.
+TEST_F(Jeu, InviteAuClavier) {
+    struct Cas {
+        Touche touche;
+        std::string apres;
+    };
+    const Cas cas[] = {
+        {Touche::Gauche, kDepart},
+        {Touche::Droite, "ABBCABBCDEEFDGHF**IJ"},
+        {Touche::Haut, kIMilieu},  // not free: no move
+        {Touche::Echap, kIMilieu},
+        {Touche::Entree, kIMilieu},  // not an answer: the prompt waits on
+    };
+    for (const Cas& c : cas) {
+        Pose(kIMilieu);
+        const std::int64_t debut = hote.maintenant;
+        hote.A(debut + 50, [&] { partie.ToucheClavier(c.touche); });
+        Clique('I');
+        const std::int64_t duree = hote.maintenant - debut;
+        if (c.touche == Touche::Entree) EXPECT_EQ(duree, Partie::kDelaiInvite);
+        else EXPECT_LT(duree, 200);
+        EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
+        EXPECT_EQ(Plateau(), c.apres);
+        EXPECT_EQ(hote.journal, Image(c.apres));
+        EXPECT_EQ(partie.etat(), Etat::Repos);
+        EXPECT_EQ(partie.Curseur(), (Case{1, 1}));  // arrows in the prompt do not move it
+        VerifieAccord();
+    }
+}
+
+// Keys during a slide are handled as clicks are: refused, but for the cursor.
+TEST_F(Jeu, ToucheDuranteUnGlissement) {
+    hote.A(10, [&] {
+        for (Touche t : {Touche::Droite, Touche::Bas, Touche::Bas, Touche::Bas, Touche::Droite, Touche::Droite,
+                         Touche::Droite, Touche::Bas, Touche::Entree, Touche::Annule, Touche::Refait})
+            partie.ToucheClavier(t);
+    });
+    Clique('I');
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(hote.journal, Image(kIMilieu));
+    EXPECT_EQ(partie.Curseur(), (Case{4, 5}));
+    EXPECT_TRUE(partie.PeutAnnuler());
+}
+
+// Undo and redo: by the same slide, logged as any move, cleared by a new move
+// and by "RAZ".
+TEST_F(Jeu, AnnuleEtRefait) {
+    EXPECT_FALSE(partie.PeutAnnuler());
+    partie.ToucheClavier(Touche::Annule);  // nothing to take back
+    EXPECT_TRUE(hote.journal.empty());
+    Clique('I');
+    Clique('H');  // down, into (3, 5)
+    const std::string apres = Plateau();
+    hote.journal.clear();
+    hote.pas.clear();
+
+    partie.ToucheClavier(Touche::Annule);
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(hote.journal, Image(kIMilieu));
+    ASSERT_EQ(hote.pas.size(), 50u);  // the same slide, back
+    EXPECT_TRUE(partie.PeutRefaire());
+    partie.ToucheClavier(Touche::Annule);
+    EXPECT_EQ(Plateau(), kDepart);
+    partie.ToucheClavier(Touche::Annule);  // nothing more
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_FALSE(partie.PeutAnnuler());
+
+    partie.ToucheClavier(Touche::Refait);
+    partie.ToucheClavier(Touche::Refait);
+    EXPECT_EQ(Plateau(), apres);
+    EXPECT_FALSE(partie.PeutRefaire());
+    EXPECT_EQ(hote.journal.size(), 4u * 6);
+    VerifieAccord();
+
+    // A new move forgets what could be played again.
+    partie.Annule();
+    ASSERT_TRUE(partie.PeutRefaire());
+    Clique('J');
+    EXPECT_FALSE(partie.PeutRefaire());
+    partie.Annule();
+    EXPECT_EQ(Plateau(), kIMilieu);
+
+    // "RAZ" forgets both.
+    partie.BtnRAZClick();
+    EXPECT_FALSE(partie.PeutAnnuler());
+    EXPECT_FALSE(partie.PeutRefaire());
+    partie.Annule();
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_TRUE(hote.journal.empty());
+}
+
+// After "Solveur" the player can step back through the solution.
+TEST_F(Jeu, AnnuleApresLaLecture) {
+    partie.SolveurClick();
+    ASSERT_TRUE(EstResolu(Plateau()));
+    std::string jeu = Plateau();
+    for (std::size_t n = 0; n < 116; ++n) {
+        hote.A(hote.maintenant + 1, [&] { partie.Annule(); });  // refused during the undo's own slide
+        partie.ToucheClavier(Touche::Annule);
+        const std::string coup = SolutionCoups.substr(2 * n, 2);
+        const char retour[] = {coup[0], static_cast<char>(coup[1] == '1' ? '3' : coup[1] == '3' ? '1' : coup[1] == '2' ? '4' : '2'), 0};
+        jeu = test::Joue(jeu, retour);
+        ASSERT_EQ(Plateau(), jeu) << "step back " << n + 1;
+    }
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_FALSE(partie.PeutAnnuler());
+    VerifieAccord();
+}
+
+// What a screen reader hears of a piece, kept current.
+TEST_F(Jeu, Descriptions) {
+    const std::pair<char, const char*> cas[] = {
+        {'A', "verticale, colonne 1, lignes 1 et 2"},   {'B', "carré, colonnes 2 et 3, lignes 1 et 2"},
+        {'E', "horizontale, colonnes 2 et 3, ligne 3"}, {'I', "petite, colonne 1, ligne 5"},
+    };
+    for (auto [l, d] : cas) EXPECT_EQ(Description(Pion(l)), d) << l;
+    Clique('I');
+    EXPECT_EQ(Description(Pion('I')), "petite, colonne 2, ligne 5");
+    EXPECT_EQ(hote.arrivees, std::vector<int>{static_cast<int>(RangDeLettre('I'))});
+}
+
 std::vector<std::string> Etapes(const std::vector<std::string>& journal) {
     std::vector<std::string> etapes;
     for (const std::string& l : journal)
