@@ -14,9 +14,7 @@
 namespace vorel {
 namespace {
 
-std::vector<std::string> Image(const std::string& t) {
-    return {t.substr(0, 4), t.substr(4, 4), t.substr(8, 4), t.substr(12, 4), t.substr(16, 4), ""};
-}
+using test::Image;
 
 // Runs ChercheClick on a start position into a fresh log.
 struct Solveur {
@@ -53,6 +51,20 @@ TEST(Canonique, PiecesDeMemeFormeConfondues) {
 
 TEST(Canonique, OrdreDeGeneration) {
     EXPECT_EQ(std::string(kOrdreGeneration.begin(), kOrdreGeneration.end()), "GHIJACDFEB");
+}
+
+// Ties between shortest paths follow the generation order, down to its last
+// two pieces: from this board, moving B before E would find another path of
+// the same 56 moves, starting with B2.
+TEST(Recherche, OrdreDeGenerationDepartageLesChemins) {
+    const std::string joues =
+        "E3F2J2E3D2J3F4F4D1J2J2C2H3C2H2F4D4J1C2H2F3D4D4H1H2C4J3H2C1B1I2G2I2G2A3F3D3C4C4B1G1I4E4J3H3J3H3B2G1G1I1I1E4H4H3"
+        "B3";
+    std::string attendu;  // last move first
+    for (std::size_t k = joues.size(); k >= 2; k -= 2) attendu += joues.substr(k - 2, 2);
+    Solveur s;
+    s.Cherche("GACHIACJBBDFBBDF**EE");
+    EXPECT_EQ(SolutionCoups, attendu);
 }
 
 TEST(Canonique, EnsembleQuiGrandit) {
