@@ -3,6 +3,7 @@
 #include "fenetres.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QElapsedTimer>
 
 namespace vorel::test {
@@ -57,6 +58,74 @@ TEST_F(Partie, FocusVisible) {
         (w == form->BtnRAZ ? form->Solveur : form->BtnRAZ)->setFocus(Qt::OtherFocusReason);
         EXPECT_NE(w->grab().toImage(), avec) << w->metaObject()->className();
     }
+}
+
+// The board is the last tab stop; while it has the focus its cursor shows,
+// and the whole game is played from the keyboard.
+TEST_F(Partie, AuClavier) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->BtnRAZ->setFocus(Qt::TabFocusReason);
+    for (QWidget* suivant : {static_cast<QWidget*>(form->Memo1), static_cast<QWidget*>(form->Solveur),
+                             static_cast<QWidget*>(form->Plateau)}) {
+        EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), suivant);
+    }
+    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    EXPECT_EQ(form->Plateau->Curseur()->geometry(), QRect(0, 0, 50, 50));
+    const auto touche = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(form->Plateau, k, m); };
+
+    for (int k = 0; k < 5; ++k) touche(Qt::Key_Down);  // stops at the edge
+    EXPECT_EQ(Rectangle(form->Plateau->Curseur()), QRect(50, 250, 50, 50));
+    touche(Qt::Key_Return);  // I, its only way: right
+    EXPECT_EQ(Jeu(), kIMilieu);
+    touche(Qt::Key_Right);
+    Plus(100, [&] { touche(Qt::Key_Left); });  // the prompt's answer
+    touche(Qt::Key_Space);
+    EXPECT_EQ(Jeu(), kDepart);
+    Plus(100, [&] { touche(Qt::Key_Escape); });
+    touche(Qt::Key_Return);
+    EXPECT_FALSE(form->Label1->isVisible());
+    EXPECT_EQ(Jeu(), kDepart);
+    EXPECT_EQ(Journal().mid(Journal().size() - 6), ImageQt(kDepart));
+
+    touche(Qt::Key_Z, Qt::ControlModifier);  // back to where the last move started
+    EXPECT_EQ(Jeu(), kIMilieu);
+    touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Jeu(), kDepart);
+    touche(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Jeu(), kIMilieu);
+    touche(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Jeu(), kDepart);
+    EXPECT_EQ(Journal().mid(Journal().size() - 6), ImageQt(kDepart));
+    VerifieAccord();
+
+    form->BtnRAZ->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
+}
+
+// What a screen reader sees: a group "Plateau" of ten push buttons, each
+// described, each pressed as a click presses it.
+TEST_F(Partie, Accessibilite) {
+    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(form->Plateau);
+    ASSERT_NE(plateau, nullptr);
+    EXPECT_EQ(plateau->role(), QAccessible::Grouping);
+    EXPECT_EQ(plateau->text(QAccessible::Name), "Plateau");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Memo1)->text(QAccessible::Name), "Journal");
+    QStringList noms;
+    for (int i = 0; i < plateau->childCount(); ++i)
+        if (plateau->child(i)->role() == QAccessible::Button) noms << plateau->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(noms, (QStringList{"Pièce A", "Pièce B", "Pièce C", "Pièce D", "Pièce E", "Pièce F", "Pièce G",
+                                 "Pièce H", "Pièce I", "Pièce J"}));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Pion('I'));
+    EXPECT_EQ(i->text(QAccessible::Description), "petite, colonne 1, ligne 5");
+    QAccessibleActionInterface* action = i->actionInterface();
+    ASSERT_NE(action, nullptr);
+    ASSERT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Jeu(), kIMilieu);
+    EXPECT_EQ(i->text(QAccessible::Description), "petite, colonne 2, ligne 5");
 }
 
 TEST_F(Partie, ClicsDepuisLeDepart) {

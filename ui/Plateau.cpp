@@ -13,9 +13,9 @@ constexpr int kCellule = TPionTaquin::kCellule;
 // A frame of one cell, black outside and white inside, so that it shows on
 // every piece's colour and on the window's background; above the pieces,
 // and never in the way of a click.
-class Curseur : public QWidget {
+class CadreCurseur : public QWidget {
 public:
-    explicit Curseur(QWidget* parent) : QWidget(parent) {
+    explicit CadreCurseur(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         resize(kCellule, kCellule);
         hide();
@@ -33,7 +33,7 @@ protected:
 
 }  // namespace
 
-TPlateau::TPlateau(QWidget* fenetre, Partie& partie) : QWidget(fenetre), partie_(partie), curseur_(new Curseur(this)) {
+TPlateau::TPlateau(QWidget* fenetre, Partie& partie) : QWidget(fenetre), partie_(partie), curseur_(new CadreCurseur(this)) {
     setGeometry(kCellule, kCellule, kColonnes * kCellule, kLignes * kCellule);
     // Reached by Tab only: a mouse player's clicks keep their old ways.
     setFocusPolicy(Qt::TabFocus);

@@ -17,6 +17,7 @@ public:
 
     // The cursor follows the game's.
     void PlaceCurseur(int x, int y);
+    const QWidget* Curseur() const { return curseur_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
