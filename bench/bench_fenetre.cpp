@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "SolveurVorel.h"
+#include "VorelGraphique.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -30,6 +31,26 @@ void Recherche(benchmark::State& state, bool verbose) {
 void BM_FenetreMuette(benchmark::State& state) { Recherche(state, false); }
 void BM_FenetreVerbeuse(benchmark::State& state) { Recherche(state, true); }
 
+// "Solveur" from the home board in a shown game window: the search, then the
+// 116 played moves, each slide painted, 100 ms between moves. The page's own
+// playback is measured against this one.
+void BM_LectureDepuisLeDepart(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        InitialiseSolveur();
+        TFrmSolveur solveur;
+        TForm1 fenetre(solveur);
+        fenetre.show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        fenetre.Jeu().SolveurClick();
+        state.PauseTiming();
+        if (!EstResolu(GrilleVersJeu(fenetre.Jeu().Grille()))) state.SkipWithError("the square is not out");
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_LectureDepuisLeDepart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_FenetreMuette)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FenetreVerbeuse)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 
