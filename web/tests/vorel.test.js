@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page played in headless Chromium as a player would: the home board,
-// slides, the destination prompt, "RAZ", the solver and its playback.
+// slides, the destination prompt, "RAZ", the solver and its playback; with
+// the keyboard alone; as a screen reader sees it.
 'use strict';
 const { test, before, after, beforeEach, afterEach } = require('node:test');
 const assert = require('node:assert/strict');
@@ -348,6 +349,22 @@ async function controle(cle, shift = false) {
   if (shift) await page.keyboard.up('Shift');
   await page.keyboard.up('Control');
 }
+// The colours painted at these points of the window, [r, g, b] each.
+async function pixels(points) {
+  const v = await page.$eval('#vorel', (e) => e.getBoundingClientRect().toJSON());
+  const clip = { x: v.left, y: v.top, width: v.width, height: v.height };
+  const png = await page.screenshot({ encoding: 'base64', clip });
+  return page.evaluate(async (src, pts) => {
+    const i = new Image();
+    i.src = src;
+    await i.decode();
+    const c = document.createElement('canvas');
+    [c.width, c.height] = [i.width, i.height];
+    const g = c.getContext('2d', { willReadFrequently: true });
+    g.drawImage(i, 0, 0);
+    return pts.map(([x, y]) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)]);
+  }, `data:image/png;base64,${png}`, points);
+}
 // The node of the accessibility tree with this role and name.
 function noeud(arbre, role, nom) {
   if (arbre.role === role && arbre.name === nom) return arbre;
@@ -390,6 +407,11 @@ test('the keyboard: the board is the last tab stop and alone shows the cell curs
       return [s.borderTopWidth, s.borderTopStyle, s.borderTopColor, s.boxShadow, s.pointerEvents];
     });
     assert.deepEqual(style, ['2px', 'solid', 'rgb(0, 0, 0)', 'rgb(255, 255, 255) 0px 0px 0px 2px inset', 'none']);
+    // Painted above the pieces: black then white from the cell's edge, on A's colour.
+    const noir = [0, 0, 0];
+    const blanc = [255, 255, 255];
+    assert.deepEqual(await pixels([[50, 50], [51, 98], [99, 60], [52, 52], [97, 96], [54, 54], [75, 90]]),
+      [noir, noir, noir, blanc, blanc, [0, 255, 255], [0, 255, 255]]);
 
     // Each run ends on a cell that a cursor going past an edge never reaches.
     const courses = [
@@ -401,6 +423,11 @@ test('the keyboard: the board is the last tab stop and alone shows the cell curs
     for (const [noms, [x, y]] of courses) {
       await touches(...noms);
       await curseurSur(x, y);
+      // On an empty cell too.
+      if (x === 3 && y === 5) {
+        assert.deepEqual(await pixels([[150, 250], [199, 299], [153, 253], [175, 275]]),
+          [noir, noir, blanc, [240, 240, 240]]);
+      }
     }
     const prises = await page.evaluate(() => window.touches.filter(([k]) => k.startsWith('Arrow')));
     assert.ok(prises.length === 16 && prises.every(([, p]) => p), JSON.stringify(prises));
@@ -417,6 +444,15 @@ test('the keyboard: the board is the last tab stop and alone shows the cell curs
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
     assert.deepEqual([await actif(), await visible('curseur')], ['solveur', false]);
+    // Past the board, the pieces are no stops: the next is "RAZ" (maybe
+    // after the browser's own, where the page holds no focus).
+    await page.keyboard.press('Tab');
+    const apres = [];
+    for (let k = 0; k < 3 && apres.at(-1) !== 'btn-raz'; k++) {
+      await page.keyboard.press('Tab');
+      apres.push(await actif());
+    }
+    assert.deepEqual(apres.filter(Boolean), ['btn-raz']);
   });
 
 test('the keyboard plays: Enter and Space, the prompt answered by an arrow or a click or ended by Escape, '
