@@ -7,11 +7,35 @@ var Page = (function () {
   const vorel = $('vorel');
   const memo = $('memo1');
   const memoSolveur = $('memo-solveur');
+  const plateau = $('plateau');
+  const curseur = $('curseur');
+  const annonce = $('annonce');
   const pions = [];
-  // The core's event codes by name, and the labels in its order: handed
-  // over by the core at start-up (definit).
+  const descriptions = [];
+  // The core's event and key codes by name, the labels in its order and the
+  // board's rectangle: handed over by the core at start-up (definit).
   let E = null;
+  let T = null;
   let etiquettes = [];
+  let origine = [0, 0];  // the board's corner in the window's client pixels
+
+  // The board's keys, by the names the core gives them.
+  const touchesPlateau = {
+    ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
+    Enter: 'entree', ' ': 'entree', Escape: 'echap',
+  };
+  // Text being typed keeps its own undo.
+  const saisie = (el) => el instanceof HTMLTextAreaElement || el.isContentEditable
+    || (el instanceof HTMLInputElement && /^(text|search|url|tel|email|password|number)$/.test(el.type));
+  // Ctrl+Z takes a move back, Ctrl+Shift+Z and Ctrl+Y play it again; the
+  // letters as printed on the keys, or where they are on a non-Latin layout.
+  function raccourci(e) {
+    if (!e.ctrlKey || e.altKey || e.metaKey) return null;
+    const lettre = /^[a-z]$/i.test(e.key) ? e.key.toLowerCase() : { KeyZ: 'z', KeyY: 'y' }[e.code];
+    if (lettre === 'z') return e.shiftKey ? 'refait' : 'annule';
+    if (lettre === 'y' && !e.shiftKey) return 'refait';
+    return null;
+  }
 
   const file = [];
   let reveil = null;
@@ -38,13 +62,35 @@ var Page = (function () {
 
   function ecoute() {
     vorel.addEventListener('mousedown', (e) => {
-      if (e.target !== vorel) return;  // controls keep their own clicks
+      // A click on the window's free area, its labels or the board leaves
+      // the focus where it is, as on the desktop: the board keeps the
+      // keyboard while the mouse answers the prompt.
+      if (!e.target.closest('button, textarea, input')) e.preventDefault();
+      if (e.target !== vorel && e.target !== plateau) return;  // controls keep their own clicks
       const r = vorel.getBoundingClientRect();
       pousse(E.souris, Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top));
     });
     // A right click on the free area is a click like any other, not a menu.
     vorel.addEventListener('contextmenu', (e) => {
-      if (e.target === vorel) e.preventDefault();
+      if (e.target === vorel || e.target === plateau) e.preventDefault();
+    });
+    plateau.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+      const nom = touchesPlateau[e.key];
+      if (!nom) return;
+      e.preventDefault();  // no scrolling
+      // A piece that holds the focus, as a screen reader may give it, is
+      // pressed as a click presses it.
+      const i = pions.indexOf(e.target);
+      if (i >= 0 && nom === 'entree') pousse(E.clicPion, i);
+      else pousse(E.touche, T[nom]);
+    });
+    document.addEventListener('keydown', (e) => {
+      if (e.isComposing || saisie(e.target)) return;
+      const nom = raccourci(e);
+      if (!nom) return;
+      e.preventDefault();
+      pousse(E.touche, T[nom]);
     });
     $('btn-raz').addEventListener('click', () => pousse(E.raz));
     $('solveur').addEventListener('click', () => pousse(E.solveur));
@@ -56,33 +102,60 @@ var Page = (function () {
   return {
     definit(d) {
       E = d.evenements;
+      T = d.touches;
       etiquettes = d.etiquettes.map($);
+      const [left, top, w, h] = d.plateau;
+      origine = [left, top];
+      Object.assign(plateau.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
       ecoute();
     },
-    creePion(i, lettre, left, top, w, h, r, g, b) {
+    // A push button for screen readers, described by its kind and cells
+    // (decritPion), and no tab stop: the board is one.
+    creePion(i, lettre, nom, left, top, w, h, r, g, b) {
       const p = document.createElement('div');
       p.className = 'pion';
       p.id = 'pion-' + lettre;
       p.dataset.lettre = lettre;
-      p.style.left = left + 'px';
-      p.style.top = top + 'px';
+      p.setAttribute('role', 'button');
+      p.setAttribute('aria-label', nom);
+      p.tabIndex = -1;
+      const d = document.createElement('div');
+      d.id = 'description-' + lettre;
+      d.hidden = true;
+      p.setAttribute('aria-describedby', d.id);
+      p.style.left = left - origine[0] + 'px';
+      p.style.top = top - origine[1] + 'px';
       p.style.width = w + 'px';
       p.style.height = h + 'px';
       p.style.backgroundColor = `rgb(${r},${g},${b})`;
       p.addEventListener('click', (e) => {
         if (e.button === 0) pousse(E.clicPion, i);
       });
-      vorel.appendChild(p);
+      plateau.append(p, d);
       pions[i] = p;
+      descriptions[i] = d;
     },
     placePion(i, left, top) {
       const s = pions[i].style;
-      s.left = left + 'px';
-      s.top = top + 'px';
+      s.left = left - origine[0] + 'px';
+      s.top = top - origine[1] + 'px';
     },
-    montreEtiquette(e, visible) {
-      etiquettes[e].hidden = !visible;
+    decritPion(i, texte) {
+      descriptions[i].textContent = texte;
+    },
+    placeCurseur(left, top, w, h) {
+      Object.assign(curseur.style, {
+        left: left - origine[0] + 'px', top: top - origine[1] + 'px', width: w + 'px', height: h + 'px',
+      });
+    },
+    montreEtiquette(e, visible, dite) {
+      const l = etiquettes[e];
+      l.hidden = !visible;
       etiquetteChangee = true;
+      // Said as it comes up; emptied as it goes, so that it is said again
+      // the next time.
+      if (visible && dite) annonce.textContent = l.textContent;
+      else if (annonce.textContent === l.textContent) annonce.textContent = '';
     },
     ajouteLigne(ligne) {
       if (journalVide && enAttente === '') {

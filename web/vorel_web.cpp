@@ -6,8 +6,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,15 +17,20 @@
 #include "core/fenetre_solveur.h"
 #include "core/hote.h"
 #include "core/partie.h"
+#include "core/pion.h"
 #include "solveur/journal.h"
 #include "solveur/recherche.h"
 #include "solveur/solveur.h"
 
 // The page's side, in web/page.js.
-EM_JS(void, js_cree_pion, (int i, int lettre, int left, int top, int w, int h, int r, int g, int b),
-      { Page.creePion(i, String.fromCharCode(lettre), left, top, w, h, r, g, b); });
+EM_JS(void, js_cree_pion,
+      (int i, int lettre, const char* nom, int left, int top, int w, int h, int r, int g, int b),
+      { Page.creePion(i, String.fromCharCode(lettre), UTF8ToString(nom), left, top, w, h, r, g, b); });
 EM_JS(void, js_place_pion, (int i, int left, int top), { Page.placePion(i, left, top); });
-EM_JS(void, js_montre_etiquette, (int e, int visible), { Page.montreEtiquette(e, visible !== 0); });
+EM_JS(void, js_decrit_pion, (int i, const char* texte, int n), { Page.decritPion(i, UTF8ToString(texte, n)); });
+EM_JS(void, js_place_curseur, (int left, int top, int w, int h), { Page.placeCurseur(left, top, w, h); });
+EM_JS(void, js_montre_etiquette, (int e, int visible, int annonce),
+      { Page.montreEtiquette(e, visible !== 0, annonce !== 0); });
 EM_JS(void, js_ajoute_ligne, (const char* texte, int n), { Page.ajouteLigne(UTF8ToString(texte, n)); });
 EM_JS(void, js_vide_journal, (), { Page.videJournal(); });
 EM_JS(void, js_ajoute_bloc_solveur, (const char* texte, int n), { Page.ajouteBlocSolveur(UTF8ToString(texte, n)); });
@@ -56,6 +61,7 @@ enum Evenement : int {
     kCherche,
     kVerbose,
     kMesure,
+    kTouche,  // a: the key's code
 };
 
 struct NomEvenement {
@@ -65,26 +71,55 @@ struct NomEvenement {
 constexpr NomEvenement kNomsEvenements[] = {
     {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
-    {"verbose", kVerbose},   {"mesure", kMesure},
+    {"verbose", kVerbose},   {"mesure", kMesure},         {"touche", kTouche},
 };
+
+// The keys the game takes; page.js knows them by these names too.
+struct NomTouche {
+    const char* nom;
+    Touche touche;
+};
+constexpr NomTouche kNomsTouches[] = {
+    {"droite", Touche::Droite}, {"gauche", Touche::Gauche}, {"bas", Touche::Bas},
+    {"haut", Touche::Haut},     {"entree", Touche::Entree}, {"echap", Touche::Echap},
+    {"annule", Touche::Annule}, {"refait", Touche::Refait},
+};
+
+// The key of a code from the page, if it is one.
+const NomTouche* ToucheDeCode(int code) {
+    for (const NomTouche& t : kNomsTouches)
+        if (static_cast<int>(t.touche) == code) return &t;
+    return nullptr;
+}
 
 // The page's element of each label, in the order of Etiquette.
 constexpr const char* kIdsEtiquettes[] = {"label1", "label2", "lbljeu"};
 static_assert(std::size(kIdsEtiquettes) == static_cast<std::size_t>(Etiquette::LblJeu) + 1);
 
-// Hands the page the event codes and the labels' elements, as JSON.
+// Hands the page the event and key codes, the labels' elements and the
+// board's rectangle in the window's client pixels, as JSON.
 void DefinitPage() {
+    const auto virgule = [](std::string& json) {
+        if (json.back() != '{' && json.back() != '[') json += ',';
+    };
     std::string json = "{\"evenements\":{";
     for (const NomEvenement& e : kNomsEvenements) {
-        if (json.back() != '{') json += ',';
+        virgule(json);
         json += '"' + std::string(e.nom) + "\":" + std::to_string(static_cast<int>(e.code));
+    }
+    json += "},\"touches\":{";
+    for (const NomTouche& t : kNomsTouches) {
+        virgule(json);
+        json += '"' + std::string(t.nom) + "\":" + std::to_string(static_cast<int>(t.touche));
     }
     json += "},\"etiquettes\":[";
     for (const char* id : kIdsEtiquettes) {
-        if (json.back() != '[') json += ',';
+        virgule(json);
         json += '"' + std::string(id) + '"';
     }
-    json += "]}";
+    constexpr int k = TPionTaquin::kCellule;
+    json += "],\"plateau\":[" + std::to_string(k) + ',' + std::to_string(k) + ',' + std::to_string(kColonnes * k) +
+            ',' + std::to_string(kLignes * k) + "]}";
     js_definit(json.c_str());
 }
 
@@ -118,8 +153,13 @@ public:
         for (std::size_t i = 0; i < kPieces.size(); ++i) {
             const TPionTaquin& p = partie_.Pions()[i];
             const Couleur c = CouleurDeGenre(p.genre());
-            js_cree_pion(static_cast<int>(i), p.lettre(), p.Left(), p.Top(), p.Width(), p.Height(), c.r, c.g, c.b);
+            const std::string nom = std::string("Pièce ") + p.lettre();
+            js_cree_pion(static_cast<int>(i), p.lettre(), nom.c_str(), p.Left(), p.Top(), p.Width(), p.Height(), c.r,
+                         c.g, c.b);
+            PionArrive(static_cast<int>(i));
         }
+        const Case c = partie_.Curseur();
+        PlaceCurseur(c.x, c.y);
     }
 
     [[noreturn]] void Boucle() {
@@ -143,13 +183,23 @@ public:
     std::int64_t GetTickCount() override { return static_cast<std::int64_t>(emscripten_get_now()); }
     void Sleep(int ms) override { js_pause(ms); }
 
+    // The prompt and "Patience..." are read out as they come up; the hint
+    // stays where it is.
     void MontreEtiquette(Etiquette e, bool visible) override {
-        js_montre_etiquette(static_cast<int>(e), visible ? 1 : 0);
+        js_montre_etiquette(static_cast<int>(e), visible ? 1 : 0, e != Etiquette::LblJeu ? 1 : 0);
     }
     void AjouteLigne(std::string_view ligne) override {
         js_ajoute_ligne(ligne.data(), static_cast<int>(ligne.size()));
     }
     void VideJournal() override { js_vide_journal(); }
+    void PionArrive(int indice) override {
+        const std::string d = Description(partie_.Pions()[static_cast<std::size_t>(indice)]);
+        js_decrit_pion(indice, d.data(), static_cast<int>(d.size()));
+    }
+    void PlaceCurseur(int x, int y) override {
+        constexpr int k = TPionTaquin::kCellule;
+        js_place_curseur(x * k, y * k, k, k);
+    }
 
 private:
     // setTimeout's own limit is about 24 days; the loop simply waits again.
@@ -167,6 +217,9 @@ private:
                 case kCherche: partie_.ChercheClick(); break;
                 case kVerbose: solveur_.CheckBox1Click(a != 0); break;
                 case kMesure: Mesure(std::clamp(a, 1, 1000)); break;
+                case kTouche:
+                    if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
+                    break;
                 default: break;
             }
         }

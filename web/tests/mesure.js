@@ -26,12 +26,13 @@ const mediane = (v) => {
     for (const [l, attendu] of [['I', 100], ['I', 50], ['I', 100], ['I', 50], ['I', 100]]) {
       const d = page.evaluate((lettre, fin) => new Promise((ok) => {
         const p = document.getElementById(`pion-${lettre}`);
+        const v = document.getElementById('vorel');
         let debut = 0;
         let images = 0;
         const compte = () => { images++; if (debut) requestAnimationFrame(compte); };
         new MutationObserver((_, obs) => {
           if (!debut) { debut = performance.now(); requestAnimationFrame(compte); }
-          if (p.offsetLeft === fin) {
+          if (p.getBoundingClientRect().left - v.getBoundingClientRect().left === fin) {
             obs.disconnect();
             const d = performance.now() - debut;
             debut = 0;
@@ -39,7 +40,8 @@ const mediane = (v) => {
           }
         }).observe(p, { attributes: true });
       }), l, attendu);
-      const invite = (await page.$eval(`#pion-${l}`, (p) => p.offsetLeft)) === 100;
+      const invite = (await page.$eval(`#pion-${l}`, (p) => p.getBoundingClientRect().left
+        - document.getElementById('vorel').getBoundingClientRect().left)) === 100;
       await page.click(`#pion-${l}`);
       if (invite) {
         // Both sides are free: answer the prompt on the cell to go to.

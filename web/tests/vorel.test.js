@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page played in headless Chromium as a player would: the home board,
-// slides, the destination prompt, "RAZ", the solver and its playback.
+// slides, the destination prompt, "RAZ", the solver and its playback; with
+// the keyboard alone; as a screen reader sees it.
 'use strict';
 const { test, before, after, beforeEach, afterEach } = require('node:test');
 const assert = require('node:assert/strict');
@@ -35,7 +36,14 @@ afterEach(() => {
 
 // The board log as its lines; an empty box has none.
 const lignes = () => page.$eval('#memo1', (m) => (m.value === '' ? [] : m.value.split('\n')));
-const position = (l) => page.$eval(`#pion-${l}`, (p) => [p.offsetLeft, p.offsetTop]);
+// An element's rectangle in the window's client pixels, [left, top, width,
+// height], whatever element it is placed in.
+const rectangle = (selecteur) => page.$eval(selecteur, (e) => {
+  const v = document.getElementById('vorel').getBoundingClientRect();
+  const r = e.getBoundingClientRect();
+  return [r.left - v.left, r.top - v.top, r.width, r.height];
+});
+const position = async (l) => (await rectangle(`#pion-${l}`)).slice(0, 2);
 const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
 // Resolves once the board log holds n lines.
 const attendsLignes = (n, timeout = 30000) =>
@@ -56,7 +64,7 @@ async function clicFenetre(x, y, button = 'left') {
     const r = document.getElementById('vorel').getBoundingClientRect();
     return document.elementFromPoint(r.left + cx, r.top + cy).id;
   }, x, y);
-  assert.equal(cible, 'vorel', `(${x}, ${y}) is not on the free area`);
+  assert.ok(['vorel', 'plateau'].includes(cible), `(${x}, ${y}) is not on the free area`);
   const r = await page.$eval('#vorel', (v) => v.getBoundingClientRect().toJSON());
   await page.mouse.click(r.left + x + 0.5, r.top + y + 0.5, { button });
 }
@@ -76,12 +84,12 @@ test('the home board: window, controls, pieces and the hidden solver window', as
   const boite = await page.$eval('#vorel', (v) => [v.offsetWidth, v.offsetHeight]);
   assert.deepEqual(boite, [571, 361]);
 
+  assert.deepEqual(await rectangle('#plateau'), [50, 50, 200, 250]);
   for (const [l, [x, y]] of Object.entries(HOME)) {
-    const p = await page.$eval(`#pion-${l}`, (e) => {
+    const p = [...await rectangle(`#pion-${l}`), ...await page.$eval(`#pion-${l}`, (e) => {
       const s = getComputedStyle(e);
-      return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight, s.backgroundColor,
-        s.borderTopWidth, s.borderLeftStyle, s.borderBottomColor];
-    });
+      return [s.backgroundColor, s.borderTopWidth, s.borderLeftStyle, s.borderBottomColor];
+    })];
     const taille = { B: [100, 100], E: [100, 50], G: [50, 50], H: [50, 50], I: [50, 50], J: [50, 50] }[l] || [50, 100];
     const couleur = l === 'B' ? 'rgb(255, 0, 0)' : l === 'E' ? 'rgb(0, 128, 128)'
       : 'GHIJ'.includes(l) ? 'rgb(166, 202, 240)' : 'rgb(0, 255, 255)';
@@ -141,9 +149,11 @@ test('a click slides the piece in 50 painted steps, then logs the board', async 
 
   await page.evaluate(() => {
     const i = document.getElementById('pion-I');
+    const v = document.getElementById('vorel');
     window.pas = [];
     window.images = 0;
-    new MutationObserver(() => window.pas.push(i.offsetLeft)).observe(i, { attributes: true });
+    new MutationObserver(() => window.pas.push(i.getBoundingClientRect().left - v.getBoundingClientRect().left))
+      .observe(i, { attributes: true });
     const compte = () => { window.images++; requestAnimationFrame(compte); };
     requestAnimationFrame(compte);
   });
@@ -318,3 +328,298 @@ test('the site loads nothing from outside', () => {
   const html = fs.readFileSync(require('node:path').join(require('./navigateur.js').SITE, 'index.html'), 'utf8');
   assert.doesNotMatch(html, /(src|href)="(https?:)?\/\//);
 });
+
+// The keyboard and screen readers.
+const AXE = require.resolve('axe-core/axe.min.js');
+const actif = () => page.evaluate(() => document.activeElement.id);
+// The cell under the cursor, once it is there.
+const curseurSur = (x, y) => page.waitForFunction((cx, cy) => {
+  const v = document.getElementById('vorel').getBoundingClientRect();
+  const r = document.getElementById('curseur').getBoundingClientRect();
+  return r.left - v.left === 50 * cx && r.top - v.top === 50 * cy;
+}, { timeout: 5000 }, x, y);
+async function touches(...noms) {
+  for (const n of noms) await page.keyboard.press(n);
+}
+// Ctrl with a key, and Shift if asked.
+async function controle(cle, shift = false) {
+  await page.keyboard.down('Control');
+  if (shift) await page.keyboard.down('Shift');
+  await page.keyboard.press(cle);
+  if (shift) await page.keyboard.up('Shift');
+  await page.keyboard.up('Control');
+}
+// The colours painted at these points of the window, [r, g, b] each.
+async function pixels(points) {
+  const v = await page.$eval('#vorel', (e) => e.getBoundingClientRect().toJSON());
+  const clip = { x: v.left, y: v.top, width: v.width, height: v.height };
+  const png = await page.screenshot({ encoding: 'base64', clip });
+  return page.evaluate(async (src, pts) => {
+    const i = new Image();
+    i.src = src;
+    await i.decode();
+    const c = document.createElement('canvas');
+    [c.width, c.height] = [i.width, i.height];
+    const g = c.getContext('2d', { willReadFrequently: true });
+    g.drawImage(i, 0, 0);
+    return pts.map(([x, y]) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)]);
+  }, `data:image/png;base64,${png}`, points);
+}
+// The node of the accessibility tree with this role and name.
+function noeud(arbre, role, nom) {
+  if (arbre.role === role && arbre.name === nom) return arbre;
+  for (const e of arbre.children || []) {
+    const n = noeud(e, role, nom);
+    if (n) return n;
+  }
+  return null;
+}
+// The ten pieces as a screen reader sees them, in the board group.
+async function piecesLues() {
+  const plateau = noeud(await page.accessibility.snapshot(), 'group', 'Plateau');
+  assert.ok(plateau, 'no group "Plateau"');
+  return plateau.children.map((n) => [n.role, n.name, n.description]);
+}
+const DESCRIPTIONS = {
+  A: 'verticale, colonne 1, lignes 1 et 2', B: 'carré, colonnes 2 et 3, lignes 1 et 2',
+  C: 'verticale, colonne 4, lignes 1 et 2', D: 'verticale, colonne 1, lignes 3 et 4',
+  E: 'horizontale, colonnes 2 et 3, ligne 3', F: 'verticale, colonne 4, lignes 3 et 4',
+  G: 'petite, colonne 2, ligne 4', H: 'petite, colonne 3, ligne 4', I: 'petite, colonne 1, ligne 5',
+  J: 'petite, colonne 4, ligne 5',
+};
+const lus = (d) => Object.entries(d).map(([l, t]) => ['button', `Pièce ${l}`, t]);
+
+test('the keyboard: the board is the last tab stop and alone shows the cell cursor, which stops at the edges',
+  async () => {
+    await page.evaluate(() => {
+      window.touches = [];  // seen after every handler: [key, the page kept from scrolling]
+      window.addEventListener('keydown', (e) => window.touches.push([e.key, e.defaultPrevented]));
+    });
+    const vus = [];
+    for (let k = 0; k < 4; k++) {
+      await page.keyboard.press('Tab');
+      vus.push([await actif(), await visible('curseur')]);
+    }
+    assert.deepEqual(vus, [['btn-raz', false], ['memo1', false], ['solveur', false], ['plateau', true]]);
+    assert.deepEqual(await rectangle('#curseur'), [50, 50, 50, 50]);
+    const style = await page.$eval('#curseur', (c) => {
+      const s = getComputedStyle(c);
+      return [s.borderTopWidth, s.borderTopStyle, s.borderTopColor, s.boxShadow, s.pointerEvents];
+    });
+    assert.deepEqual(style, ['2px', 'solid', 'rgb(0, 0, 0)', 'rgb(255, 255, 255) 0px 0px 0px 2px inset', 'none']);
+    // Painted above the pieces: black then white from the cell's edge, on A's colour.
+    const noir = [0, 0, 0];
+    const blanc = [255, 255, 255];
+    assert.deepEqual(await pixels([[50, 50], [51, 98], [99, 60], [52, 52], [97, 96], [54, 54], [75, 90]]),
+      [noir, noir, noir, blanc, blanc, [0, 255, 255], [0, 255, 255]]);
+
+    // Each run ends on a cell that a cursor going past an edge never reaches.
+    const courses = [
+      [['ArrowLeft', 'ArrowUp', 'ArrowRight'], [2, 1]],
+      [['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowDown'], [4, 2]],
+      [['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowLeft'], [3, 5]],
+      [['ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowUp'], [1, 4]],
+    ];
+    for (const [noms, [x, y]] of courses) {
+      await touches(...noms);
+      await curseurSur(x, y);
+      // On an empty cell too.
+      if (x === 3 && y === 5) {
+        assert.deepEqual(await pixels([[150, 250], [199, 299], [153, 253], [175, 275]]),
+          [noir, noir, blanc, [240, 240, 240]]);
+      }
+    }
+    const prises = await page.evaluate(() => window.touches.filter(([k]) => k.startsWith('Arrow')));
+    assert.ok(prises.length === 16 && prises.every(([, p]) => p), JSON.stringify(prises));
+
+    // Mouse clicks on a piece, a free cell and the free area keep the focus on the board.
+    const avant = (await lignes()).length;
+    await page.click('#pion-A');
+    await attendsLignes(avant + 6);
+    await clicFenetre(125, 275);
+    await clicFenetre(300, 100);
+    assert.deepEqual([await actif(), await visible('curseur')], ['plateau', true]);
+
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.deepEqual([await actif(), await visible('curseur')], ['solveur', false]);
+    // Past the board, the pieces are no stops: the next is "RAZ" (maybe
+    // after the browser's own, where the page holds no focus).
+    await page.keyboard.press('Tab');
+    const apres = [];
+    for (let k = 0; k < 3 && apres.at(-1) !== 'btn-raz'; k++) {
+      await page.keyboard.press('Tab');
+      apres.push(await actif());
+    }
+    assert.deepEqual(apres.filter(Boolean), ['btn-raz']);
+  });
+
+test('the keyboard plays: Enter and Space, the prompt answered by an arrow or a click or ended by Escape, '
+  + 'Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z', async () => {
+  await touches('Tab', 'Tab', 'Tab', 'Tab');
+  await page.evaluate(() => {
+    const l = document.getElementById('label1');
+    window.invite = [];
+    new MutationObserver(() => window.invite.push(performance.now())).observe(l, { attributes: true });
+  });
+  // Keys on the board; if the piece asks, its answer: a key or a click on the window.
+  const coups = [
+    { nom: 'Enter on I at home', touches: ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter'],
+      I: [100, 250], bas: '*I*J' },
+    { nom: 'Escape ends the prompt with no move', touches: ['ArrowRight', 'Space'], reponse: 'Escape',
+      I: [100, 250], bas: '*I*J' },
+    { nom: 'the prompt answered by the left arrow', touches: ['Enter'], reponse: 'ArrowLeft',
+      I: [50, 250], bas: 'I**J' },
+    { nom: 'Enter on I again', touches: ['ArrowLeft', 'Enter'], I: [100, 250], bas: '*I*J' },
+    { nom: 'the prompt answered by a click', touches: ['ArrowRight', 'Enter'], clic: [175, 275],
+      I: [150, 250], bas: '**IJ' },
+  ];
+  for (const c of coups) {
+    const avant = (await lignes()).length;
+    const invites = (await page.evaluate(() => window.invite.length));
+    await touches(...c.touches);
+    if (c.reponse || c.clic) {
+      await page.waitForSelector('#label1', { visible: true });
+      if (c.reponse) await page.keyboard.press(c.reponse);
+      else await clicFenetre(...c.clic);
+    }
+    await attendsLignes(avant + 6);
+    assert.deepEqual(await position('I'), c.I, c.nom);
+    assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', c.bas]), c.nom);
+    assert.deepEqual([await visible('label1'), await actif(), await visible('curseur')], [false, 'plateau', true],
+      c.nom);
+    const t = await page.evaluate(() => window.invite);
+    if (c.reponse || c.clic) {
+      // The answer ends the prompt at once, well before its 3 s.
+      const [montre, cache] = t.slice(invites);
+      assert.ok(cache - montre < 2000, `${c.nom}: the prompt lasted ${cache - montre} ms`);
+    }
+  }
+
+  // Moves taken back and played again by the same slide, from the board or
+  // anywhere in the page.
+  const historique = [
+    ['z', false, null, [100, 250], '*I*J'],
+    ['y', false, 'btn-raz', [150, 250], '**IJ'],
+    ['z', false, 'solveur', [100, 250], '*I*J'],
+    ['z', true, null, [150, 250], '**IJ'],
+    ['z', false, null, [100, 250], '*I*J'],
+    ['z', false, null, [50, 250], 'I**J'],
+  ];
+  for (const [cle, shift, focus, I, bas] of historique) {
+    const nom = `Ctrl+${shift ? 'Shift+' : ''}${cle.toUpperCase()} from ${focus || 'the board'}`;
+    if (focus) await page.focus(`#${focus}`);
+    const avant = (await lignes()).length;
+    await controle(cle === 'z' ? 'KeyZ' : 'KeyY', shift);
+    await attendsLignes(avant + 6);
+    assert.deepEqual(await position('I'), I, nom);
+    assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', bas]), nom);
+  }
+
+  // In the log, Ctrl+Z is the text box's own: the next event, a click on A,
+  // finds the board as it was.
+  await page.focus('#memo1');
+  await controle('KeyZ');
+  const avant = (await lignes()).length;
+  await page.click('#pion-A');
+  await attendsLignes(avant + 6);
+  assert.deepEqual(await position('I'), [50, 250]);
+  assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J']));
+});
+
+test('a game won with the keyboard alone: "Solveur" by Enter, then Ctrl+Z takes the last move back',
+  { timeout: 300000 }, async () => {
+    await touches('Tab', 'Tab', 'Tab');
+    assert.equal(await actif(), 'solveur');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').filter(
+      (l) => l.startsWith('Etape;')).length === 116 && !document.getElementById('lbljeu').hidden,
+    { timeout: 280000, polling: 500 });
+    const journal = await lignes();
+    const k0 = journal.findIndex((l) => l.startsWith('Etape;'));
+    assert.equal(journal.length, k0 + 116 * 7);
+    assert.deepEqual(await position('B'), [100, 200]);
+
+    // The last move, e.g. "B2", slides back the other way.
+    const [lettre, chiffre] = journal.filter((l) => l.startsWith('Etape;')).at(-1).slice(-2);
+    const [dx, dy] = { 1: [1, 0], 2: [0, 1], 3: [-1, 0], 4: [0, -1] }[chiffre];
+    const [x, y] = await position(lettre);
+    await controle('KeyZ');
+    await attendsLignes(journal.length + 6);
+    assert.deepEqual(await position(lettre), [x - 50 * dx, y - 50 * dy]);
+    assert.notDeepEqual(await position('B'), [100, 200]);
+    assert.deepEqual((await lignes()).slice(0, -6), journal);
+  });
+
+test('screen readers: the board group of ten described push buttons, the log, the announced labels', {
+  timeout: 120000 }, async () => {
+  const arbre = await page.accessibility.snapshot();
+  assert.ok(noeud(arbre, 'textbox', 'Journal'));
+  assert.equal(noeud(arbre, 'button', 'Cherche'), null, 'the solver window is hidden');
+  assert.deepEqual(await piecesLues(), lus(DESCRIPTIONS));
+
+  // Pressed as a screen reader presses it: I slides, its cells change.
+  await page.evaluate(() => {
+    const a = document.getElementById('annonce');
+    window.annonces = [];
+    new MutationObserver(() => window.annonces.push(a.textContent)).observe(a, { childList: true, subtree: true,
+      characterData: true });
+  });
+  const I = await page.$('aria/Pièce I[role="button"]');
+  let avant = (await lignes()).length;
+  await I.evaluate((e) => e.click());
+  await attendsLignes(avant + 6);
+  assert.deepEqual(await position('I'), [100, 250]);
+  assert.deepEqual(await piecesLues(), lus({ ...DESCRIPTIONS, I: 'petite, colonne 2, ligne 5' }));
+
+  // Enter on the piece that holds the focus clicks it; the prompt is said at once.
+  await I.focus();
+  avant = (await lignes()).length;
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#label1', { visible: true });
+  const region = await page.$eval('#annonce', (a) => [a.textContent, a.getAttribute('aria-live'), a.checkVisibility(),
+    a.getBoundingClientRect().width]);
+  assert.deepEqual(region, ['Cliquez sur la destination', 'assertive', true, 1]);
+  await page.keyboard.press('ArrowRight');
+  await attendsLignes(avant + 6);
+  assert.deepEqual(await position('I'), [150, 250]);
+  assert.deepEqual(await piecesLues(), lus({ ...DESCRIPTIONS, I: 'petite, colonne 3, ligne 5' }));
+
+  // "Patience..." too; "RAZ" stops the playback and every piece is described at home again.
+  await page.click('#solveur');
+  await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;2,'), { timeout: 60000 });
+  await page.click('#btn-raz');
+  await page.waitForFunction(() => document.getElementById('memo1').value === ''
+    && !document.getElementById('lbljeu').hidden, { timeout: 60000 });
+  assert.deepEqual(await page.evaluate(() => window.annonces),
+    ['Cliquez sur la destination', '', 'Patience...', '']);
+  assert.deepEqual(await piecesLues(), lus(DESCRIPTIONS));
+});
+
+// The design's red on the window's grey, #f00 on #f0f0f0, is 3.5:1; text of
+// 21 px asks for 4.5:1. Kept as designed, and known here by name.
+const CONTRASTE_ROUGE = ['color-contrast', '#label1'];
+test('axe-core finds nothing wrong at rest, during the prompt and during the playback', { timeout: 120000 },
+  async () => {
+    await page.addScriptTag({ path: AXE });
+    const fautes = async () => (await page.evaluate(() => axe.run({ resultTypes: ['violations'] }))).violations
+      .flatMap((v) => v.nodes.map((n) => [v.id, n.target.join(' ')]));
+    assert.deepEqual(await fautes(), [], 'at rest');
+
+    await clicPion('I');
+    await page.click('#pion-I');
+    await page.waitForSelector('#label1', { visible: true });
+    const invite = await fautes();
+    assert.equal(await visible('label1'), true, 'the prompt lasted the whole check');
+    assert.deepEqual(invite, [CONTRASTE_ROUGE], 'during the prompt');
+    await page.waitForSelector('#label1', { hidden: true });
+
+    await page.click('#solveur');
+    await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;2,'), { timeout: 60000 });
+    assert.deepEqual(await fautes(), [], 'during the playback');
+    assert.equal(await visible('lbljeu'), false, 'the playback lasted the whole check');
+    await page.click('#btn-raz');
+    await page.waitForFunction(() => document.getElementById('memo1').value === ''
+      && !document.getElementById('lbljeu').hidden, { timeout: 60000 });
+  });
