@@ -105,6 +105,24 @@ TEST_F(Lecture, SolveurPresDeLaSortie) {
     VerifieAccord();
 }
 
+// Won from the keyboard alone: Space on "Solveur", then Ctrl+Z steps back
+// through the solution.
+TEST_F(Lecture, GagneAuClavier) {
+    JournalMuet muet;
+    ChercheClick(muet);
+    std::string depart = kDepart;
+    for (std::size_t k = SolutionCoups.size(); k > 6; k -= 2) depart = Joue(depart, SolutionCoups.substr(k - 2, 2));
+    Pose(depart);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Solveur->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Solveur, Qt::Key_Space);
+    EXPECT_TRUE(EstResolu(Jeu()));
+    QTest::keyClick(form->Solveur, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Jeu(), Joue(Joue(depart, SolutionCoups.substr(4, 2)), SolutionCoups.substr(2, 2)));
+    VerifieAccord();
+}
+
 TEST_F(Lecture, RazPendantLaLecture) {
     Plus(600, [&] { QTest::mouseClick(form->BtnRAZ, Qt::LeftButton); });
     QTest::mouseClick(form->Solveur, Qt::LeftButton);
