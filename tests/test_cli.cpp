@@ -732,7 +732,7 @@ TEST(Cli, RapportsCommeEnSerie) {
     for (const char* j : {"-j2", "-j4"}) {
         const auto r = LanceMele(Avec({j}, positions));
         EXPECT_EQ(r.statut, seul.statut) << j;
-        EXPECT_EQ(SansDurees(r.sortie), SansDurees(seul.sortie)) << j;
+        EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(seul.sortie))) << j;
     }
     const std::vector<std::string> traces = {kUnCoup, "x", kHome, kSansSolution, kUnCoup};
     const auto trace = LanceMele(Avec({"-j1", "--verbose"}, traces));
@@ -742,24 +742,41 @@ TEST(Cli, RapportsCommeEnSerie) {
     EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(trace.sortie)));
 }
 
+// The peak resident size of a running process, in KiB. Not its rusage once
+// it has ended: a child's exec starts from the peak of this process, which
+// gtest may have raised far higher (a diff of two long texts).
+long PicMemoire(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    for (std::string l; std::getline(f, l);)
+        if (l.starts_with("VmHWM:")) return std::stol(l.substr(6));
+    return -1;
+}
+
 // Long reports wait for their turn in bounded memory when the reader of the
 // output lags: here 12 traces of 7.5 MB each, solved ahead while nothing is
 // read.
 TEST(Cli, RapportsRetenus) {
     const std::vector<std::string> positions(12, kHome);
-    // Started while this process is small: a child's peak counts its
-    // parent's memory up to the exec.
+    const auto seul = Lance(Avec({"-j1", "--verbose"}, positions));
+    ASSERT_GT(seul.sortie.size(), 80u << 20);
     Pilote p(Avec({"-j4", "--verbose"}, positions));
     ASSERT_GT(p.pid, 0);
     p.FermeEntree();
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Read all but the last megabyte: the program is still there, with
+    // that much left to write.
     std::string sortie;
-    std::thread lecteur([&] { sortie = Pilote::Tout(p.sortie); });
-    rusage ru{};
-    EXPECT_EQ(p.Attend(&ru), 0);
-    lecteur.join();
-    EXPECT_LT(ru.ru_maxrss, 64 * 1024) << "Kio";
-    const auto seul = Lance(Avec({"-j1", "--verbose"}, positions));
+    std::vector<char> b(1 << 16);
+    while (sortie.size() + (1u << 20) < seul.sortie.size()) {
+        const ssize_t r = ::read(p.sortie, b.data(), b.size());
+        ASSERT_GT(r, 0);
+        sortie.append(b.data(), static_cast<std::size_t>(r));
+    }
+    const long pic = PicMemoire(p.pid);
+    sortie += Pilote::Tout(p.sortie);
+    EXPECT_EQ(p.Attend(), 0);
+    EXPECT_GT(pic, 0);
+    EXPECT_LT(pic, 64 * 1024) << "Kio";
     EXPECT_TRUE(MemeTexte(SansDurees(sortie), SansDurees(seul.sortie)));
 }
 
@@ -783,7 +800,7 @@ TEST(Cli, EcritureRateeEnParallele) {
         EXPECT_EQ(r.sortie, attendu.sortie) << j;
         r = LanceAvec(Lancement{Avec({j}, positions), "", {}, {}, Flux::Vers("/dev/full")});
         EXPECT_EQ(r.statut, 3) << j;
-        EXPECT_EQ(SansDurees(r.sortie), SansDurees(rapports.sortie)) << j;
+        EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(rapports.sortie))) << j;
     }
 }
 
