@@ -375,6 +375,10 @@ struct Programme {
         if (Verbose && coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
         if (positions.empty()) positions.emplace_back(kJeuInitial.vue());
 
+        // No more workers than positions, when they are all known.
+        if (std::find(positions.begin(), positions.end(), "-") == positions.end())
+            fils = static_cast<unsigned>(std::min<std::size_t>(fils, positions.size()));
+
         LecteurLignes entree(STDIN_FILENO, "l'entrée standard");
         if (fils == 1) {
             EnSerie(positions, entree);

@@ -776,7 +776,11 @@ TEST(Cli, RapportsRetenus) {
     sortie += Pilote::Tout(p.sortie);
     EXPECT_EQ(p.Attend(), 0);
     EXPECT_GT(pic, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps what is freed for a while: the bound is not
+    // the program's then.
     EXPECT_LT(pic, 64 * 1024) << "Kio";
+#endif
     EXPECT_TRUE(MemeTexte(SansDurees(sortie), SansDurees(seul.sortie)));
 }
 
