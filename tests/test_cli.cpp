@@ -19,10 +19,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <system_error>
 #include <thread>
+
+#include "board/pieces.h"
 
 extern char** environ;
 
@@ -222,6 +226,85 @@ const std::string kUnCoup = "CAFDCAFDEEIHG*BBJ*BB";
 const std::string kSansSolution = "BBEEBBACDGACDHFIJ*F*";
 const std::string kPlein = "vorel-solveur: écriture impossible sur la sortie standard : plus de place sur le périphérique\n";
 
+// The arguments with -j first, as a user would put it.
+std::vector<std::string> Avec(const std::vector<std::string>& j, std::vector<std::string> args) {
+    args.insert(args.begin(), j.begin(), j.end());
+    return args;
+}
+
+// Standard output and error on one file, in the order a terminal would show
+// them.
+Resultat LanceMele(const std::vector<std::string>& args, const std::string& entree = "") {
+    const Dossier d;
+    const int fd = ::open((d.p / "tout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return {-1, "", "ouverture impossible"};
+    auto r = LanceAvec(Lancement{args, entree, {}, Flux::De(fd), Flux::De(fd)});
+    ::close(fd);
+    r.sortie = Lis(d.p / "tout");
+    return r;
+}
+
+// A report without its two timing lines, the only ones that change from run
+// to run.
+std::string SansDurees(const std::string& rapport) {
+    std::string s;
+    s.reserve(rapport.size());
+    for (std::size_t debut = 0; debut < rapport.size();) {
+        const std::size_t nl = rapport.find('\n', debut);
+        const std::size_t fin = nl == std::string::npos ? rapport.size() : nl + 1;
+        const std::string_view l(rapport.data() + debut, fin - debut);
+        if (!l.starts_with("Solution trouvée en ") && !l.starts_with("Durée de résolution:")) s.append(l);
+        debut = fin;
+    }
+    return s;
+}
+
+// For texts of megabytes, which gtest would print whole.
+::testing::AssertionResult MemeTexte(const std::string& a, const std::string& b) {
+    if (a == b) return ::testing::AssertionSuccess();
+    const auto d = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const auto i = static_cast<std::size_t>(d.first - a.begin());
+    return ::testing::AssertionFailure() << "textes de " << a.size() << " et " << b.size()
+                                         << " octets, différents à partir de l'octet " << i << " : « "
+                                         << a.substr(i, 80) << " » contre « " << b.substr(i, 80) << " »";
+}
+
+// A board with every piece at a free place drawn by g, big pieces first so
+// that they find room: most have a solution, some have none, a few are
+// solved. The same boards at every run.
+std::string PlateauAuHasard(std::mt19937& g) {
+    for (;;) {
+        std::string t(20, '*');
+        bool place = true;
+        for (const char lettre : std::string_view("BEACDFGHIJ")) {
+            const vorel::Piece& p = *vorel::PieceDeLettre(lettre);
+            std::vector<int> libres;
+            for (int y = 0; y + p.hauteur <= 5; ++y)
+                for (int x = 0; x + p.largeur <= 4; ++x) {
+                    bool libre = true;
+                    for (int dy = 0; dy < p.hauteur; ++dy)
+                        for (int dx = 0; dx < p.largeur; ++dx) libre = libre && t[(y + dy) * 4 + x + dx] == '*';
+                    if (libre) libres.push_back(y * 4 + x);
+                }
+            if (libres.empty()) {
+                place = false;
+                break;
+            }
+            const int i = libres[g() % libres.size()];
+            for (int dy = 0; dy < p.hauteur; ++dy)
+                for (int dx = 0; dx < p.largeur; ++dx) t[i + dy * 4 + dx] = lettre;
+        }
+        if (place) return t;
+    }
+}
+
+std::vector<std::string> PlateauxAuHasard(int n, unsigned graine) {
+    std::mt19937 g(graine);
+    std::vector<std::string> v;
+    for (int i = 0; i < n; ++i) v.push_back(PlateauAuHasard(g));
+    return v;
+}
+
 TEST(Cli, SansArgumentResoutLeDepart) {
     const auto r = Lance({});
     EXPECT_EQ(r.statut, 0);
@@ -396,10 +479,11 @@ std::string VersionDuProjet() {
 }
 
 TEST(Cli, OptionsEtAide) {
+    const std::string kFils = "-j attend un nombre de fils d'exécution, de 1 à 1024";
     auto r = Lance({"--help"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [--verbose | --coups] [POSITION ...]\n")) << r.sortie;
-    for (const char* code : {"\n  3  ", "\n  4  ", "--version"})
+    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [-j N] [--verbose | --coups] [POSITION ...]\n")) << r.sortie;
+    for (const char* code : {"\n  3  ", "\n  4  ", "--version", "\n  -j N  "})
         EXPECT_NE(r.sortie.find(code), std::string::npos) << code;
 
     r = Lance({"--version"});
@@ -412,6 +496,21 @@ TEST(Cli, OptionsEtAide) {
         // --coups prints moves only: a trace asked for with it is refused, not dropped.
         {{"--verbose", "--coups", kUnCoup}, "--verbose et --coups s'excluent"},
         {{"--coups", "--verbose", "-"}, "--verbose et --coups s'excluent"},
+        // A number of threads from 1 to 1024, in decimal digits only.
+        {{"-j", "0", "--coups", "-"}, kFils},
+        {{"-j0", "--coups", "-"}, kFils},
+        {{"-j", "1025", "--coups", "-"}, kFils},
+        {{"-j", "4294967297", "--coups", "-"}, kFils},
+        {{"-j", "99999999999999999999", "--coups", "-"}, kFils},
+        {{"-j", "-2", "--coups", "-"}, kFils},
+        {{"-j", "+2", "--coups", "-"}, kFils},
+        {{"-j", " 2", "--coups", "-"}, kFils},
+        {{"-j", "2x", "--coups", "-"}, kFils},
+        {{"-jx", "--coups", "-"}, kFils},
+        {{"-j", "", "--coups", "-"}, kFils},
+        {{"--coups", "-", "-j"}, kFils},
+        {{"--coups", "-", "-j", "--"}, kFils},
+        {{"--jobs=2", "--coups", "-"}, "option inconnue : --jobs=2"},
     };
     for (const auto& [args, message] : mauvaises) {
         r = Lance(args, kUnCoup + "\n");
@@ -419,6 +518,19 @@ TEST(Cli, OptionsEtAide) {
         EXPECT_EQ(r.sortie, "") << message;
         EXPECT_TRUE(r.erreur.starts_with("vorel-solveur: " + message + "\nUsage : ")) << r.erreur;
     }
+
+    // Both spellings, the bounds, and -j as a position once the options end.
+    for (const std::vector<std::string>& j : std::vector<std::vector<std::string>>{
+             {"-j", "1"}, {"-j1"}, {"-j", "1024"}, {"-j1024"}, {"-j", "007"}, {"-j", "3", "-j", "2"}}) {
+        r = Lance(Avec(j, {"--coups", kUnCoup}));
+        EXPECT_EQ(r.statut, 0) << j.back();
+        EXPECT_EQ(r.sortie, "B3\n") << j.back();
+        EXPECT_EQ(r.erreur, "") << j.back();
+    }
+    r = Lance({"--coups", "--", "-j"});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.sortie, "position invalide\n");
+    EXPECT_EQ(r.erreur, "vorel-solveur: argument 1 : la position doit compter 20 caractères, elle en compte 2\n");
 }
 
 TEST(Cli, Verbose) {
@@ -460,22 +572,24 @@ TEST(Cli, TubeFerme) {
     // A batch whose line 41 is invalid: its message would show that the
     // program went on after the first failed answer.
     const std::string lot = Repete(kUnCoup, 40) + "ABBC\n";
-    for (const bool ignore : {true, false}) {
-        int tube[2];
-        ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
-        ::close(tube[0]);
-        const auto r = LanceAvec(Lancement{{"--coups", "-"}, lot, {}, Flux::De(tube[1]), {}, ignore});
-        ::close(tube[1]);
-        if (ignore) {
-            EXPECT_EQ(r.statut, 3);
-            EXPECT_EQ(r.erreur, "vorel-solveur: écriture impossible sur la sortie standard : "
-                                "le tube est fermé de l'autre côté\n");
-        } else {
-            // As under `| head -1`: the default SIGPIPE ends it without a word.
-            EXPECT_EQ(r.statut, 128 + SIGPIPE);
-            EXPECT_EQ(r.erreur, "");
+    for (const char* j : {"-j1", "-j2"})
+        for (const bool ignore : {true, false}) {
+            int tube[2];
+            ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
+            ::close(tube[0]);
+            const auto r = LanceAvec(Lancement{{j, "--coups", "-"}, lot, {}, Flux::De(tube[1]), {}, ignore});
+            ::close(tube[1]);
+            if (ignore) {
+                EXPECT_EQ(r.statut, 3) << j;
+                EXPECT_EQ(r.erreur, "vorel-solveur: écriture impossible sur la sortie standard : "
+                                    "le tube est fermé de l'autre côté\n")
+                    << j;
+            } else {
+                // As under `| head -1`: the default SIGPIPE ends it without a word.
+                EXPECT_EQ(r.statut, 128 + SIGPIPE) << j;
+                EXPECT_EQ(r.erreur, "") << j;
+            }
         }
-    }
 }
 
 // A failed read is an error with status 4, after the answers given so far.
@@ -485,16 +599,18 @@ TEST(Cli, LecturesRatees) {
         {Flux::Vers(dossier.p.string()), "c'est un dossier"},
         {Flux::Fermee(), "descripteur fermé ou non ouvert en lecture"},
     };
-    for (const auto& [entree, cause] : cas) {
-        const auto r = LanceAvec(Lancement{{"--coups", kUnCoup, "-", kResolu}, "", entree, {}, {}});
-        EXPECT_EQ(r.statut, 4) << cause;
-        EXPECT_EQ(r.sortie, "B3\n") << cause;
-        EXPECT_EQ(r.erreur, "vorel-solveur: lecture impossible sur l'entrée standard : " + cause + "\n");
-    }
+    for (const char* j : {"-j1", "-j2"})
+        for (const auto& [entree, cause] : cas) {
+            const auto r = LanceAvec(Lancement{{j, "--coups", kUnCoup, "-", kResolu}, "", entree, {}, {}});
+            EXPECT_EQ(r.statut, 4) << j << cause;
+            EXPECT_EQ(r.sortie, "B3\n") << j << cause;
+            EXPECT_EQ(r.erreur, "vorel-solveur: lecture impossible sur l'entrée standard : " + cause + "\n") << j;
+        }
 }
 
-TEST(Cli, LigneTropLongue) {
-    Pilote p({"--coups", "-"});
+void LigneTropLongue(const char* j) {
+    SCOPED_TRACE(j);
+    Pilote p({j, "--coups", "-"});
     ASSERT_GT(p.pid, 0);
     // Refused while the line is still coming, before its end is known.
     ASSERT_TRUE(p.Ecrit(std::string(5000, 'A')));
@@ -512,37 +628,183 @@ TEST(Cli, LigneTropLongue) {
     EXPECT_LT(ru.ru_maxrss, 64 * 1024) << "Kio";
 }
 
-// Each line of input is answered as soon as it is read, and an answer given
-// has left the program: an interrupt afterwards loses none.
+TEST(Cli, LigneTropLongue) {
+    for (const char* j : {"-j1", "-j2"}) LigneTropLongue(j);
+}
+
+// Each line of input is answered as soon as it is read, whatever the number
+// of threads, and an answer given has left the program: an interrupt
+// afterwards loses none.
 TEST(Cli, ReponsesAuFil) {
-    const std::string lignes[] = {kUnCoup, kResolu, kSansSolution};
-    const std::string reponses[] = {"B3\n", "\n", "aucune solution\n"};
+    const std::string lignes[] = {kUnCoup, kResolu, "ABBC", kSansSolution};
+    const std::string reponses[] = {"B3\n", "\n", "position invalide\n", "aucune solution\n"};
     const Dossier dossier;
     const fs::path fichier = dossier.p / "reponses";
-    for (const bool vers_fichier : {false, true}) {
-        Pilote p({"--coups", "-"}, vers_fichier ? Flux::Vers(fichier.string()) : Flux{});
-        ASSERT_GT(p.pid, 0);
-        std::string attendu;
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(p.Ecrit(lignes[i] + "\n"));
-            attendu += reponses[i];
-            if (!vers_fichier) {
-                ASSERT_EQ(Pilote::Ligne(p.sortie), reponses[i]) << lignes[i];
-                continue;
+    for (const std::vector<std::string>& j : std::vector<std::vector<std::string>>{{}, {"-j1"}, {"-j", "4"}})
+        for (const bool vers_fichier : {false, true}) {
+            SCOPED_TRACE(j.empty() ? "-j par défaut" : j.back());
+            Pilote p(Avec(j, {"--coups", "-"}), vers_fichier ? Flux::Vers(fichier.string()) : Flux{});
+            ASSERT_GT(p.pid, 0);
+            std::string attendu;
+            for (std::size_t i = 0; i < std::size(lignes); ++i) {
+                ASSERT_TRUE(p.Ecrit(lignes[i] + "\n"));
+                attendu += reponses[i];
+                if (!vers_fichier) {
+                    ASSERT_EQ(Pilote::Ligne(p.sortie), reponses[i]) << lignes[i];
+                    continue;
+                }
+                const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDelaiMs);
+                while (Lis(fichier).size() < attendu.size() && std::chrono::steady_clock::now() < limite)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                ASSERT_EQ(Lis(fichier), attendu) << lignes[i];
             }
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDelaiMs);
-            while (Lis(fichier).size() < attendu.size() && std::chrono::steady_clock::now() < limite)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ASSERT_EQ(Lis(fichier), attendu) << lignes[i];
+            const int signal = vers_fichier ? SIGINT : SIGTERM;
+            ::kill(p.pid, signal);
+            EXPECT_EQ(p.Attend(), 128 + signal);
+            if (vers_fichier) {
+                EXPECT_EQ(Lis(fichier), attendu);
+            } else {
+                EXPECT_EQ(Pilote::Tout(p.sortie), "");
+            }
         }
-        const int signal = vers_fichier ? SIGINT : SIGTERM;
-        ::kill(p.pid, signal);
-        EXPECT_EQ(p.Attend(), 128 + signal);
-        if (vers_fichier) {
-            EXPECT_EQ(Lis(fichier), attendu);
-        } else {
-            EXPECT_EQ(Pilote::Tout(p.sortie), "");
+}
+
+// A batch of every kind of line: boards drawn at random (most with a
+// solution, some without, a few solved), refused lines, a line too long,
+// blank lines and Windows line ends.
+std::string LotMelange(int n) {
+    const auto plateaux = PlateauxAuHasard(n, 2026);
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        switch (i % 40) {
+            case 7: s += "ABBC\n"; break;
+            case 13: s += kResolu + "\r\n"; break;
+            case 19: s += kSansSolution + "\n"; break;
+            case 23: s += std::string(5000, 'A') + "\n"; break;
+            case 29: s += "\n \t\n"; break;
+            case 31: s += "ABBCABBCDEEFDGHFI*xJ\n"; break;
+            default: s += plateaux[static_cast<std::size_t>(i)] + "\n"; break;
         }
+    }
+    return s;
+}
+
+// Solved on several threads, a batch reads as on one: the same answers, the
+// same messages at the same places among them, the same exit status.
+TEST(Cli, FilsCommeEnSerie) {
+    const std::string lot = LotMelange(400);
+    const auto seul = LanceMele({"-j", "1", "--coups", "-"}, lot);
+    EXPECT_EQ(seul.statut, 2);
+    // Every kind of answer is there, one per line but the blank ones, with a
+    // message for each refused line.
+    std::map<std::string, int> genres;
+    for (const std::string& x : Lignes(seul.sortie)) {
+        if (x.starts_with("vorel-solveur: ")) ++genres["message"];
+        else if (x.empty() || x == "aucune solution" || x == "position invalide") ++genres[x];
+        else if (std::regex_match(x, std::regex("[A-J][1-4]( [A-J][1-4])*"))) ++genres["coups"];
+        else ++genres["autre"];
+    }
+    EXPECT_EQ(genres["message"], 30);
+    EXPECT_EQ(genres["position invalide"], 30);
+    EXPECT_GE(genres[""], 10);
+    EXPECT_GE(genres["aucune solution"], 10);
+    EXPECT_GE(genres["coups"], 200);
+    EXPECT_EQ(genres["autre"], 0);
+    EXPECT_EQ(genres[""] + genres["aucune solution"] + genres["position invalide"] + genres["coups"], 390);
+    for (const std::vector<std::string>& j :
+         std::vector<std::vector<std::string>>{{"-j", "2"}, {"-j4"}, {"-j", "64"}}) {
+        const auto r = LanceMele(Avec(j, {"--coups", "-"}), lot);
+        EXPECT_EQ(r.statut, seul.statut) << j.back();
+        EXPECT_EQ(r.sortie, seul.sortie) << j.back();
+    }
+}
+
+// Reports likewise, positions given as arguments, with the trace too.
+TEST(Cli, RapportsCommeEnSerie) {
+    auto positions = PlateauxAuHasard(40, 7);
+    positions.insert(positions.begin() + 5, "ABBC");
+    positions.insert(positions.begin() + 11, kResolu);
+    positions.insert(positions.begin() + 17, kSansSolution + "\r");
+    const auto seul = LanceMele(Avec({"-j1"}, positions));
+    EXPECT_EQ(seul.statut, 2);
+    EXPECT_NE(seul.sortie.find("Aucune solution."), std::string::npos);
+    EXPECT_NE(seul.sortie.find("\nvorel-solveur: argument 6 : "), std::string::npos);
+    for (const char* j : {"-j2", "-j4"}) {
+        const auto r = LanceMele(Avec({j}, positions));
+        EXPECT_EQ(r.statut, seul.statut) << j;
+        EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(seul.sortie))) << j;
+    }
+    const std::vector<std::string> traces = {kUnCoup, "x", kHome, kSansSolution, kUnCoup};
+    const auto trace = LanceMele(Avec({"-j1", "--verbose"}, traces));
+    EXPECT_EQ(trace.statut, 2);
+    const auto r = LanceMele(Avec({"-j4", "--verbose"}, traces));
+    EXPECT_EQ(r.statut, trace.statut);
+    EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(trace.sortie)));
+}
+
+// The peak resident size of a running process, in KiB. Not its rusage once
+// it has ended: a child's exec starts from the peak of this process, which
+// gtest may have raised far higher (a diff of two long texts).
+long PicMemoire(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    for (std::string l; std::getline(f, l);)
+        if (l.starts_with("VmHWM:")) return std::stol(l.substr(6));
+    return -1;
+}
+
+// Long reports wait for their turn in bounded memory when the reader of the
+// output lags: here 12 traces of 7.5 MB each, solved ahead while nothing is
+// read.
+TEST(Cli, RapportsRetenus) {
+    const std::vector<std::string> positions(12, kHome);
+    const auto seul = Lance(Avec({"-j1", "--verbose"}, positions));
+    ASSERT_GT(seul.sortie.size(), 80u << 20);
+    Pilote p(Avec({"-j4", "--verbose"}, positions));
+    ASSERT_GT(p.pid, 0);
+    p.FermeEntree();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Read all but the last megabyte: the program is still there, with
+    // that much left to write.
+    std::string sortie;
+    std::vector<char> b(1 << 16);
+    while (sortie.size() + (1u << 20) < seul.sortie.size()) {
+        const ssize_t r = ::read(p.sortie, b.data(), b.size());
+        ASSERT_GT(r, 0);
+        sortie.append(b.data(), static_cast<std::size_t>(r));
+    }
+    const long pic = PicMemoire(p.pid);
+    sortie += Pilote::Tout(p.sortie);
+    EXPECT_EQ(p.Attend(), 0);
+    EXPECT_GT(pic, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps what is freed for a while: the bound is not
+    // the program's then.
+    EXPECT_LT(pic, 64 * 1024) << "Kio";
+#endif
+    EXPECT_TRUE(MemeTexte(SansDurees(sortie), SansDurees(seul.sortie)));
+}
+
+// A message that cannot be written stops everything at once, at any number
+// of threads: every answer before it is there, none after it.
+TEST(Cli, EcritureRateeEnParallele) {
+    const auto avant = PlateauxAuHasard(30, 11);
+    const auto apres = PlateauxAuHasard(30, 12);
+    std::string lot;
+    for (const auto& p : avant) lot += p + "\n";
+    const auto attendu = Lance({"-j1", "--coups", "-"}, lot);
+    lot += "ABBC\n";
+    for (const auto& p : apres) lot += p + "\n";
+    std::vector<std::string> positions = avant;
+    positions.push_back("ABBC");
+    positions.insert(positions.end(), apres.begin(), apres.end());
+    const auto rapports = Lance(Avec({"-j1"}, avant));
+    for (const char* j : {"-j1", "-j2", "-j4"}) {
+        auto r = LanceAvec(Lancement{{j, "--coups", "-"}, lot, {}, {}, Flux::Vers("/dev/full")});
+        EXPECT_EQ(r.statut, 3) << j;
+        EXPECT_EQ(r.sortie, attendu.sortie) << j;
+        r = LanceAvec(Lancement{Avec({j}, positions), "", {}, {}, Flux::Vers("/dev/full")});
+        EXPECT_EQ(r.statut, 3) << j;
+        EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(rapports.sortie))) << j;
     }
 }
 
