@@ -10,26 +10,45 @@
 #include "board/jeu.h"
 #include "board/pieces.h"
 #include "canonique.h"
+#include "coups.h"
 #include "journal.h"
 #include "pas.h"
 
 namespace vorel {
 
-// One admitted position. The parent is held as the index of its record: the
-// parent's text is that record's Jeu. Coup is not set for the start.
+// The rank of a letter in kOrdreGeneration, -1 for any other code.
+constexpr int RangDeGeneration(char lettre) {
+    for (std::size_t k = 0; k < kOrdreGeneration.size(); ++k)
+        if (kOrdreGeneration[k] == lettre) return static_cast<int>(k);
+    return -1;
+}
+
+// One admitted position, 32 bytes: the search reads and writes no text. The
+// position is held by the top-left cell of each piece, which keeps the
+// letters (the path needs them) and is all that move generation reads; the
+// text is made from it only for what a reader sees.
 struct TNoeud {
-    TJeu Jeu;
-    TCoup Coup;
-    std::int32_t parent = -1;
-    // Derived from Jeu and carried along from parent to child, so that
-    // examining a position scans none of its cells.
-    std::uint64_t cle = 0;                        // CleCanonique(Jeu)
-    std::uint32_t vides = 0;                      // bit i: cell i is empty
-    std::array<std::uint8_t, kNombrePieces> p{};  // top-left cell of A..J, 1-based
-    std::uint64_t cleParent = 0;                  // the parent's cle; 0 for the start
+    static constexpr std::uint8_t kAbsente = 0xFF;  // a piece not on the board
+    // Above every move code, and so is its partner (code ^ 1).
+    static constexpr std::uint8_t kSansCoup = 63;
+
+    std::uint64_t cle = 0;     // CleCanonique of the position
+    std::uint32_t vides = 0;   // bit i: cell i (0-based) is empty
+    std::int32_t parent = -1;  // index of the parent's record; -1 for the start
+    // Top-left cell (0-based) of each piece, in the order of kOrdreGeneration.
+    std::array<std::uint8_t, kNombrePieces> p{};
+    // The move that led here: 4 * rank of the piece in kOrdreGeneration +
+    // rank of the direction in kOrdreDirections; kSansCoup for the start.
+    std::uint8_t coup = kSansCoup;
+
+    // The position text; every cell no piece covers is empty.
+    TJeu Jeu() const;
+    // The move code; empty for the start.
+    TCoup Coup() const;
 };
 
-// A record for a position with its derived fields worked out from the text.
+// The record of a position text with its move code; pieces missing from the
+// text are kAbsente.
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup);
 
 // The state of one search, from its start record on. The queue of positions
@@ -46,8 +65,8 @@ public:
     // text is reported as such and not searched.
     std::string Execute();
 
-    // Admission of a successor of the position being examined (the start
-    // before Execute); the receiver handed to the move generators.
+    // Admission of a successor of the position last taken from the queue
+    // (the start before Execute), given as a text.
     void AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup);
     // The first record whose position is exactly jeu, or nullptr.
     const TNoeud* TrouveNoeud(const TJeu& jeu) const;
@@ -60,23 +79,22 @@ public:
     std::size_t JeuxAExaminer() const { return noeuds_.size() - tete_; }
 
 private:
-    void Examine();
-    // The one way in: pictures the candidate in verbose mode, then appends
-    // the record that fabrique() makes when the canonical form cle is new.
-    template <class Fabrique>
-    void Admet(const TJeu& jeu, std::uint64_t cle, Fabrique&& fabrique);
-    // The successor's record follows from the current one and the slide's
-    // precomputed changes.
-    void AdmetGlissement(const TJeu& jeu, TCoup coup, const PasGlissement& s);
+    // Takes positions off the queue until a solved one, whose index it
+    // returns, or until the queue is empty (-1). The trace is compiled in
+    // only when Verbeux: the quiet search tests nothing for it.
+    template <bool Verbeux>
+    std::int32_t Parcourt();
+    // Admits the successor of the record c, at index indice, by the move
+    // code coup (as TNoeud::coup).
+    void Admet(const TNoeud& c, std::int32_t indice, unsigned coup);
+    // The path from the record at index final back to the start.
+    std::string Remonte(std::size_t final);
 
     TJeu depart_;
     SortieSolveur& sortie_;
     EnsembleCles trouves_;
     std::vector<TNoeud> noeuds_;
     std::size_t tete_ = 0;  // front of the queue
-    // The record being examined, copied: admissions may move the records.
-    TNoeud courant_;
-    std::int32_t indiceCourant_ = 0;
 };
 
 }  // namespace vorel

@@ -72,7 +72,8 @@ TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
     EXPECT_EQ(r.JeuxTrouves(), 2u);
     EXPECT_EQ(j.taille(), 12u);  // both candidates pictured
     EXPECT_EQ(j.ligne(10), "*H*I");
-    EXPECT_EQ(r.Noeuds()[1].Coup, TCoup("I1"));
+    EXPECT_EQ(r.Noeuds()[1].Coup(), TCoup("I1"));
+    EXPECT_EQ(r.Noeuds()[1].Jeu(), TJeu("ABBCABBCDEEFDGHF*I*J"));
     EXPECT_EQ(r.Noeuds()[1].parent, 0);
     EXPECT_EQ(r.Noeuds()[0].parent, -1);
 }
