@@ -55,11 +55,13 @@ public:
     explicit EnsembleCles(std::size_t capacite = 1u << 16);
     // Adds the key; false when it was there already.
     bool Insere(std::uint64_t cle) {
-        std::size_t i = Place(cle);
-        if (t_[i] == cle) return false;
+        const std::size_t i = Place(cle);
+        // No branch on the answer, which no predictor can guess.
+        const bool nouvelle = t_[i] != cle;
         t_[i] = cle;
-        if (++n_ * 2 > t_.size()) Agrandit();
-        return true;
+        n_ += nouvelle;
+        if (n_ * 2 > t_.size()) Agrandit();
+        return nouvelle;
     }
     std::size_t size() const { return n_; }
 

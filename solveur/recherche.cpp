@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "recherche.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <ctime>
@@ -50,6 +51,10 @@ constexpr std::array<Forme, kNombrePieces> kFormes = [] {
     }
     return f;
 }();
+
+// A board has at most 8 slides: each enters one of the two empty cells from
+// one of its four sides, and no two slides share one of those 8 ways in.
+constexpr std::size_t kCoupsMax = 8;
 
 constexpr std::size_t kRangCarre = static_cast<std::size_t>(RangDeGeneration('B'));
 // The square's top-left cell (0-based) when characters 18 and 19 are B.
@@ -138,10 +143,11 @@ TCoup TNoeud::Coup() const {
 }
 
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
-    TNoeud n;
+    TNoeud n{};
     n.cle = CleCanonique(jeu);
     n.parent = parent;
     n.p.fill(TNoeud::kAbsente);
+    n.coup = TNoeud::kSansCoup;
     for (int i = jeu.size() - 1; i >= 0; --i) {
         if (jeu[i] == kVide) n.vides |= 1u << i;
         const int k = RangDeGeneration(jeu[i]);
@@ -156,10 +162,19 @@ TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
     return n;
 }
 
-TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie) : depart_(depart), sortie_(sortie) {
+void ListeNoeuds::Agrandit(std::size_t place) {
+    std::size_t capacite = 2 * capacite_;
+    while (capacite - n_ < place) capacite *= 2;
+    std::unique_ptr<TNoeud[]> t(new TNoeud[capacite]);
+    std::copy(t_.get(), t_.get() + n_, t.get());
+    t_ = std::move(t);
+    capacite_ = capacite;
+}
+
+TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
+    : depart_(depart), sortie_(sortie), noeuds_(std::size_t{1} << 15) {
     trouves_.Insere(CleCanonique(depart_));
-    noeuds_.reserve(1u << 15);
-    noeuds_.push_back(NoeudDe(depart_, -1, TCoup{}));
+    noeuds_.Ajoute(NoeudDe(depart_, -1, TCoup{}));
 }
 
 void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
@@ -167,11 +182,11 @@ void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
     // Every candidate is pictured, new or not.
     if (sortie_.actif()) sortie_.AfficheJeu(jeu);
     if (trouves_.Insere(CleCanonique(jeu)))
-        noeuds_.push_back(NoeudDe(jeu, static_cast<std::int32_t>(tete_ == 0 ? 0 : tete_ - 1), coup));
+        noeuds_.Ajoute(NoeudDe(jeu, static_cast<std::int32_t>(tete_ == 0 ? 0 : tete_ - 1), coup));
 }
 
 const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
-    for (const TNoeud& n : noeuds_)
+    for (const TNoeud& n : noeuds_.vue())
         if (n.Jeu() == jeu) return &n;
     return nullptr;
 }
@@ -180,13 +195,14 @@ inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, unsigned cou
     const std::size_t k = coup / 4;
     const auto& changement = kGlissements.changements[coup][c.p[k]];
     const std::uint64_t cle = c.cle ^ changement.cle;
-    if (!trouves_.Insere(cle)) return;
-    TNoeud& n = noeuds_.emplace_back(c);
+    TNoeud& n = noeuds_.Libre();
+    n = c;
     n.cle = cle;
     n.vides = c.vides ^ changement.vides;
     n.parent = indice;
     n.p[k] = static_cast<std::uint8_t>(c.p[k] + changement.pas);
     n.coup = static_cast<std::uint8_t>(coup);
+    noeuds_.Garde(trouves_.Insere(cle));
 }
 
 template <bool Verbeux>
@@ -196,6 +212,7 @@ std::int32_t TRecherche::Parcourt() {
         // A copy: admissions may move the records.
         const TNoeud c = noeuds_[tete_++];
         if (c.p[kRangCarre] == kCaseSortie) return indice;
+        noeuds_.Prevoit(kCoupsMax);
         // Every free slide of every piece, bit 4 k + d for the piece of rank
         // k in kOrdreGeneration and the direction of rank d: the bits in
         // increasing order are the moves in the generation order.
@@ -276,7 +293,7 @@ std::string TRecherche::RemonteSolution(const TJeu& final) {
         sortie_.Ajoute("");
         return {};
     }
-    return Remonte(static_cast<std::size_t>(r - noeuds_.data()));
+    return Remonte(static_cast<std::size_t>(r - noeuds_.vue().data()));
 }
 
 std::string TRecherche::Remonte(std::size_t i) {

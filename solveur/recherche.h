@@ -4,8 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "board/jeu.h"
 #include "board/pieces.h"
@@ -26,20 +27,21 @@ constexpr int RangDeGeneration(char lettre) {
 // One admitted position, 32 bytes: the search reads and writes no text. The
 // position is held by the top-left cell of each piece, which keeps the
 // letters (the path needs them) and is all that move generation reads; the
-// text is made from it only for what a reader sees.
+// text is made from it only for what a reader sees. No default values, so
+// that a block of records is not written twice: NoeudDe makes one.
 struct TNoeud {
     static constexpr std::uint8_t kAbsente = 0xFF;  // a piece not on the board
     // Above every move code, and so is its partner (code ^ 1).
     static constexpr std::uint8_t kSansCoup = 63;
 
-    std::uint64_t cle = 0;     // CleCanonique of the position
-    std::uint32_t vides = 0;   // bit i: cell i (0-based) is empty
-    std::int32_t parent = -1;  // index of the parent's record; -1 for the start
+    std::uint64_t cle;     // CleCanonique of the position
+    std::uint32_t vides;   // bit i: cell i (0-based) is empty
+    std::int32_t parent;   // index of the parent's record; -1 for the start
     // Top-left cell (0-based) of each piece, in the order of kOrdreGeneration.
-    std::array<std::uint8_t, kNombrePieces> p{};
+    std::array<std::uint8_t, kNombrePieces> p;
     // The move that led here: 4 * rank of the piece in kOrdreGeneration +
     // rank of the direction in kOrdreDirections; kSansCoup for the start.
-    std::uint8_t coup = kSansCoup;
+    std::uint8_t coup;
 
     // The position text; every cell no piece covers is empty.
     TJeu Jeu() const;
@@ -50,6 +52,40 @@ struct TNoeud {
 // The record of a position text with its move code; pieces missing from the
 // text are kAbsente.
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup);
+
+// The records of one search in creation order, in one block grown by
+// doubling. The search writes a candidate's record in the free slot past the
+// end before it knows whether the position is new, and keeps it by moving
+// the end: no branch on the answer.
+class ListeNoeuds {
+public:
+    explicit ListeNoeuds(std::size_t capacite)
+        : t_(new TNoeud[capacite < 16 ? 16 : capacite]), capacite_(capacite < 16 ? 16 : capacite) {}
+
+    std::size_t size() const { return n_; }
+    const TNoeud& operator[](std::size_t i) const { return t_[i]; }
+    std::span<const TNoeud> vue() const { return {t_.get(), n_}; }
+
+    // Makes room for at least place records past the end.
+    void Prevoit(std::size_t place) {
+        if (capacite_ - n_ < place) Agrandit(place);
+    }
+    // The free slot past the end; Prevoit(1) first.
+    TNoeud& Libre() { return t_[n_]; }
+    // Keeps the record written in the free slot when garde is true.
+    void Garde(bool garde) { n_ += garde; }
+    void Ajoute(const TNoeud& n) {
+        Prevoit(1);
+        t_[n_++] = n;
+    }
+
+private:
+    void Agrandit(std::size_t place);
+
+    std::unique_ptr<TNoeud[]> t_;
+    std::size_t capacite_;
+    std::size_t n_ = 0;
+};
 
 // The state of one search, from its start record on. The queue of positions
 // to examine is the tail of Noeuds from the cursor on: both grow together and
@@ -74,7 +110,7 @@ public:
     // move first.
     std::string RemonteSolution(const TJeu& final);
 
-    const std::vector<TNoeud>& Noeuds() const { return noeuds_; }
+    std::span<const TNoeud> Noeuds() const { return noeuds_.vue(); }
     std::size_t JeuxTrouves() const { return trouves_.size(); }
     std::size_t JeuxAExaminer() const { return noeuds_.size() - tete_; }
 
@@ -93,7 +129,7 @@ private:
     TJeu depart_;
     SortieSolveur& sortie_;
     EnsembleCles trouves_;
-    std::vector<TNoeud> noeuds_;
+    ListeNoeuds noeuds_;
     std::size_t tete_ = 0;  // front of the queue
 };
 
