@@ -56,6 +56,11 @@ constexpr std::array<Forme, kNombrePieces> kFormes = [] {
 // one of its four sides, and no two slides share one of those 8 ways in.
 constexpr std::size_t kCoupsMax = 8;
 
+// The move codes of the singles, below those of every other piece.
+constexpr unsigned kCoupsSimples = 4 * 4;
+static_assert(PieceDeLettre(kOrdreGeneration[3])->genre() == Genre::Simple &&
+              PieceDeLettre(kOrdreGeneration[4])->genre() != Genre::Simple);
+
 constexpr std::size_t kRangCarre = static_cast<std::size_t>(RangDeGeneration('B'));
 // The square's top-left cell (0-based) when characters 18 and 19 are B.
 constexpr std::uint8_t kCaseSortie = IndexCase(2, 4);
@@ -76,11 +81,12 @@ constexpr std::uint64_t kHauts = 0x8000800080008000ull;  // top bit of each part
 struct Glissement4 {
     std::array<std::array<std::uint64_t, kCases>, kNombrePieces> entrees{};
     // What a slide changes, for the move code 4 k + d of TNoeud::coup and
-    // the piece's top-left cell: the empty cells and the key are xored with
-    // these, the top-left cell moves by pas.
+    // the piece's top-left cell: the empty cells are xored with vides, the
+    // top-left cell moves by pas and the arrangement of the big pieces (as
+    // CleCanonique::grandes) by grandes, added modulo 2^32.
     struct Changement {
-        std::uint64_t cle = 0;
         std::uint32_t vides = 0;
+        std::uint32_t grandes = 0;
         std::int32_t pas = 0;
     };
     std::array<std::array<Changement, kCases>, 4 * kNombrePieces> changements{};
@@ -100,9 +106,16 @@ constexpr Glissement4 kGlissements = [] {
                 }
                 g.entrees[k][static_cast<std::size_t>(p)] |= partie << (16 * d);
                 auto& c = g.changements[4 * k + d][static_cast<std::size_t>(p)];
-                c.cle = pas[d].basculeCle;
+                if (pas[d].n == 0) continue;
                 c.vides = pas[d].bascule;
                 c.pas = DeltaX(kOrdreDirections[d]) + kColonnes * DeltaY(kOrdreDirections[d]);
+                const auto pas32 = static_cast<std::uint32_t>(c.pas);
+                switch (piece.genre()) {
+                    case Genre::Simple: break;
+                    case Genre::Vertical: c.grandes = (1u << (p + c.pas)) - (1u << p); break;
+                    case Genre::Carre: c.grandes = pas32 << 16; break;
+                    case Genre::Horizontal: c.grandes = pas32 << 21; break;
+                }
             }
         }
     }
@@ -144,7 +157,6 @@ TCoup TNoeud::Coup() const {
 
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
     TNoeud n{};
-    n.cle = CleCanonique(jeu);
     n.parent = parent;
     n.p.fill(TNoeud::kAbsente);
     n.coup = TNoeud::kSansCoup;
@@ -173,16 +185,25 @@ void ListeNoeuds::Agrandit(std::size_t place) {
 
 TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
     : depart_(depart), sortie_(sortie), noeuds_(std::size_t{1} << 15) {
-    trouves_.Insere(CleCanonique(depart_));
-    noeuds_.Ajoute(NoeudDe(depart_, -1, TCoup{}));
+    TNoeud n = NoeudDe(depart_, -1, TCoup{});
+    // Any other text is refused by Execute, unsearched.
+    if (!VerifiePosition(depart_.vue())) {
+        const CleCanonique cle = CleDePlateau(depart_);
+        n.grandes = static_cast<std::uint16_t>(trouves_.Numero(cle.grandes));
+        trouves_.Insere(n.grandes, cle.paire);
+    }
+    noeuds_.Ajoute(n);
 }
 
 void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
     (void)parent;  // the record of the position last taken from the queue
     // Every candidate is pictured, new or not.
     if (sortie_.actif()) sortie_.AfficheJeu(jeu);
-    if (trouves_.Insere(CleCanonique(jeu)))
-        noeuds_.Ajoute(NoeudDe(jeu, static_cast<std::int32_t>(tete_ == 0 ? 0 : tete_ - 1), coup));
+    if (VerifiePosition(jeu.vue())) return;
+    const CleCanonique cle = CleDePlateau(jeu);
+    TNoeud n = NoeudDe(jeu, static_cast<std::int32_t>(tete_ == 0 ? 0 : tete_ - 1), coup);
+    n.grandes = static_cast<std::uint16_t>(trouves_.Numero(cle.grandes));
+    if (trouves_.Insere(n.grandes, cle.paire)) noeuds_.Ajoute(n);
 }
 
 const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
@@ -191,18 +212,21 @@ const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
     return nullptr;
 }
 
-inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, unsigned coup) {
+template <bool Grande>
+inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, unsigned coup, std::uint32_t grandes) {
     const std::size_t k = coup / 4;
     const auto& changement = kGlissements.changements[coup][c.p[k]];
-    const std::uint64_t cle = c.cle ^ changement.cle;
+    const std::uint32_t vides = c.vides ^ changement.vides;
+    std::uint32_t numero = c.grandes;
+    if constexpr (Grande) numero = trouves_.Numero(grandes + changement.grandes);
     TNoeud& n = noeuds_.Libre();
     n = c;
-    n.cle = cle;
-    n.vides = c.vides ^ changement.vides;
+    n.vides = vides;
     n.parent = indice;
+    n.grandes = static_cast<std::uint16_t>(numero);
     n.p[k] = static_cast<std::uint8_t>(c.p[k] + changement.pas);
     n.coup = static_cast<std::uint8_t>(coup);
-    noeuds_.Garde(trouves_.Insere(cle));
+    noeuds_.Garde(trouves_.Insere(numero, PaireDeVides(vides)));
 }
 
 template <bool Verbeux>
@@ -224,6 +248,7 @@ std::int32_t TRecherche::Parcourt() {
         // The move that undoes the one that led here meets the parent, seen
         // already: no need to look it up. Directions pair up as 0-1 and 2-3.
         const std::uint64_t retour = std::uint64_t{1} << (c.coup ^ 1u);
+        const std::uint32_t grandes = trouves_.Grandes(c.grandes);
         if constexpr (Verbeux) {
             const TJeu texte = c.Jeu();
             for (std::size_t k = 0; k < kNombrePieces; ++k) {
@@ -240,12 +265,19 @@ std::int32_t TRecherche::Parcourt() {
                     TJeu candidat = texte;
                     for (int i = 0; i < s.n; ++i) Echange(s.quitte[i] + 1, s.entre[i] + 1, candidat);
                     sortie_.AfficheJeu(candidat);
-                    if ((retour >> coup & 1) == 0) Admet(c, indice, static_cast<unsigned>(coup));
+                    if ((retour >> coup & 1) != 0) continue;
+                    if (coup < kCoupsSimples) Admet<false>(c, indice, static_cast<unsigned>(coup), grandes);
+                    else Admet<true>(c, indice, static_cast<unsigned>(coup), grandes);
                 }
             }
         } else {
-            for (libres &= ~retour; libres != 0; libres &= libres - 1)
-                Admet(c, indice, static_cast<unsigned>(std::countr_zero(libres)));
+            // The singles come first in the generation order: their moves
+            // leave the big pieces where they are.
+            libres &= ~retour;
+            for (std::uint64_t m = libres & ((1u << kCoupsSimples) - 1); m != 0; m &= m - 1)
+                Admet<false>(c, indice, static_cast<unsigned>(std::countr_zero(m)), grandes);
+            for (std::uint64_t m = libres >> kCoupsSimples; m != 0; m &= m - 1)
+                Admet<true>(c, indice, kCoupsSimples + static_cast<unsigned>(std::countr_zero(m)), grandes);
         }
     }
     return -1;

@@ -24,7 +24,7 @@ constexpr int RangDeGeneration(char lettre) {
     return -1;
 }
 
-// One admitted position, 32 bytes: the search reads and writes no text. The
+// One admitted position, 24 bytes: the search reads and writes no text. The
 // position is held by the top-left cell of each piece, which keeps the
 // letters (the path needs them) and is all that move generation reads; the
 // text is made from it only for what a reader sees. No default values, so
@@ -34,9 +34,9 @@ struct TNoeud {
     // Above every move code, and so is its partner (code ^ 1).
     static constexpr std::uint8_t kSansCoup = 63;
 
-    std::uint64_t cle;     // CleCanonique of the position
-    std::uint32_t vides;   // bit i: cell i (0-based) is empty
-    std::int32_t parent;   // index of the parent's record; -1 for the start
+    std::uint32_t vides;    // bit i: cell i (0-based) is empty
+    std::int32_t parent;    // index of the parent's record; -1 for the start
+    std::uint16_t grandes;  // the number of its big pieces' arrangement in the search's EnsembleCles
     // Top-left cell (0-based) of each piece, in the order of kOrdreGeneration.
     std::array<std::uint8_t, kNombrePieces> p;
     // The move that led here: 4 * rank of the piece in kOrdreGeneration +
@@ -48,9 +48,10 @@ struct TNoeud {
     // The move code; empty for the start.
     TCoup Coup() const;
 };
+static_assert(sizeof(TNoeud) == 24);
 
-// The record of a position text with its move code; pieces missing from the
-// text are kAbsente.
+// The record of a position text with its move code, but for grandes, which
+// only the search's set gives; pieces missing from the text are kAbsente.
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup);
 
 // The records of one search in creation order, in one block grown by
@@ -102,7 +103,9 @@ public:
     std::string Execute();
 
     // Admission of a successor of the position last taken from the queue
-    // (the start before Execute), given as a text.
+    // (the start before Execute), given as a text: pictured in verbose mode,
+    // admitted when its canonical form is new. A text that is not a board of
+    // the piece set, which no slide makes, is never admitted.
     void AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup);
     // The first record whose position is exactly jeu, or nullptr.
     const TNoeud* TrouveNoeud(const TJeu& jeu) const;
@@ -121,8 +124,10 @@ private:
     template <bool Verbeux>
     std::int32_t Parcourt();
     // Admits the successor of the record c, at index indice, by the move
-    // code coup (as TNoeud::coup).
-    void Admet(const TNoeud& c, std::int32_t indice, unsigned coup);
+    // code coup (as TNoeud::coup); grandes is c's arrangement of the big
+    // pieces, which the move changes when Grande.
+    template <bool Grande>
+    void Admet(const TNoeud& c, std::int32_t indice, unsigned coup, std::uint32_t grandes);
     // The path from the record at index final back to the start.
     std::string Remonte(std::size_t final);
 

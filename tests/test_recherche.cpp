@@ -47,8 +47,30 @@ TEST(Canonique, PiecesDeMemeFormeConfondues) {
     EXPECT_EQ(Canonique("ABBCDEFGHIJ*").vue(), "ABBAAEAGGGG*");
     // C and D exchanged, H and J exchanged: one position.
     const TJeu a = "ABBCABBCDEEFDGHFI**J", b = "ABBDABBDCEEFCGJFI**H";
-    EXPECT_EQ(CleCanonique(a), CleCanonique(b));
-    EXPECT_NE(CleCanonique(a), CleCanonique("ABBCABBCDEEFDGHF*I*J"));
+    EXPECT_EQ(CleDePlateau(a), CleDePlateau(b));
+    EXPECT_NE(CleDePlateau(a), CleDePlateau("ABBCABBCDEEFDGHF*I*J"));  // empty cells elsewhere
+    EXPECT_NE(CleDePlateau(a), CleDePlateau("ABBCABBCDEEFDGHFIJ**"));
+    EXPECT_NE(CleDePlateau(a), CleDePlateau("ABBCABBCDEEF*GH*IDFJ"));  // tall pieces elsewhere
+    EXPECT_EQ(CleDePlateau(a).paire, 18u * 17 / 2 + 17);  // cells 17 and 18
+}
+
+// One key for each canonical text: over every board, no two keys alike, and
+// as many arrangements of the big pieces as there are.
+TEST(Canonique, UneCleParPlateau) {
+    const auto tous = test::TousLesPlateaux();
+    EnsembleCles e;
+    std::size_t paires = 0;
+    for (const std::string& t : tous) {
+        const CleCanonique c = CleDePlateau(t);
+        ASSERT_NE(c.grandes, 0u) << t;
+        ASSERT_LT(c.paire, kPaires) << t;
+        ASSERT_TRUE(e.Insere(c)) << t;
+        paires += c.paire;
+    }
+    EXPECT_EQ(e.size(), tous.size());
+    EXPECT_EQ(e.Arrangements(), 4392u);
+    EXPECT_EQ(e.Arrangements() * 15, tous.size());  // six cells left: 15 pairs of empty ones
+    for (const std::string& t : tous) ASSERT_FALSE(e.Insere(CleDePlateau(t))) << t;
 }
 
 TEST(Canonique, OrdreDeGeneration) {
@@ -56,10 +78,20 @@ TEST(Canonique, OrdreDeGeneration) {
 }
 
 TEST(Canonique, EnsembleQuiGrandit) {
-    EnsembleCles e(16);
-    for (std::uint64_t k = 1; k <= 100000; ++k) ASSERT_TRUE(e.Insere(k * 0x10001)) << k;
-    for (std::uint64_t k = 1; k <= 100000; ++k) ASSERT_FALSE(e.Insere(k * 0x10001)) << k;
-    EXPECT_EQ(e.size(), 100000u);
+    EnsembleCles e;
+    // Numbers in the order met, kept as the table grows past 1,024 slots.
+    for (std::uint32_t k = 1; k <= 20000; ++k) ASSERT_EQ(e.Numero(k * 0x10001u), k - 1) << k;
+    for (std::uint32_t k = 1; k <= 20000; ++k) {
+        ASSERT_EQ(e.Numero(k * 0x10001u), k - 1) << k;
+        ASSERT_EQ(e.Grandes(k - 1), k * 0x10001u) << k;
+    }
+    EXPECT_EQ(e.Arrangements(), 20000u);
+    for (std::uint32_t k = 0; k < 20000; k += 7)
+        for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_TRUE(e.Insere(k, p)) << k << ' ' << p;
+    for (std::uint32_t k = 0; k < 20000; k += 7)
+        for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_FALSE(e.Insere(k, p)) << k << ' ' << p;
+    EXPECT_FALSE(e.Insere(7, 1) == false);  // a neighbour of a pair taken is free
+    EXPECT_EQ(e.size(), 2858u * 5 + 1);
 }
 
 TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
