@@ -122,18 +122,30 @@ constexpr Glissement4 kGlissements = [] {
     return g;
 }();
 
-// The free slides of the piece of rank k at top-left cell p, bit d for the
-// direction of rank d, from the empty cells shifted by kAvantFenetre.
+// The free slides of the piece of rank k at top-left cell p: bit 16 d + 15
+// for the direction of rank d, from the empty cells shifted by kAvantFenetre.
 template <std::size_t k>
 inline std::uint64_t Libres(std::uint64_t vides, unsigned p) {
     const std::uint64_t fenetre = (vides >> p & kFenetre) * kPoids;
     const std::uint64_t bloquees = kGlissements.entrees[k][p] & ~fenetre;
     // The top bit of a part is set when the part is zero: no carry comes
     // out of the 14 low bits added to 0x7FFF, and so none into the next part.
-    const std::uint64_t libres = ~(bloquees + 0x7FFF7FFF7FFF7FFFull) & kHauts;
-    // Bits 15, 31, 47 and 63 gathered into bits 48 to 51: no two of the
-    // other products meet on one bit, so nothing carries into them.
-    return (libres >> 15) * (std::uint64_t{1} << 48 | std::uint64_t{1} << 33 | std::uint64_t{1} << 18 | 1u << 3) >> 48;
+    return ~(bloquees + 0x7FFF7FFF7FFF7FFFull) & kHauts;
+}
+
+// The free slides of the pieces of ranks 4 g to 4 g + 3 (fewer for the last
+// group), bit 4 j + d for the piece of rank 4 g + j and the direction of
+// rank d. Each piece's bits go to 16 d + 4 j, then one product moves bit
+// 16 d + 4 j to 48 + 4 j + d for every j at once: the other products land
+// on distinct bits below 48 or past 63, so nothing carries into the result.
+template <std::size_t g>
+inline std::uint64_t LibresDuGroupe(const TNoeud& c, std::uint64_t vides) {
+    constexpr std::size_t n = kNombrePieces - 4 * g < 4 ? kNombrePieces - 4 * g : 4;
+    std::uint64_t x = 0;
+    [&]<std::size_t... j>(std::index_sequence<j...>) {
+        ((x |= Libres<4 * g + j>(vides, c.p[4 * g + j]) >> (15 - 4 * j)), ...);
+    }(std::make_index_sequence<n>{});
+    return x * (std::uint64_t{1} << 48 | std::uint64_t{1} << 33 | std::uint64_t{1} << 18 | 1u << 3) >> 48;
 }
 
 }  // namespace
@@ -241,10 +253,9 @@ std::int32_t TRecherche::Parcourt() {
         // k in kOrdreGeneration and the direction of rank d: the bits in
         // increasing order are the moves in the generation order.
         const std::uint64_t vides = std::uint64_t{c.vides} << kAvantFenetre;
-        std::uint64_t libres = 0;
-        [&]<std::size_t... k>(std::index_sequence<k...>) {
-            ((libres |= Libres<k>(vides, c.p[k]) << (4 * k)), ...);
-        }(std::make_index_sequence<kNombrePieces>{});
+        static_assert(kNombrePieces <= 12);
+        std::uint64_t libres =
+            LibresDuGroupe<0>(c, vides) | LibresDuGroupe<1>(c, vides) << 16 | LibresDuGroupe<2>(c, vides) << 32;
         // The move that undoes the one that led here meets the parent, seen
         // already: no need to look it up. Directions pair up as 0-1 and 2-3.
         const std::uint64_t retour = std::uint64_t{1} << (c.coup ^ 1u);
