@@ -87,11 +87,11 @@ void BM_Etalon(benchmark::State& state) {
     }
 }
 
+// Repetitions as --benchmark_repetitions asks (15 for the figures quoted).
 void Regle(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
     const char* n = std::getenv("VOREL_BENCH_ITERATIONS");
     if (n != nullptr && std::atoi(n) > 0) b->Iterations(std::atoi(n));
-    else b->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_Etalon)->Apply(Regle);

@@ -34,7 +34,6 @@ std::string TexteDuree(std::chrono::steady_clock::duration d) {
     return std::string(tampon, n);
 }
 
-
 // Each piece's cells, as offsets from its top-left cell, in generation order.
 struct Forme {
     char lettre;
