@@ -168,7 +168,7 @@ std::vector<std::string> OptionsTaches() {
     for (ssize_t n; (n = ::read(tube[0], tampon.data(), tampon.size())) > 0;) aide.append(tampon.data(), static_cast<std::size_t>(n));
     ::close(tube[0]);
     if (e == 0) Statut(pid);
-    if (aide.find("\n  -j") == std::string::npos) return {};
+    if (aide.find(" -j") == std::string::npos) return {};
     const char* n = std::getenv("VOREL_BENCH_TACHES");
     return {"-j", n != nullptr && *n != '\0' ? n : "1"};
 }
