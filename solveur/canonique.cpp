@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "canonique.h"
 
+#include <bit>
+
 namespace vorel {
 
 TJeu Canonique(const TJeu& jeu) {
@@ -27,32 +29,33 @@ CleCanonique CleDePlateau(const TJeu& jeu) {
     return c;
 }
 
-EnsembleCles::EnsembleCles() : cles_(1024, 0), numeros_(1024, 0), masque_(1023), decalage_(32 - 10) {
-    grandes_.reserve(512);
-    bits_.reserve(512 * kMots);
+EnsembleCles::EnsembleCles(std::size_t arrangements)
+    : places_(std::bit_ceil(2 * (arrangements < 8 ? 8 : arrangements)), Place{0, 0}),
+      masque_(places_.size() - 1),
+      decalage_(32 - std::countr_zero(places_.size())) {
+    // The numbers of a search's boards never exceed kArrangements: their rows
+    // are never moved.
+    grandes_.reserve(kArrangements);
+    bits_.reserve(kArrangements * kMots);
 }
 
 std::uint32_t EnsembleCles::Nouveau(std::size_t place, std::uint32_t grandes) {
     const auto numero = static_cast<std::uint32_t>(grandes_.size());
-    cles_[place] = grandes;
-    numeros_[place] = numero;
+    places_[place] = {grandes, numero};
     grandes_.push_back(grandes);
-    bits_.resize(bits_.size() + kMots, 0);
-    if (grandes_.size() * 2 > cles_.size()) Agrandit();
+    for (std::size_t m = 0; m < kMots; ++m) bits_.push_back(0);
+    if (grandes_.size() * 2 > places_.size()) Agrandit();
     return numero;
 }
 
 void EnsembleCles::Agrandit() {
-    const std::size_t taille = cles_.size() * 2;
-    cles_.assign(taille, 0);
-    numeros_.assign(taille, 0);
-    masque_ = taille - 1;
+    places_.assign(places_.size() * 2, Place{0, 0});
+    masque_ = places_.size() - 1;
     --decalage_;
     for (std::uint32_t n = 0; n < grandes_.size(); ++n) {
         std::size_t i = static_cast<std::uint32_t>(grandes_[n] * 0x9E3779B9u) >> decalage_;
-        while (cles_[i] != 0) i = (i + 1) & masque_;
-        cles_[i] = grandes_[n];
-        numeros_[i] = n;
+        while (places_[i].grandes != 0) i = (i + 1) & masque_;
+        places_[i] = {grandes_[n], n};
     }
 }
 

@@ -29,6 +29,9 @@ struct CleCanonique {
 };
 
 inline constexpr std::uint32_t kPaires = 190;
+// The arrangements of the big pieces on the board: each leaves six cells,
+// for four singles and two empty cells.
+inline constexpr std::size_t kArrangements = 4392;
 
 // The rank of the pair of empty cells, from their mask (two bits).
 constexpr std::uint32_t PaireDeVides(std::uint32_t vides) {
@@ -47,7 +50,8 @@ CleCanonique CleDePlateau(const TJeu& jeu);
 // as far as the search goes.
 class EnsembleCles {
 public:
-    EnsembleCles();
+    // Room for that many arrangements before the table grows.
+    explicit EnsembleCles(std::size_t arrangements = 2048);
 
     // The number of an arrangement of the big pieces, given a new one when
     // it was not met yet.
@@ -55,9 +59,9 @@ public:
         // Fibonacci hashing: the high bits of the product are well mixed.
         std::size_t i = static_cast<std::uint32_t>(grandes * 0x9E3779B9u) >> decalage_;
         for (;; i = (i + 1) & masque_) {
-            const std::uint32_t k = cles_[i];
-            if (k == grandes) return numeros_[i];
-            if (k == 0) return Nouveau(i, grandes);
+            const Place& p = places_[i];
+            if (p.grandes == grandes) return p.numero;
+            if (p.grandes == 0) return Nouveau(i, grandes);
         }
     }
     // The arrangement of a number.
@@ -85,8 +89,11 @@ private:
     std::uint32_t Nouveau(std::size_t place, std::uint32_t grandes);
     void Agrandit();
 
-    std::vector<std::uint32_t> cles_;     // open addressing, 0 for a free slot
-    std::vector<std::uint32_t> numeros_;  // the number of each slot's arrangement
+    // Open addressing: an arrangement (0 for a free slot) and its number.
+    struct Place {
+        std::uint32_t grandes, numero;
+    };
+    std::vector<Place> places_;
     std::vector<std::uint32_t> grandes_;  // the arrangement of each number
     std::vector<std::uint64_t> bits_;     // kMots words for each number
     std::size_t masque_;
