@@ -90,7 +90,7 @@ TEST(Canonique, EnsembleQuiGrandit) {
         for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_TRUE(e.Insere(k, p)) << k << ' ' << p;
     for (std::uint32_t k = 0; k < 20000; k += 7)
         for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_FALSE(e.Insere(k, p)) << k << ' ' << p;
-    EXPECT_FALSE(e.Insere(7, 1) == false);  // a neighbour of a pair taken is free
+    EXPECT_TRUE(e.Insere(7, 1));  // a pair beside a taken one is free
     EXPECT_EQ(e.size(), 2858u * 5 + 1);
 }
 
