@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
-// vorel-solveur --coups - over a batch of 1,000 reachable positions, the
-// whole program as a user runs it: answers to a file, then to a pipe.
+// vorel-solveur --coups - as a user runs it: a batch of 1,000 reachable
+// positions, answers to a file, then to a pipe; 300 times the home board,
+// beside 300 searches of the plain yardstick of etalon.h in this process;
+// and every board of the piece set, with the program's peak memory.
+// VOREL_SOLVEUR names another build of the program, to time two side by
+// side; VOREL_BENCH_TACHES=N asks the whole-space run for N threads, passed
+// as -j N only when the program's --help offers -j (1 by default).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "board/pieces.h"
+#include "etalon.h"
 #include "solveur/coups.h"
 
 extern char** environ;
@@ -49,15 +56,52 @@ std::vector<TJeu> PositionsAuHasard(std::size_t n) {
     return positions;
 }
 
+// Every board of the piece set, alike pieces lettered in the order of their
+// cells, as the tests list them.
+void TousLesPlateaux(std::string& t, int forme, int rang, int depuis, std::ofstream& f) {
+    static constexpr struct {
+        int largeur, hauteur;
+        const char* lettres;
+    } kFormes[] = {{2, 2, "B"}, {2, 1, "E"}, {1, 2, "ACDF"}, {1, 1, "GHIJ"}};
+    if (forme == 4) {
+        f << t << '\n';
+        return;
+    }
+    const auto& p = kFormes[forme];
+    if (p.lettres[rang] == '\0') return TousLesPlateaux(t, forme + 1, 0, 0, f);
+    for (int i = depuis; i < kCases; ++i) {
+        const auto [x, y] = CaseDIndex(i);
+        if (x + p.largeur - 1 > kColonnes || y + p.hauteur - 1 > kLignes) continue;
+        bool libre = true;
+        for (int dy = 0; dy < p.hauteur; ++dy)
+            for (int dx = 0; dx < p.largeur; ++dx) libre = libre && t[IndexCase(x + dx, y + dy)] == kVide;
+        if (!libre) continue;
+        for (int dy = 0; dy < p.hauteur; ++dy)
+            for (int dx = 0; dx < p.largeur; ++dx) t[IndexCase(x + dx, y + dy)] = p.lettres[rang];
+        TousLesPlateaux(t, forme, rang + 1, i + 1, f);
+        for (int dy = 0; dy < p.hauteur; ++dy)
+            for (int dx = 0; dx < p.largeur; ++dx) t[IndexCase(x + dx, y + dy)] = kVide;
+    }
+}
+
+constexpr int kMaisons = 300;
+
 struct Lot {
-    fs::path dossier, entree, sortie;
+    fs::path dossier, entree, maisons, espace, sortie;
     Lot() {
         dossier = fs::temp_directory_path() / ("vorel-bench-cli-" + std::to_string(::getpid()));
         fs::create_directories(dossier);
         entree = dossier / "positions.txt";
+        maisons = dossier / "maisons.txt";
+        espace = dossier / "espace.txt";
         sortie = dossier / "coups.txt";
         std::ofstream f(entree, std::ios::binary);
         for (const TJeu& j : PositionsAuHasard(1000)) f << j.vue() << '\n';
+        std::ofstream m(maisons, std::ios::binary);
+        for (int i = 0; i < kMaisons; ++i) m << kJeuInitial.vue() << '\n';
+        std::ofstream e(espace, std::ios::binary);
+        std::string t(kCases, kVide);
+        TousLesPlateaux(t, 0, 0, 0, e);
     }
     ~Lot() { fs::remove_all(dossier); }
 };
@@ -74,16 +118,19 @@ const char* Programme() {
     return p != nullptr && *p != '\0' ? p : VOREL_SOLVEUR;
 }
 
-// Starts vorel-solveur --coups - with the batch on standard input and its
-// standard output on fd_sortie.
-pid_t Demarre(int fd_sortie) {
-    const int fd_entree = ::open(LeLot().entree.c_str(), O_RDONLY | O_CLOEXEC);
+// Starts vorel-solveur --coups [options] - with the file entree on standard
+// input and its standard output on fd_sortie.
+pid_t Demarre(int fd_sortie, const fs::path& entree = LeLot().entree, std::vector<std::string> options = {}) {
+    const int fd_entree = ::open(entree.c_str(), O_RDONLY | O_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fd_entree, 0);
     posix_spawn_file_actions_adddup2(&actions, fd_sortie, 1);
-    std::array<char*, 4> args{const_cast<char*>(Programme()), const_cast<char*>("--coups"),
-                              const_cast<char*>("-"), nullptr};
+    options.insert(options.begin(), {Programme(), "--coups"});
+    options.emplace_back("-");
+    std::vector<char*> args;
+    for (std::string& o : options) args.push_back(o.data());
+    args.push_back(nullptr);
     pid_t pid = 0;
     const int e = posix_spawn(&pid, Programme(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -91,9 +138,39 @@ pid_t Demarre(int fd_sortie) {
     return e == 0 ? pid : -1;
 }
 
-bool Reussi(pid_t pid) {
+// The program's exit status, -1 when it did not end normally; its peak
+// memory in kilobytes in pic when given.
+int Statut(pid_t pid, long* pic = nullptr) {
     int statut = 0;
-    return pid > 0 && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+    rusage r{};
+    if (pid <= 0 || ::wait4(pid, &statut, 0, &r) != pid || !WIFEXITED(statut)) return -1;
+    if (pic != nullptr) *pic = r.ru_maxrss;
+    return WEXITSTATUS(statut);
+}
+
+bool Reussi(pid_t pid) { return Statut(pid) == 0; }
+
+// -j N for the whole space when the program offers it: N threads, from
+// VOREL_BENCH_TACHES, 1 by default.
+std::vector<std::string> OptionsTaches() {
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
+    std::array<char*, 3> args{const_cast<char*>(Programme()), const_cast<char*>("--help"), nullptr};
+    pid_t pid = 0;
+    const int e = posix_spawn(&pid, Programme(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(tube[1]);
+    std::string aide;
+    std::array<char, 4096> tampon;
+    for (ssize_t n; (n = ::read(tube[0], tampon.data(), tampon.size())) > 0;) aide.append(tampon.data(), static_cast<std::size_t>(n));
+    ::close(tube[0]);
+    if (e == 0) Statut(pid);
+    if (aide.find(" -j") == std::string::npos) return {};
+    const char* n = std::getenv("VOREL_BENCH_TACHES");
+    return {"-j", n != nullptr && *n != '\0' ? n : "1"};
 }
 
 void Debit(benchmark::State& state) {
@@ -132,6 +209,47 @@ void BM_LotVersTube(benchmark::State& state) {
     Debit(state);
 }
 
+// 300 home boards, answers to a file.
+void BM_Maisons(benchmark::State& state) {
+    LeLot();
+    for (auto _ : state) {
+        const int fd = ::open(LeLot().sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const pid_t pid = Demarre(fd, LeLot().maisons);
+        ::close(fd);
+        if (!Reussi(pid)) state.SkipWithError("vorel-solveur a échoué");
+    }
+}
+
+// The yardstick for BM_Maisons: as many plain searches of the home board,
+// in this process.
+void BM_MaisonsEtalon(benchmark::State& state) {
+    for (auto _ : state) {
+        int total = 0;
+        for (int i = 0; i < kMaisons; ++i) total += etalon::Distance(kJeuInitial);
+        if (total != 116 * kMaisons) state.SkipWithError("wrong distance");
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// Every board of the piece set; some have no solution, hence status 1.
+void BM_Espace(benchmark::State& state) {
+    LeLot();
+    const std::vector<std::string> options = OptionsTaches();
+    long pic = 0;
+    for (auto _ : state) {
+        const int fd = ::open(LeLot().sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const pid_t pid = Demarre(fd, LeLot().espace, options);
+        ::close(fd);
+        if (Statut(pid, &pic) != 1) state.SkipWithError("vorel-solveur a échoué");
+    }
+    state.counters["pic_Kio"] = static_cast<double>(pic);
+    state.SetLabel(options.empty() ? "sans -j" : "-j " + options[1]);
+}
+
+BENCHMARK(BM_Maisons)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_MaisonsEtalon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Half a minute a run: three runs unless asked otherwise.
+BENCHMARK(BM_Espace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_LotVersFichier)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LotVersTube)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 

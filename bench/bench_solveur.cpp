@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Speed of the home search, quiet and verbose, into an in-memory log.
+// Speed of the home search, quiet and verbose, into an in-memory log, side by
+// side with a plain letterless breadth-first search (etalon.h), its yardstick.
+// VOREL_BENCH_ITERATIONS=N runs each case exactly N times, for counting
+// instructions under callgrind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
+#include "etalon.h"
 #include "solveur/coups.h"
 #include "solveur/recherche.h"
 
@@ -19,6 +24,7 @@ void Recherche(benchmark::State& state, bool verbose) {
         SortieSolveur sortie(journal, verbose);
         TRecherche r(kJeuInitial, sortie);
         std::string coups = r.Execute();
+        if (coups.size() != 232) state.SkipWithError("wrong path");
         benchmark::DoNotOptimize(coups.data());
     }
     state.counters["lignes"] = static_cast<double>(journal.taille());
@@ -73,9 +79,25 @@ void BM_RechercheALaLettre(benchmark::State& state) {
 void BM_RechercheMuette(benchmark::State& state) { Recherche(state, false); }
 void BM_RechercheVerbeuse(benchmark::State& state) { Recherche(state, true); }
 
-BENCHMARK(BM_RechercheALaLettre)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RechercheMuette)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RechercheVerbeuse)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+void BM_Etalon(benchmark::State& state) {
+    for (auto _ : state) {
+        const int d = etalon::Distance(kJeuInitial);
+        if (d != 116) state.SkipWithError("wrong distance");
+        benchmark::DoNotOptimize(d);
+    }
+}
+
+// Repetitions as --benchmark_repetitions asks (15 for the figures quoted).
+void Regle(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond);
+    const char* n = std::getenv("VOREL_BENCH_ITERATIONS");
+    if (n != nullptr && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+}
+
+BENCHMARK(BM_Etalon)->Apply(Regle);
+BENCHMARK(BM_RechercheMuette)->Apply(Regle);
+BENCHMARK(BM_RechercheVerbeuse)->Apply(Regle);
+BENCHMARK(BM_RechercheALaLettre)->Apply(Regle);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // Positions that differ only by exchanging pieces of the same shape are one.
 #pragma once
 
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -15,64 +15,87 @@ namespace vorel {
 // A; H, I and J become G); everything else stays.
 TJeu Canonique(const TJeu& jeu);
 
-// The 3-bit class of a cell code, alike exactly for cell codes that
-// Canonique makes equal; never 0, so that no key is 0.
-inline constexpr std::array<std::uint8_t, 256> kClasseCase = [] {
-    std::array<std::uint8_t, 256> t{};
-    t.fill(7);
-    t[static_cast<unsigned char>(kVide)] = 1;
-    for (const Piece& p : kPieces) t[static_cast<unsigned char>(p.lettre)] = static_cast<std::uint8_t>(1 + static_cast<int>(p.genre()));
-    return t;
-}();
+// The canonical form of a board of the piece set, in two parts. The big
+// pieces: bits 0-15 the top cells of the tall pieces (cell i, 0-based, rows
+// 1 to 4), bits 16-20 the square's top-left cell, bits 21-25 the wide
+// piece's; never 0, as there are tall pieces. The empty cells, two: their
+// pair's rank, e2 (e2 - 1) / 2 + e1 for cells e1 < e2, below 190. The singles
+// fill the rest, so two boards have one form exactly when their canonical
+// texts are equal.
+struct CleCanonique {
+    std::uint32_t grandes;
+    std::uint32_t paire;
+    friend constexpr bool operator==(const CleCanonique&, const CleCanonique&) = default;
+};
 
-// Canonique packed into a number, 3 bits a cell: equal for two boards of this
-// piece set exactly when their canonical texts are equal.
-inline std::uint64_t CleCanonique(const TJeu& jeu) {
-    std::uint64_t cle = 0;  // every class is non-zero, so lengths stay apart
-    for (int i = 0; i < jeu.size(); ++i) cle = (cle << 3) | kClasseCase[static_cast<unsigned char>(jeu[i])];
-    return cle;
+inline constexpr std::uint32_t kPaires = 190;
+// The arrangements of the big pieces on the board: each leaves six cells,
+// for four singles and two empty cells.
+inline constexpr std::size_t kArrangements = 4392;
+
+// The rank of the pair of empty cells, from their mask (two bits).
+constexpr std::uint32_t PaireDeVides(std::uint32_t vides) {
+    const auto e1 = static_cast<std::uint32_t>(std::countr_zero(vides));
+    const auto e2 = static_cast<std::uint32_t>(std::countr_zero(vides & (vides - 1)));
+    return e2 * (e2 - 1) / 2 + e1;
 }
 
-// Where cell i (0-based) of a whole board sits in its key.
-constexpr int DecalageCle(int i) { return 3 * (kCases - 1 - i); }
+// The key of a text that is a board of the piece set (as VerifiePosition
+// says); meaningless for any other text.
+CleCanonique CleDePlateau(const TJeu& jeu);
 
-// The key after exchanging cells i and j (0-based) of a whole board whose
-// key is cle, when they hold cell codes of classes ci and cj.
-constexpr std::uint64_t CleApresEchange(std::uint64_t cle, std::uint64_t ci, std::uint64_t cj, int i, int j) {
-    return cle ^ ((ci ^ cj) << DecalageCle(i)) ^ ((ci ^ cj) << DecalageCle(j));
-}
-
-// The class of the cells of a piece of that size, and of an empty cell.
-constexpr std::uint64_t ClasseDeForme(int largeur, int hauteur) {
-    return 1 + static_cast<std::uint64_t>(GenreDeTaille(largeur, hauteur));
-}
-inline constexpr std::uint64_t kClasseVide = kClasseCase[static_cast<unsigned char>(kVide)];
-
-// The set of canonical keys seen by one search: open addressing, linear
-// probing, grown at half load.
+// The canonical forms seen by one search. Each arrangement of the big pieces
+// met gets a number, in the order met (there are 4,392 in all), and a row of
+// bits, one for each pair of empty cells: the set is small, and written only
+// as far as the search goes.
 class EnsembleCles {
 public:
-    explicit EnsembleCles(std::size_t capacite = 1u << 16);
-    // Adds the key; false when it was there already.
-    bool Insere(std::uint64_t cle) {
-        std::size_t i = Place(cle);
-        if (t_[i] == cle) return false;
-        t_[i] = cle;
-        if (++n_ * 2 > t_.size()) Agrandit();
-        return true;
+    // Room for that many arrangements before the table grows.
+    explicit EnsembleCles(std::size_t arrangements = 2048);
+
+    // The number of an arrangement of the big pieces, given a new one when
+    // it was not met yet.
+    std::uint32_t Numero(std::uint32_t grandes) {
+        // Fibonacci hashing: the high bits of the product are well mixed.
+        std::size_t i = static_cast<std::uint32_t>(grandes * 0x9E3779B9u) >> decalage_;
+        for (;; i = (i + 1) & masque_) {
+            const Place& p = places_[i];
+            if (p.grandes == grandes) return p.numero;
+            if (p.grandes == 0) return Nouveau(i, grandes);
+        }
     }
+    // The arrangement of a number.
+    std::uint32_t Grandes(std::uint32_t numero) const { return grandes_[numero]; }
+
+    // Adds the form of the arrangement numbered numero with the pair of
+    // empty cells of rank paire; false when it was there already. No branch
+    // on the answer, which no predictor can guess.
+    bool Insere(std::uint32_t numero, std::uint32_t paire) {
+        std::uint64_t& mot = bits_[kMots * numero + paire / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (paire % 64);
+        const bool nouvelle = (mot & bit) == 0;
+        mot |= bit;
+        n_ += nouvelle;
+        return nouvelle;
+    }
+    bool Insere(const CleCanonique& c) { return Insere(Numero(c.grandes), c.paire); }
+
     std::size_t size() const { return n_; }
+    std::size_t Arrangements() const { return grandes_.size(); }
 
 private:
-    std::size_t Place(std::uint64_t cle) const {
-        // Fibonacci hashing: the high bits of the product are well mixed.
-        std::size_t i = static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> decalage_);
-        while (t_[i] != 0 && t_[i] != cle) i = (i + 1) & masque_;
-        return i;
-    }
+    static constexpr std::size_t kMots = (kPaires + 63) / 64;
+
+    std::uint32_t Nouveau(std::size_t place, std::uint32_t grandes);
     void Agrandit();
 
-    std::vector<std::uint64_t> t_;
+    // Open addressing: an arrangement (0 for a free slot) and its number.
+    struct Place {
+        std::uint32_t grandes, numero;
+    };
+    std::vector<Place> places_;
+    std::vector<std::uint32_t> grandes_;  // the arrangement of each number
+    std::vector<std::uint64_t> bits_;     // kMots words for each number
     std::size_t masque_;
     int decalage_;
     std::size_t n_ = 0;

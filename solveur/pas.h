@@ -8,7 +8,6 @@
 
 #include "board/glissement.h"
 #include "board/jeu.h"
-#include "canonique.h"
 
 namespace vorel {
 
@@ -25,8 +24,6 @@ struct PasGlissement {
     // Bits of the cells entered and left: the empty cells after the slide
     // are the empty cells before it, xor this.
     std::uint32_t bascule = 0;
-    // Likewise for the canonical key of a board of this piece set.
-    std::uint64_t basculeCle = 0;
 };
 
 class TablePas {
@@ -62,8 +59,6 @@ public:
                             pas.quitte[i] = static_cast<std::uint8_t>(IndexCase(g.quittees[i].x, g.quittees[i].y));
                             pas.masque |= 1u << pas.entre[i];
                             pas.bascule |= 1u << pas.entre[i] | 1u << pas.quitte[i];
-                            pas.basculeCle ^=
-                                CleApresEchange(0, ClasseDeForme(l, h), kClasseVide, pas.quitte[i], pas.entre[i]);
                         }
                         tp.atteintes_[l - 1][h - 1][p - 1] |= pas.masque;
                     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "recherche.h"
 
-#include <cassert>
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -33,77 +34,263 @@ std::string TexteDuree(std::chrono::steady_clock::duration d) {
     return std::string(tampon, n);
 }
 
+// Each piece's cells, as offsets from its top-left cell, in generation order.
+struct Forme {
+    char lettre;
+    int n;
+    std::array<int, 4> cases;
+};
+constexpr std::array<Forme, kNombrePieces> kFormes = [] {
+    std::array<Forme, kNombrePieces> f{};
+    for (std::size_t k = 0; k < kNombrePieces; ++k) {
+        const Piece& p = *PieceDeLettre(kOrdreGeneration[k]);
+        f[k].lettre = p.lettre;
+        for (int y = 0; y < p.hauteur; ++y)
+            for (int x = 0; x < p.largeur; ++x) f[k].cases[f[k].n++] = IndexCase(1 + x, 1 + y);
+    }
+    return f;
+}();
+
+// A board has at most 8 slides: each enters one of the two empty cells from
+// one of its four sides, and no two slides share one of those 8 ways in.
+constexpr std::size_t kCoupsMax = 8;
+
+// The move codes of the singles, below those of every other piece.
+constexpr unsigned kCoupsSimples = 4 * 4;
+static_assert(PieceDeLettre(kOrdreGeneration[3])->genre() == Genre::Simple &&
+              PieceDeLettre(kOrdreGeneration[4])->genre() != Genre::Simple);
+
+constexpr std::size_t kRangCarre = static_cast<std::size_t>(RangDeGeneration('B'));
+// The square's top-left cell (0-based) when characters 18 and 19 are B.
+constexpr std::uint8_t kCaseSortie = IndexCase(2, 4);
+
+// Every cell a slide enters lies within 4 cells before and 9 cells after the
+// piece's top-left cell p: the window of cells p - 4 .. p + 9, bit j for
+// cell p - 4 + j.
+constexpr int kAvantFenetre = 4;
+constexpr std::uint64_t kFenetre = (1u << 14) - 1;
+
+// The four slides of a piece, side by side in one word: 16 bits a direction,
+// in the order of kOrdreDirections, each holding the window bits of the cells
+// it enters, or all 14 where the board edge stops it. A direction is free
+// when no bit of its part stays once the empty cells are taken out.
+constexpr std::uint64_t kPoids = 0x0001000100010001ull;  // one in each part
+constexpr std::uint64_t kHauts = 0x8000800080008000ull;  // top bit of each part
+
+struct Glissement4 {
+    std::array<std::array<std::uint64_t, kCases>, kNombrePieces> entrees{};
+    // What a slide changes, for the move code 4 k + d of TNoeud::coup and
+    // the piece's top-left cell: the empty cells are xored with vides, the
+    // top-left cell moves by pas and the arrangement of the big pieces (as
+    // CleCanonique::grandes) by grandes, added modulo 2^32.
+    struct Changement {
+        std::uint32_t vides = 0;
+        std::uint32_t grandes = 0;
+        std::int32_t pas = 0;
+    };
+    std::array<std::array<Changement, kCases>, 4 * kNombrePieces> changements{};
+};
+
+constexpr Glissement4 kGlissements = [] {
+    Glissement4 g;
+    for (std::size_t k = 0; k < kNombrePieces; ++k) {
+        const Piece& piece = *PieceDeLettre(kOrdreGeneration[k]);
+        for (int p = 0; p < kCases; ++p) {
+            const auto& pas = kTablePas.Depuis(piece.largeur, piece.hauteur, p + 1);
+            for (std::size_t d = 0; d < 4; ++d) {
+                std::uint64_t partie = kFenetre;
+                if (pas[d].n > 0) {
+                    partie = 0;
+                    for (int i = 0; i < pas[d].n; ++i) partie |= std::uint64_t{1} << (pas[d].entre[i] - p + kAvantFenetre);
+                }
+                g.entrees[k][static_cast<std::size_t>(p)] |= partie << (16 * d);
+                auto& c = g.changements[4 * k + d][static_cast<std::size_t>(p)];
+                if (pas[d].n == 0) continue;
+                c.vides = pas[d].bascule;
+                c.pas = DeltaX(kOrdreDirections[d]) + kColonnes * DeltaY(kOrdreDirections[d]);
+                const auto pas32 = static_cast<std::uint32_t>(c.pas);
+                switch (piece.genre()) {
+                    case Genre::Simple: break;
+                    case Genre::Vertical: c.grandes = (1u << (p + c.pas)) - (1u << p); break;
+                    case Genre::Carre: c.grandes = pas32 << 16; break;
+                    case Genre::Horizontal: c.grandes = pas32 << 21; break;
+                }
+            }
+        }
+    }
+    return g;
+}();
+
+// The free slides of the piece of rank k at top-left cell p: bit 16 d + 15
+// for the direction of rank d, from the empty cells shifted by kAvantFenetre.
+template <std::size_t k>
+inline std::uint64_t Libres(std::uint64_t vides, unsigned p) {
+    const std::uint64_t fenetre = (vides >> p & kFenetre) * kPoids;
+    const std::uint64_t bloquees = kGlissements.entrees[k][p] & ~fenetre;
+    // The top bit of a part is set when the part is zero: no carry comes
+    // out of the 14 low bits added to 0x7FFF, and so none into the next part.
+    return ~(bloquees + 0x7FFF7FFF7FFF7FFFull) & kHauts;
+}
+
+// The free slides of the pieces of ranks 4 g to 4 g + 3 (fewer for the last
+// group), bit 4 j + d for the piece of rank 4 g + j and the direction of
+// rank d. Each piece's bits go to 16 d + 4 j, then one product moves bit
+// 16 d + 4 j to 48 + 4 j + d for every j at once: the other products land
+// on distinct bits below 48 or past 63, so nothing carries into the result.
+template <std::size_t g>
+inline std::uint64_t LibresDuGroupe(const TNoeud& c, std::uint64_t vides) {
+    constexpr std::size_t n = kNombrePieces - 4 * g < 4 ? kNombrePieces - 4 * g : 4;
+    std::uint64_t x = 0;
+    [&]<std::size_t... j>(std::index_sequence<j...>) {
+        ((x |= Libres<4 * g + j>(vides, c.p[4 * g + j]) >> (15 - 4 * j)), ...);
+    }(std::make_index_sequence<n>{});
+    return x * (std::uint64_t{1} << 48 | std::uint64_t{1} << 33 | std::uint64_t{1} << 18 | 1u << 3) >> 48;
+}
+
 }  // namespace
 
-TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie) : depart_(depart), sortie_(sortie) {
-    trouves_.Insere(CleCanonique(depart_));
-    noeuds_.reserve(1u << 15);
-    noeuds_.push_back(NoeudDe(depart_, -1, TCoup{}));
-    courant_ = noeuds_.front();
+TJeu TNoeud::Jeu() const {
+    TJeu t("********************");
+    for (std::size_t k = 0; k < kNombrePieces; ++k) {
+        if (p[k] == kAbsente) continue;
+        for (int i = 0; i < kFormes[k].n; ++i) {
+            const int c = p[k] + kFormes[k].cases[i];
+            if (c < kCases) t[c] = kFormes[k].lettre;
+        }
+    }
+    return t;
+}
+
+TCoup TNoeud::Coup() const {
+    if (coup == kSansCoup) return TCoup{};
+    return TCoup(kOrdreGeneration[coup / 4], kOrdreDirections[coup % 4]);
 }
 
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
-    TNoeud n{jeu, coup, parent, CleCanonique(jeu), 0, {}, 0};
+    TNoeud n{};
+    n.parent = parent;
+    n.p.fill(TNoeud::kAbsente);
+    n.coup = TNoeud::kSansCoup;
     for (int i = jeu.size() - 1; i >= 0; --i) {
         if (jeu[i] == kVide) n.vides |= 1u << i;
-        if (PieceDeLettre(jeu[i])) n.p[RangDeLettre(jeu[i])] = static_cast<std::uint8_t>(i + 1);
+        const int k = RangDeGeneration(jeu[i]);
+        if (k >= 0) n.p[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(i);
+    }
+    Direction d{};
+    const int k = RangDeGeneration(coup.lettre());
+    if (k >= 0 && DirectionDeChiffre(coup.c[1], d)) {
+        for (std::size_t r = 0; r < kOrdreDirections.size(); ++r)
+            if (kOrdreDirections[r] == d) n.coup = static_cast<std::uint8_t>(4 * k + static_cast<int>(r));
     }
     return n;
 }
 
-template <class Fabrique>
-void TRecherche::Admet(const TJeu& jeu, std::uint64_t cle, Fabrique&& fabrique) {
-    // Every candidate is pictured, new or not.
-    if (sortie_.actif()) sortie_.AfficheJeu(jeu);
-    // A move that undoes the one that led here meets a position seen
-    // already: no need to look it up.
-    if (cle == courant_.cleParent) return;
-    if (trouves_.Insere(cle)) noeuds_.push_back(fabrique());
+void ListeNoeuds::Agrandit(std::size_t place) {
+    std::size_t capacite = 2 * capacite_;
+    while (capacite - n_ < place) capacite *= 2;
+    std::unique_ptr<TNoeud[]> t(new TNoeud[capacite]);
+    std::copy(t_.get(), t_.get() + n_, t.get());
+    t_ = std::move(t);
+    capacite_ = capacite;
+}
+
+TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
+    : depart_(depart), sortie_(sortie), noeuds_(std::size_t{1} << 15) {
+    TNoeud n = NoeudDe(depart_, -1, TCoup{});
+    // Any other text is refused by Execute, unsearched.
+    if (!VerifiePosition(depart_.vue())) {
+        const CleCanonique cle = CleDePlateau(depart_);
+        n.grandes = static_cast<std::uint16_t>(trouves_.Numero(cle.grandes));
+        trouves_.Insere(n.grandes, cle.paire);
+    }
+    noeuds_.Ajoute(n);
 }
 
 void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
-    // The generators hand over successors of the position being examined
-    // only; its record is the parent.
-    assert(parent == courant_.Jeu);
-    (void)parent;
-    TNoeud n = NoeudDe(jeu, indiceCourant_, coup);
-    n.cleParent = courant_.cle;
-    Admet(n.Jeu, n.cle, [&] { return n; });
+    (void)parent;  // the record of the position last taken from the queue
+    // Every candidate is pictured, new or not.
+    if (sortie_.actif()) sortie_.AfficheJeu(jeu);
+    if (VerifiePosition(jeu.vue())) return;
+    const CleCanonique cle = CleDePlateau(jeu);
+    TNoeud n = NoeudDe(jeu, static_cast<std::int32_t>(tete_ == 0 ? 0 : tete_ - 1), coup);
+    n.grandes = static_cast<std::uint16_t>(trouves_.Numero(cle.grandes));
+    if (trouves_.Insere(n.grandes, cle.paire)) noeuds_.Ajoute(n);
 }
 
 const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
-    for (const TNoeud& n : noeuds_)
-        if (n.Jeu == jeu) return &n;
+    for (const TNoeud& n : noeuds_.vue())
+        if (n.Jeu() == jeu) return &n;
     return nullptr;
 }
 
-// Kept out of line: it is reached from forty places of Examine, which must
-// stay small.
-[[gnu::noinline]] void TRecherche::AdmetGlissement(const TJeu& jeu, TCoup coup, const PasGlissement& s) {
-    Admet(jeu, courant_.cle ^ s.basculeCle, [&] {
-        TNoeud n{jeu, coup, indiceCourant_, courant_.cle ^ s.basculeCle, courant_.vides ^ s.bascule, courant_.p,
-                 courant_.cle};
-        // The top-left cell moves by one cell in the move's direction.
-        Direction d{};
-        DirectionDeChiffre(coup.c[1], d);
-        const std::size_t i = RangDeLettre(coup.lettre());
-        n.p[i] = static_cast<std::uint8_t>(n.p[i] + DeltaX(d) + kColonnes * DeltaY(d));
-        return n;
-    });
+template <bool Grande>
+inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, unsigned coup, std::uint32_t grandes) {
+    const std::size_t k = coup / 4;
+    const auto& changement = kGlissements.changements[coup][c.p[k]];
+    const std::uint32_t vides = c.vides ^ changement.vides;
+    std::uint32_t numero = c.grandes;
+    if constexpr (Grande) numero = trouves_.Numero(grandes + changement.grandes);
+    TNoeud& n = noeuds_.Libre();
+    n = c;
+    n.vides = vides;
+    n.parent = indice;
+    n.grandes = static_cast<std::uint16_t>(numero);
+    n.p[k] = static_cast<std::uint8_t>(c.p[k] + changement.pas);
+    n.coup = static_cast<std::uint8_t>(coup);
+    noeuds_.Garde(trouves_.Insere(numero, PaireDeVides(vides)));
 }
 
-void TRecherche::Examine() {
-    auto ajoute = [&](const TJeu& jeu, const TJeu&, TCoup coup, const PasGlissement& s) {
-        AdmetGlissement(jeu, coup, s);
-    };
-    const TNoeud& c = courant_;
-    // One generator call per piece, in the generation order, each with its
-    // shape fixed at compile time.
-    [&]<std::size_t... k>(std::index_sequence<k...>) {
-        (CoupsDepuis<PieceDeLettre(kOrdreGeneration[k])->largeur, PieceDeLettre(kOrdreGeneration[k])->hauteur>(
-             kOrdreGeneration[k], c.p[RangDeLettre(kOrdreGeneration[k])], c.Jeu, c.vides, ajoute, sortie_),
-         ...);
-    }(std::make_index_sequence<kNombrePieces>{});
+template <bool Verbeux>
+std::int32_t TRecherche::Parcourt() {
+    while (tete_ < noeuds_.size()) {
+        const auto indice = static_cast<std::int32_t>(tete_);
+        // A copy: admissions may move the records.
+        const TNoeud c = noeuds_[tete_++];
+        if (c.p[kRangCarre] == kCaseSortie) return indice;
+        noeuds_.Prevoit(kCoupsMax);
+        // Every free slide of every piece, bit 4 k + d for the piece of rank
+        // k in kOrdreGeneration and the direction of rank d: the bits in
+        // increasing order are the moves in the generation order.
+        const std::uint64_t vides = std::uint64_t{c.vides} << kAvantFenetre;
+        static_assert(kNombrePieces <= 12);
+        std::uint64_t libres =
+            LibresDuGroupe<0>(c, vides) | LibresDuGroupe<1>(c, vides) << 16 | LibresDuGroupe<2>(c, vides) << 32;
+        // The move that undoes the one that led here meets the parent, seen
+        // already: no need to look it up. Directions pair up as 0-1 and 2-3.
+        const std::uint64_t retour = std::uint64_t{1} << (c.coup ^ 1u);
+        const std::uint32_t grandes = trouves_.Grandes(c.grandes);
+        if constexpr (Verbeux) {
+            const TJeu texte = c.Jeu();
+            for (std::size_t k = 0; k < kNombrePieces; ++k) {
+                const char lettre = kOrdreGeneration[k];
+                const Piece& piece = *PieceDeLettre(lettre);
+                const Case cc = CaseDIndex(c.p[k]);
+                TracePosition(sortie_, lettre, c.p[k] + 1, cc.x, cc.y);
+                for (std::size_t d = 0; d < 4; ++d) {
+                    const std::size_t coup = 4 * k + d;
+                    if ((libres >> coup & 1) == 0) continue;
+                    TraceDirection(sortie_, lettre, kOrdreDirections[d]);
+                    // Every candidate is pictured, new or not.
+                    const PasGlissement& s = kTablePas.Depuis(piece.largeur, piece.hauteur, c.p[k] + 1)[d];
+                    TJeu candidat = texte;
+                    for (int i = 0; i < s.n; ++i) Echange(s.quitte[i] + 1, s.entre[i] + 1, candidat);
+                    sortie_.AfficheJeu(candidat);
+                    if ((retour >> coup & 1) != 0) continue;
+                    if (coup < kCoupsSimples) Admet<false>(c, indice, static_cast<unsigned>(coup), grandes);
+                    else Admet<true>(c, indice, static_cast<unsigned>(coup), grandes);
+                }
+            }
+        } else {
+            // The singles come first in the generation order: their moves
+            // leave the big pieces where they are.
+            libres &= ~retour;
+            for (std::uint64_t m = libres & ((1u << kCoupsSimples) - 1); m != 0; m &= m - 1)
+                Admet<false>(c, indice, static_cast<unsigned>(std::countr_zero(m)), grandes);
+            for (std::uint64_t m = libres >> kCoupsSimples; m != 0; m &= m - 1)
+                Admet<true>(c, indice, kCoupsSimples + static_cast<unsigned>(std::countr_zero(m)), grandes);
+        }
+    }
+    return -1;
 }
 
 std::string TRecherche::Execute() {
@@ -122,47 +309,51 @@ std::string TRecherche::Execute() {
     const auto heure = std::chrono::steady_clock::now();
     sortie_.Ajoute(depart_.vue());
 
-    bool resolu = false;
-    while (tete_ < noeuds_.size()) {
-        indiceCourant_ = static_cast<std::int32_t>(tete_);
-        courant_ = noeuds_[tete_++];
-        if (EstResolu(courant_.Jeu)) {
-            resolu = true;
-            break;
-        }
-        Examine();
-    }
+    const std::int32_t final = sortie_.actif() ? Parcourt<true>() : Parcourt<false>();
 
     std::string compte = "Jeux trouvés:" + std::to_string(JeuxTrouves()) + " a examiner " +
                          std::to_string(JeuxAExaminer());
     sortie_.Ajoute(compte);
-    if (!resolu) {
+    if (final < 0) {
         // Only boards the game cannot reach: the square can never get out.
         sortie_.Ajoute("Aucune solution.");
         return {};
     }
-    sortie_.AfficheJeu(courant_.Jeu);
+    sortie_.AfficheJeu(noeuds_[static_cast<std::size_t>(final)].Jeu());
     sortie_.Ajoute("Solution trouvée en " + std::to_string(Tick() - tick) + " ms.");
     sortie_.Ajoute("Durée de résolution:" + TexteDuree(std::chrono::steady_clock::now() - heure));
-    return RemonteSolution(courant_.Jeu);
+    return Remonte(static_cast<std::size_t>(final));
 }
 
 std::string TRecherche::RemonteSolution(const TJeu& final) {
-    sortie_.Ajoute("Solution:");
-    sortie_.AfficheJeu(final);
-    std::string coups;
     const TNoeud* r = TrouveNoeud(final);
+    if (r == nullptr) {
+        // Not a position of this search: a path of no step.
+        sortie_.Ajoute("Solution:");
+        sortie_.AfficheJeu(final);
+        sortie_.Ajoute("Etape:0");
+        sortie_.Ajoute("");
+        return {};
+    }
+    return Remonte(static_cast<std::size_t>(r - noeuds_.vue().data()));
+}
+
+std::string TRecherche::Remonte(std::size_t i) {
+    sortie_.Ajoute("Solution:");
+    sortie_.AfficheJeu(noeuds_[i].Jeu());
+    std::string coups;
     int n = 0;
     // The start record is the only one without a parent, and its position is
     // the start's: reaching it is reaching JeuDepart.
-    while (r != nullptr && r->parent >= 0) {
+    while (noeuds_[i].parent >= 0) {
         ++n;
-        coups.append(r->Coup.vue());
+        const TCoup coup = noeuds_[i].Coup();
+        coups.append(coup.vue());
         std::string l = "Etape:" + std::to_string(n) + " ";
-        l.append(r->Coup.vue());
+        l.append(coup.vue());
         sortie_.Ajoute(l);
-        r = &noeuds_[static_cast<std::size_t>(r->parent)];
-        sortie_.AfficheJeu(r->Jeu);
+        i = static_cast<std::size_t>(noeuds_[i].parent);
+        sortie_.AfficheJeu(noeuds_[i].Jeu());
     }
     sortie_.Ajoute("Etape:" + std::to_string(n));
     sortie_.Ajoute(coups);

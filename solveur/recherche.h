@@ -4,33 +4,89 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "board/jeu.h"
 #include "board/pieces.h"
 #include "canonique.h"
+#include "coups.h"
 #include "journal.h"
 #include "pas.h"
 
 namespace vorel {
 
-// One admitted position. The parent is held as the index of its record: the
-// parent's text is that record's Jeu. Coup is not set for the start.
-struct TNoeud {
-    TJeu Jeu;
-    TCoup Coup;
-    std::int32_t parent = -1;
-    // Derived from Jeu and carried along from parent to child, so that
-    // examining a position scans none of its cells.
-    std::uint64_t cle = 0;                        // CleCanonique(Jeu)
-    std::uint32_t vides = 0;                      // bit i: cell i is empty
-    std::array<std::uint8_t, kNombrePieces> p{};  // top-left cell of A..J, 1-based
-    std::uint64_t cleParent = 0;                  // the parent's cle; 0 for the start
-};
+// The rank of a letter in kOrdreGeneration, -1 for any other code.
+constexpr int RangDeGeneration(char lettre) {
+    for (std::size_t k = 0; k < kOrdreGeneration.size(); ++k)
+        if (kOrdreGeneration[k] == lettre) return static_cast<int>(k);
+    return -1;
+}
 
-// A record for a position with its derived fields worked out from the text.
+// One admitted position, 24 bytes: the search reads and writes no text. The
+// position is held by the top-left cell of each piece, which keeps the
+// letters (the path needs them) and is all that move generation reads; the
+// text is made from it only for what a reader sees. No default values, so
+// that a block of records is not written twice: NoeudDe makes one.
+struct TNoeud {
+    static constexpr std::uint8_t kAbsente = 0xFF;  // a piece not on the board
+    // Above every move code, and so is its partner (code ^ 1).
+    static constexpr std::uint8_t kSansCoup = 63;
+
+    std::uint32_t vides;    // bit i: cell i (0-based) is empty
+    std::int32_t parent;    // index of the parent's record; -1 for the start
+    std::uint16_t grandes;  // the number of its big pieces' arrangement in the search's EnsembleCles
+    // Top-left cell (0-based) of each piece, in the order of kOrdreGeneration.
+    std::array<std::uint8_t, kNombrePieces> p;
+    // The move that led here: 4 * rank of the piece in kOrdreGeneration +
+    // rank of the direction in kOrdreDirections; kSansCoup for the start.
+    std::uint8_t coup;
+
+    // The position text; every cell no piece covers is empty.
+    TJeu Jeu() const;
+    // The move code; empty for the start.
+    TCoup Coup() const;
+};
+static_assert(sizeof(TNoeud) == 24);
+
+// The record of a position text with its move code, but for grandes, which
+// only the search's set gives; pieces missing from the text are kAbsente.
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup);
+
+// The records of one search in creation order, in one block grown by
+// doubling. The search writes a candidate's record in the free slot past the
+// end before it knows whether the position is new, and keeps it by moving
+// the end: no branch on the answer.
+class ListeNoeuds {
+public:
+    explicit ListeNoeuds(std::size_t capacite)
+        : t_(new TNoeud[capacite < 16 ? 16 : capacite]), capacite_(capacite < 16 ? 16 : capacite) {}
+
+    std::size_t size() const { return n_; }
+    const TNoeud& operator[](std::size_t i) const { return t_[i]; }
+    std::span<const TNoeud> vue() const { return {t_.get(), n_}; }
+
+    // Makes room for at least place records past the end.
+    void Prevoit(std::size_t place) {
+        if (capacite_ - n_ < place) Agrandit(place);
+    }
+    // The free slot past the end; Prevoit(1) first.
+    TNoeud& Libre() { return t_[n_]; }
+    // Keeps the record written in the free slot when garde is true.
+    void Garde(bool garde) { n_ += garde; }
+    void Ajoute(const TNoeud& n) {
+        Prevoit(1);
+        t_[n_++] = n;
+    }
+
+private:
+    void Agrandit(std::size_t place);
+
+    std::unique_ptr<TNoeud[]> t_;
+    std::size_t capacite_;
+    std::size_t n_ = 0;
+};
 
 // The state of one search, from its start record on. The queue of positions
 // to examine is the tail of Noeuds from the cursor on: both grow together and
@@ -46,8 +102,10 @@ public:
     // text is reported as such and not searched.
     std::string Execute();
 
-    // Admission of a successor of the position being examined; the
-    // receiver handed to the move generators.
+    // Admission of a successor of the position last taken from the queue
+    // (the start before Execute), given as a text: pictured in verbose mode,
+    // admitted when its canonical form is new. A text that is not a board of
+    // the piece set, which no slide makes, is never admitted.
     void AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup);
     // The first record whose position is exactly jeu, or nullptr.
     const TNoeud* TrouveNoeud(const TJeu& jeu) const;
@@ -55,28 +113,29 @@ public:
     // move first.
     std::string RemonteSolution(const TJeu& final);
 
-    const std::vector<TNoeud>& Noeuds() const { return noeuds_; }
+    std::span<const TNoeud> Noeuds() const { return noeuds_.vue(); }
     std::size_t JeuxTrouves() const { return trouves_.size(); }
     std::size_t JeuxAExaminer() const { return noeuds_.size() - tete_; }
 
 private:
-    void Examine();
-    // The one way in: pictures the candidate in verbose mode, then appends
-    // the record that fabrique() makes when the canonical form cle is new.
-    template <class Fabrique>
-    void Admet(const TJeu& jeu, std::uint64_t cle, Fabrique&& fabrique);
-    // The successor's record follows from the current one and the slide's
-    // precomputed changes.
-    void AdmetGlissement(const TJeu& jeu, TCoup coup, const PasGlissement& s);
+    // Takes positions off the queue until a solved one, whose index it
+    // returns, or until the queue is empty (-1). The trace is compiled in
+    // only when Verbeux: the quiet search tests nothing for it.
+    template <bool Verbeux>
+    std::int32_t Parcourt();
+    // Admits the successor of the record c, at index indice, by the move
+    // code coup (as TNoeud::coup); grandes is c's arrangement of the big
+    // pieces, which the move changes when Grande.
+    template <bool Grande>
+    void Admet(const TNoeud& c, std::int32_t indice, unsigned coup, std::uint32_t grandes);
+    // The path from the record at index final back to the start.
+    std::string Remonte(std::size_t final);
 
     TJeu depart_;
     SortieSolveur& sortie_;
     EnsembleCles trouves_;
-    std::vector<TNoeud> noeuds_;
+    ListeNoeuds noeuds_;
     std::size_t tete_ = 0;  // front of the queue
-    // The record being examined, copied: admissions may move the records.
-    TNoeud courant_;
-    std::int32_t indiceCourant_ = 0;
 };
 
 }  // namespace vorel

@@ -45,8 +45,30 @@ TEST(Canonique, PiecesDeMemeFormeConfondues) {
     EXPECT_EQ(Canonique("ABBCDEFGHIJ*").vue(), "ABBAAEAGGGG*");
     // C and D exchanged, H and J exchanged: one position.
     const TJeu a = "ABBCABBCDEEFDGHFI**J", b = "ABBDABBDCEEFCGJFI**H";
-    EXPECT_EQ(CleCanonique(a), CleCanonique(b));
-    EXPECT_NE(CleCanonique(a), CleCanonique("ABBCABBCDEEFDGHF*I*J"));
+    EXPECT_EQ(CleDePlateau(a), CleDePlateau(b));
+    EXPECT_NE(CleDePlateau(a), CleDePlateau("ABBCABBCDEEFDGHF*I*J"));  // empty cells elsewhere
+    EXPECT_NE(CleDePlateau(a), CleDePlateau("ABBCABBCDEEFDGHFIJ**"));
+    EXPECT_NE(CleDePlateau(a), CleDePlateau("ABBCABBCDEEF*GH*IDFJ"));  // tall pieces elsewhere
+    EXPECT_EQ(CleDePlateau(a).paire, 18u * 17 / 2 + 17);  // cells 17 and 18
+}
+
+// One key for each canonical text: over every board, no two keys alike, and
+// as many arrangements of the big pieces as there are.
+TEST(Canonique, UneCleParPlateau) {
+    const auto tous = test::TousLesPlateaux();
+    EnsembleCles e;
+    std::size_t paires = 0;
+    for (const std::string& t : tous) {
+        const CleCanonique c = CleDePlateau(t);
+        ASSERT_NE(c.grandes, 0u) << t;
+        ASSERT_LT(c.paire, kPaires) << t;
+        ASSERT_TRUE(e.Insere(c)) << t;
+        paires += c.paire;
+    }
+    EXPECT_EQ(e.size(), tous.size());
+    EXPECT_EQ(e.Arrangements(), 4392u);
+    EXPECT_EQ(e.Arrangements() * 15, tous.size());  // six cells left: 15 pairs of empty ones
+    for (const std::string& t : tous) ASSERT_FALSE(e.Insere(CleDePlateau(t))) << t;
 }
 
 TEST(Canonique, OrdreDeGeneration) {
@@ -68,10 +90,20 @@ TEST(Recherche, OrdreDeGenerationDepartageLesChemins) {
 }
 
 TEST(Canonique, EnsembleQuiGrandit) {
-    EnsembleCles e(16);
-    for (std::uint64_t k = 1; k <= 100000; ++k) ASSERT_TRUE(e.Insere(k * 0x10001)) << k;
-    for (std::uint64_t k = 1; k <= 100000; ++k) ASSERT_FALSE(e.Insere(k * 0x10001)) << k;
-    EXPECT_EQ(e.size(), 100000u);
+    EnsembleCles e;
+    // Numbers in the order met, kept as the table grows past 1,024 slots.
+    for (std::uint32_t k = 1; k <= 20000; ++k) ASSERT_EQ(e.Numero(k * 0x10001u), k - 1) << k;
+    for (std::uint32_t k = 1; k <= 20000; ++k) {
+        ASSERT_EQ(e.Numero(k * 0x10001u), k - 1) << k;
+        ASSERT_EQ(e.Grandes(k - 1), k * 0x10001u) << k;
+    }
+    EXPECT_EQ(e.Arrangements(), 20000u);
+    for (std::uint32_t k = 0; k < 20000; k += 7)
+        for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_TRUE(e.Insere(k, p)) << k << ' ' << p;
+    for (std::uint32_t k = 0; k < 20000; k += 7)
+        for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_FALSE(e.Insere(k, p)) << k << ' ' << p;
+    EXPECT_TRUE(e.Insere(7, 1));  // a pair beside a taken one is free
+    EXPECT_EQ(e.size(), 2858u * 5 + 1);
 }
 
 TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
@@ -84,7 +116,8 @@ TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
     EXPECT_EQ(r.JeuxTrouves(), 2u);
     EXPECT_EQ(j.taille(), 12u);  // both candidates pictured
     EXPECT_EQ(j.ligne(10), "*H*I");
-    EXPECT_EQ(r.Noeuds()[1].Coup, TCoup("I1"));
+    EXPECT_EQ(r.Noeuds()[1].Coup(), TCoup("I1"));
+    EXPECT_EQ(r.Noeuds()[1].Jeu(), TJeu("ABBCABBCDEEFDGHF*I*J"));
     EXPECT_EQ(r.Noeuds()[1].parent, 0);
     EXPECT_EQ(r.Noeuds()[0].parent, -1);
 }
@@ -165,6 +198,86 @@ TEST(Recherche, TexteQuiNEstPasUnPlateau) {
     EXPECT_EQ(SolutionCoups, "");
     ASSERT_EQ(l.size(), 2u);
     EXPECT_TRUE(l[1].starts_with("Position invalide : ")) << l[1];
+}
+
+// The whole log, quiet and verbose, as the first version of the search wrote
+// it, for boards spread over the space (solvable, hopeless, one move from the
+// exit, already solved): FNV-1a of its lines, each followed by a line feed,
+// but for the two timing lines, and their number.
+TEST(Recherche, CommeLaPremiereVersion) {
+    const struct {
+        const char* depart;
+        std::uint64_t empreinte;
+        std::size_t lignes;
+        std::uint64_t empreinteVerbose;
+        std::size_t lignesVerbose;
+    } cas[] = {
+        {"BBEEBBACDFACDFGHIJ**", 0xb292f7551a27ebc6ull, 269, 0x6164d6c189bdfd59ull, 80500},
+        {"BBA*BBAGEECHDFCIDFJ*", 0x1088a16b5dcf9c95ull, 696, 0x53a9dd9136628ac7ull, 606881},
+        {"BBGHBB**IEEACDFACDFJ", 0x444627cf27641fb8ull, 10, 0x27da9fd2eb8a6bb6ull, 5544},
+        {"BBAGBBAHICDFJCDFEE**", 0x16f06cdde95fe138ull, 612, 0x9a23b815b68f9c78ull, 762515},
+        {"BB*GBBAHCDAICDJF*EEF", 0xd28d86155d3fdcc9ull, 528, 0xb0d427dcc2120fceull, 681339},
+        {"ABBGABBHEE*CDF*CDFIJ", 0xe90e16561a5ececfull, 542, 0x4ef96fe70f556a14ull, 56878},
+        {"ABBCABBCDGEEDFHIJF**", 0x9a7de07eefdbeda1ull, 808, 0xedccdefdf8732b15ull, 784179},
+        {"ABB*ABBCGHDCIJDFEE*F", 0x78f73fce0807178full, 647, 0x0f2150b4bdaa529cull, 760587},
+        {"GBBHABBCAD*CFD*IFEEJ", 0x9854141563cb74a2ull, 717, 0x7b712ccf2b3d148bull, 750886},
+        {"EEBBAGBBACDFHCDFIJ**", 0x2f6dd851c55f083eull, 290, 0xf3fd3c07bc11ba52ull, 85178},
+        {"*GBBHIBBEEACDFACDFJ*", 0x25b514d3524ada74ull, 10, 0x77849fc0fe7c99adull, 7782},
+        {"GABBHABB*CEEDC*FDIJF", 0xfaadcf82a8b9e5f8ull, 521, 0xa54d5ba6749f5b64ull, 305954},
+        {"GABBHABBCDIJCDF*EEF*", 0x1e8a413ba44eae19ull, 619, 0x45e60de250834d6dull, 756416},
+        {"ACBBACBB*GDHIFDJ*FEE", 0x1e02394ab42d5650ull, 598, 0xe6bef5b05ffab5ccull, 749212},
+        {"EEGABBCABBCH*DF*IDFJ", 0x4a520e095a280166ull, 10, 0x695926d1739dae4eull, 726},
+        {"GHIJBBEEBB*ACDFACDF*", 0x9c0032e85c6f5df1ull, 801, 0x02c4025c397632dcull, 505546},
+        {"EE*GABBCABBCHDFIJDF*", 0x59ddcd1777691619ull, 381, 0xba759c7e0b785dbbull, 94061},
+        {"AGEEABBHCBBDC*FD*IFJ", 0x5dc0f94b6f5469c6ull, 10, 0x6e8a843d9fa5ade3ull, 698},
+        {"EEGHIABBCABBCDFJ*DF*", 0x1877fe0259d9dd18ull, 10, 0xfed4bea250514362ull, 168},
+        {"*AEEGABBHIBBCJDFC*DF", 0x3f901e3f625af997ull, 206, 0x5d0b678f7743a825ull, 55733},
+        {"GAH*CABBCDBBFD*IFJEE", 0x2817e09c03beb4ecull, 10, 0xf5d64586295ca654ull, 106},
+        {"ACGHACIJBB*DBBFDEEF*", 0xea746ced6cefcbb2ull, 353, 0x51ed8dcc397e8eb4ull, 226821},
+        {"AC*DACGDBBFHBBFIJ*EE", 0x3f5e4d423b31df37ull, 584, 0x50a5e6ca8d6100b5ull, 453180},
+        {"GACH*ACDFBBDFBB*EEIJ", 0x18ac28334dc697b6ull, 10, 0xf9a1c3bbf2da31ebull, 998},
+        {"AGCHAICDFBBDFBBJ**EE", 0x762143ce33840231ull, 395, 0xee8127476b2995f2ull, 180061},
+        {"*ACDGACDEEBBHFBBIFJ*", 0xbc5a91458ebd74e6ull, 10, 0x203b7ebebc284f9cull, 106},
+        {"AGH*AC*IJCBBDFBBDFEE", 0x57792a04cc67cc11ull, 10, 0x99722c1abb1df9e2ull, 1280},
+        {"EEGHACIJAC*DBBFDBBF*", 0x2ce31bb49e694ad6ull, 59, 0x6fed1fe97ff7c71cull, 1427},
+        {"A*EEACGHICJDBBFDBBF*", 0x27fc824cdffa5d22ull, 59, 0x664e794da2f30986ull, 2117},
+        {"AGCDAHCDEE**BBFIBBFJ", 0x6bc0940ea9b3f52dull, 66, 0xd4616846a4b365dcull, 2460},
+        {"GHIACJ*ACEE*BBDFBBDF", 0xe7190d77db5d7505ull, 87, 0x7089d1b9eeeedc57ull, 6013},
+        {"*GACHIACJ*DFBBDFBBEE", 0xbce6b18b3c4c8f7bull, 325, 0xfb8e912cffad065aull, 90490},
+        {"AEEGACDH*CD*IBBFJBBF", 0xcbf29ce484222325ull, 0, 0xcbf29ce484222325ull, 0},
+        {"GAEEHAICDJ*CDBBF*BBF", 0xcbf29ce484222325ull, 0, 0xcbf29ce484222325ull, 0},
+        {"*AGHIAJCEE*CDBBFDBBF", 0xcbf29ce484222325ull, 0, 0xcbf29ce484222325ull, 0},
+        {"AGH*AC*IJCEEDBBFDBBF", 0xcbf29ce484222325ull, 0, 0xcbf29ce484222325ull, 0},
+        {"AEECAGHCDFIJDFBB**BB", 0xfb677d0125fc5ac0ull, 73, 0xead21ee8c12038beull, 2432},
+        {"*AEEGACDFHCDFIBBJ*BB", 0x4178dc478363477cull, 52, 0x9be6ac2e16873596ull, 884},
+        {"GHAC**ACEEIJDFBBDFBB", 0x80869b582eb9626bull, 129, 0x29794474b1b28eafull, 7059},
+        {"GAHCIAJCDFEEDFBB**BB", 0xbe4cd2fae45eb31dull, 73, 0x86df4b3b11e24d4aull, 2443},
+        {"*GHAICDAFCDJF*BBEEBB", 0x10554b8293d26033ull, 388, 0x93f8009edacd0161ull, 145321},
+        {"ABBCABBCDEEFDGHFI**J", 0xde9373c56c0cd4d1ull, 836, 0x736a8865b96c8a1dull, 787595},
+        {"CAFDCAFDEEIHG*BBJ*BB", 0x3a4b8b09e57dfec9ull, 31, 0xbb0c73491d4e1bfdull, 138},
+        {"CAFDCAFDEEIHGBB*JBB*", 0xcbf29ce484222325ull, 0, 0xcbf29ce484222325ull, 0},
+    };
+    auto empreinte = [](const JournalMemoire& j, std::size_t& lignes) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        lignes = 0;
+        for (std::size_t i = 0; i < j.taille(); ++i) {
+            const std::string_view l = j.ligne(i);
+            if (l.starts_with("Solution trouvée en ") || l.starts_with("Durée de résolution:")) continue;
+            ++lignes;
+            for (char c : l) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+            h = (h ^ '\n') * 0x100000001b3ull;
+        }
+        return h;
+    };
+    for (const auto& c : cas)
+        for (bool verbose : {false, true}) {
+            Solveur s;
+            s.Cherche(c.depart, verbose);
+            std::size_t lignes = 0;
+            const std::uint64_t h = empreinte(s.journal, lignes);
+            EXPECT_EQ(lignes, verbose ? c.lignesVerbose : c.lignes) << c.depart << (verbose ? " verbose" : "");
+            EXPECT_EQ(h, verbose ? c.empreinteVerbose : c.empreinte) << c.depart << (verbose ? " verbose" : "");
+        }
 }
 
 // Every board: the number from which the square can never get out, and for
