@@ -67,8 +67,11 @@ var Page = (function () {
       // keyboard while the mouse answers the prompt.
       if (!e.target.closest('button, textarea, input')) e.preventDefault();
       if (e.target !== vorel && e.target !== plateau) return;  // controls keep their own clicks
+      // Back to the window's own pixels, whatever its scale on the screen:
+      // the prompt's bands are counted in them.
       const r = vorel.getBoundingClientRect();
-      pousse(E.souris, Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top));
+      const echelle = r.width / vorel.offsetWidth;
+      pousse(E.souris, Math.floor((e.clientX - r.left) / echelle), Math.floor((e.clientY - r.top) / echelle));
     });
     // A right click on the free area is a click like any other, not a menu.
     vorel.addEventListener('contextmenu', (e) => {
@@ -199,15 +202,15 @@ var Page = (function () {
     },
     cede() {
       ecrit();
-      if (!etiquetteChangee) return new Promise((fin) => setTimeout(fin, 0));
+      if (!etiquetteChangee) return tache();
       etiquetteChangee = false;
       // After the next frame; a hidden tab paints none, hence the bound.
       return new Promise((fin) => {
         const t = setTimeout(fin, 100);
-        requestAnimationFrame(() => setTimeout(() => {
+        requestAnimationFrame(() => tache().then(() => {
           clearTimeout(t);
           fin();
-        }, 0));
+        }));
       });
     },
     pause(ms) {
