@@ -56,6 +56,15 @@ var Page = (function () {
   }
 
   let mesures = [];
+  // A task of its own, after those the browser already has (input, paint),
+  // without the minimum delay that setTimeout(0) gets once nested.
+  const canal = new MessageChannel();
+  const suites = [];
+  canal.port1.onmessage = () => suites.shift()();
+  const tache = () => new Promise((fin) => {
+    suites.push(fin);
+    canal.port2.postMessage(null);
+  });
   // A label shown or hidden since the last yield: the yield waits for it to
   // be painted, as "Patience..." must be before the search holds the page.
   let etiquetteChangee = false;
@@ -235,3 +244,31 @@ var Page = (function () {
   };
 })();
 window.Vorel = { mesure: (n) => Page.mesure(n) };
+
+// The game's WebAssembly, compiled while it downloads; if it cannot be had or
+// run, one sentence says so in place of the board.
+Module.instantiateWasm = (imports, recoit) => {
+  const charge = async () => {
+    const r = await fetch('vorel.wasm', { credentials: 'same-origin' });
+    if (!r.ok) throw new Error(`vorel.wasm: HTTP ${r.status}`);
+    try {
+      return await WebAssembly.instantiateStreaming(r.clone(), imports);
+    } catch {
+      // A server that does not say application/wasm.
+      return WebAssembly.instantiate(await r.arrayBuffer(), imports);
+    }
+  };
+  charge().then((r) => recoit(r.instance), () => {
+    document.getElementById('vorel').hidden = true;
+    document.getElementById('panne-chargement').hidden = false;
+  });
+  return {};
+};
+
+// After one visit the site's files are kept by the service worker: the page
+// then loads and plays without the network.
+if ('serviceWorker' in navigator) {
+  const inscrit = () => navigator.serviceWorker.register('hors_ligne.js').catch(() => {});
+  if (document.readyState === 'complete') inscrit();
+  else window.addEventListener('load', inscrit);
+}

@@ -10,9 +10,14 @@ const { creeServeur } = require('../serveur.js');
 const SITE = path.resolve(process.env.VOREL_SITE || path.join(__dirname, '..', '..', 'build-web', 'site'));
 const CHROMIUM = process.env.VOREL_CHROMIUM || '/usr/bin/chromium';
 
-// Opens the page; resolves once the game waits for the player. erreurs
-// collects everything the page reports as wrong.
-async function ouvre() {
+// The width at which the window is shown 1:1: its 571 pixels, the frame's
+// border and the page's side padding.
+const LARGEUR_1_1 = 571 + 2 + 2 * 12;
+
+// Opens the page in a screen of that width unless told (ecran: puppeteer's
+// viewport); resolves once the game waits for the player. erreurs collects
+// everything the page reports as wrong.
+async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 } } = {}) {
   const serveur = creeServeur(SITE);
   await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
   const url = `http://127.0.0.1:${serveur.address().port}/`;
@@ -27,7 +32,7 @@ async function ouvre() {
     ],
   });
   const page = await navigateur.newPage();
-  await page.setViewport({ width: 640, height: 420 });
+  await page.setViewport(ecran);
   const erreurs = [];
   page.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warn') erreurs.push(`console.${m.type()}: ${m.text()}`);
@@ -51,7 +56,7 @@ async function ouvre() {
     });
     fs.rmSync(profil, { recursive: true, force: true });
   };
-  return { page, url, erreurs, externes, ferme };
+  return { page, url, erreurs, externes, ferme, navigateur, serveur };
 }
 
-module.exports = { ouvre, SITE };
+module.exports = { ouvre, SITE, CHROMIUM, LARGEUR_1_1 };
