@@ -69,18 +69,50 @@ var Page = (function () {
   // be painted, as "Patience..." must be before the search holds the page.
   let etiquetteChangee = false;
 
+  // A point of the screen in the window's own pixels, whatever its scale on
+  // the screen: the prompt's bands are counted in them.
+  function enPixels(x, y) {
+    const r = vorel.getBoundingClientRect();
+    const echelle = r.width / vorel.offsetWidth;
+    return [Math.floor((x - r.left) / echelle), Math.floor((y - r.top) / echelle)];
+  }
+  const libre = (e) => e === vorel || e === plateau;
+  // Whether the window's pixel (x, y) is on its free area: no piece, label,
+  // button or text box there, as the layout places them.
+  function surLibre(x, y) {
+    const dans = (e, dx, dy) => x >= dx + e.offsetLeft && x < dx + e.offsetLeft + e.offsetWidth
+      && y >= dy + e.offsetTop && y < dy + e.offsetTop + e.offsetHeight;
+    return x >= 0 && y >= 0 && x < vorel.offsetWidth && y < vorel.offsetHeight
+      && !pions.some((p) => dans(p, plateau.offsetLeft, plateau.offsetTop))
+      && ![...vorel.querySelectorAll('.etiquette, button, textarea')].some((e) => dans(e, 0, 0));
+  }
+
   function ecoute() {
     vorel.addEventListener('mousedown', (e) => {
       // A click on the window's free area, its labels or the board leaves
       // the focus where it is, as on the desktop: the board keeps the
       // keyboard while the mouse answers the prompt.
       if (!e.target.closest('button, textarea, input')) e.preventDefault();
-      if (e.target !== vorel && e.target !== plateau) return;  // controls keep their own clicks
-      // Back to the window's own pixels, whatever its scale on the screen:
-      // the prompt's bands are counted in them.
-      const r = vorel.getBoundingClientRect();
-      const echelle = r.width / vorel.offsetWidth;
-      pousse(E.souris, Math.floor((e.clientX - r.left) / echelle), Math.floor((e.clientY - r.top) / echelle));
+      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY));  // controls keep their own clicks
+    });
+    // A finger on the free area is taken where it touched, as a mouse
+    // would be: the browser would move a tap near a piece onto the piece,
+    // and the cell the prompt asks for would be missed. Such a tap is the
+    // window's mouse-down, and the mouse events and click the browser would
+    // make of it are dropped; a finger that scrolls the page is no tap. On a
+    // piece or a control, a tap is the browser's click.
+    let doigt = null;
+    vorel.addEventListener('pointerdown', (e) => {
+      if (e.pointerType !== 'touch' || !e.isPrimary) return;
+      const p = enPixels(e.clientX, e.clientY);
+      doigt = surLibre(...p) ? p : null;
+    });
+    vorel.addEventListener('pointercancel', () => { doigt = null; });
+    vorel.addEventListener('touchend', (e) => {
+      if (!doigt) return;
+      e.preventDefault();
+      pousse(E.souris, ...doigt);
+      doigt = null;
     });
     // A right click on the free area is a click like any other, not a menu.
     vorel.addEventListener('contextmenu', (e) => {
