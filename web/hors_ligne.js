@@ -13,7 +13,8 @@ const RACINE = new URL('./', self.location).href;
 // files of another build make the install fail, to be tried again later.
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(Object.entries(FICHIERS).map(
-    ([nom, integrity]) => new Request(nom, { cache: 'reload', integrity })))));
+    ([nom, integrity]) => new Request(nom, { cache: 'reload', integrity }))))
+    .catch((erreur) => caches.delete(CACHE).then(() => { throw erreur; })));
 });
 
 // A new build waits until no page uses the old one (no skipWaiting): a page

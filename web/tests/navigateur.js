@@ -14,11 +14,30 @@ const CHROMIUM = process.env.VOREL_CHROMIUM || '/usr/bin/chromium';
 // border and the page's side padding.
 const LARGEUR_1_1 = 571 + 2 + 2 * 12;
 
-// Opens the page in a screen of that width unless told (ecran: puppeteer's
-// viewport); resolves once the game waits for the player. erreurs collects
-// everything the page reports as wrong.
-async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 } } = {}) {
-  const serveur = creeServeur(SITE);
+// What a page reports as wrong (erreurs) and what it asks of other sites
+// than url (externes).
+function surveille(page, url) {
+  const erreurs = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warn') erreurs.push(`console.${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => erreurs.push(`pageerror: ${e.message}`));
+  page.on('requestfailed', (r) => erreurs.push(`requestfailed: ${r.url()}`));
+  page.on('response', (r) => {
+    if (r.status() >= 400) erreurs.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+  const externes = [];
+  page.on('request', (r) => {
+    if (!r.url().startsWith(url) && !r.url().startsWith('data:')) externes.push(r.url());
+  });
+  return { erreurs, externes };
+}
+
+// Opens the site (default: the built one) in a screen of that width unless
+// told (ecran: puppeteer's viewport); resolves once the game waits for the
+// player. erreurs collects everything the page reports as wrong.
+async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE } = {}) {
+  const serveur = creeServeur(site);
   await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
   const url = `http://127.0.0.1:${serveur.address().port}/`;
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-chromium-'));
@@ -33,19 +52,7 @@ async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 } } = {}) {
   });
   const page = await navigateur.newPage();
   await page.setViewport(ecran);
-  const erreurs = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error' || m.type() === 'warn') erreurs.push(`console.${m.type()}: ${m.text()}`);
-  });
-  page.on('pageerror', (e) => erreurs.push(`pageerror: ${e.message}`));
-  page.on('requestfailed', (r) => erreurs.push(`requestfailed: ${r.url()}`));
-  page.on('response', (r) => {
-    if (r.status() >= 400) erreurs.push(`HTTP ${r.status()}: ${r.url()}`);
-  });
-  const externes = [];
-  page.on('request', (r) => {
-    if (!r.url().startsWith(url) && !r.url().startsWith('data:')) externes.push(r.url());
-  });
+  const { erreurs, externes } = surveille(page, url);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('html[data-pret="1"]');
   const ferme = async () => {
@@ -59,4 +66,4 @@ async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 } } = {}) {
   return { page, url, erreurs, externes, ferme, navigateur, serveur };
 }
 
-module.exports = { ouvre, SITE, CHROMIUM, LARGEUR_1_1 };
+module.exports = { ouvre, surveille, SITE, CHROMIUM, LARGEUR_1_1 };
