@@ -12,7 +12,6 @@ const path = require('node:path');
 const { ouvre, surveille, SITE } = require('./navigateur.js');
 
 const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
-const MODELE = path.join(__dirname, '..', 'hors_ligne.js');
 // The files the service worker keeps, as the build lists them.
 const GARDES = ['index.html', 'vorel.css', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
   'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm'];
@@ -31,10 +30,17 @@ function copieSite() {
   for (const f of fs.readdirSync(SITE)) fs.copyFileSync(path.join(SITE, f), path.join(d, f));
   return d;
 }
-// Writes the site's service worker for the files as they are now.
+// Writes the site's service worker again, as the build would for the files
+// as they are now: the built worker, its version and digests taken out.
 function versionne(dossier, fichiers = GARDES.map((f) => path.join(dossier, f))) {
-  execFileSync(process.execPath, [VERSION_SITE, MODELE, path.join(dossier, 'hors_ligne.js'), ...fichiers]);
-  return fs.readFileSync(path.join(dossier, 'hors_ligne.js'), 'utf8').match(/^const VERSION = '([0-9a-f]{16})';$/m)[1];
+  const travailleur = path.join(dossier, 'hors_ligne.js');
+  const modele = path.join(dossier, 'modele.js');
+  const bloc = /^const VERSION = '[0-9a-f]{16}';\nconst FICHIERS = \{[^}]*\};\n/m;
+  assert.match(fs.readFileSync(travailleur, 'utf8'), bloc);
+  fs.writeFileSync(modele, fs.readFileSync(travailleur, 'utf8').replace(bloc, '// @SITE@\n'));
+  execFileSync(process.execPath, [VERSION_SITE, modele, travailleur, ...fichiers]);
+  fs.rmSync(modele);
+  return fs.readFileSync(travailleur, 'utf8').match(/^const VERSION = '([0-9a-f]{16})';$/m)[1];
 }
 const controlee = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
 const cachesDe = (page) => page.evaluate(async () => {
@@ -174,12 +180,12 @@ test('a new worker whose files are not all of its build yet does not install', {
     await controlee(page);
     const avant = await cachesDe(page);
     // The worker of a build where vorel.wasm changed, served before that wasm.
-    const wasm = path.join(d, 'vorel.wasm');
-    const nouveau = path.join(os.tmpdir(), `vorel-${process.pid}.wasm`);
-    fs.copyFileSync(wasm, nouveau);
+    const ailleurs = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-build-'));
+    const nouveau = path.join(ailleurs, 'vorel.wasm');
+    fs.copyFileSync(path.join(d, 'vorel.wasm'), nouveau);
     fs.appendFileSync(nouveau, Buffer.from([0]));
     versionne(d, GARDES.map((f) => (f === 'vorel.wasm' ? nouveau : path.join(d, f))));
-    fs.rmSync(nouveau);
+    fs.rmSync(ailleurs, { recursive: true });
     assert.equal(await miseAJour(page), 'redundant');
     assert.deepEqual(await cachesDe(page), avant);
     await page.reload({ waitUntil: 'load' });
