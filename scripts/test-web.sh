@@ -12,4 +12,4 @@ command -v npm > /dev/null || bash "$racine/scripts/deps.sh" npm
 cd "$racine/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
 VOREL_SITE="$racine/build-web/site" VOREL_SOLVEUR="$racine/build-web-natif/vorel-solveur" \
-  node --test serveur.test.js vorel.test.js ecrans.test.js hors_ligne.test.js
+  node --test serveur.test.js vorel.test.js ecrans.test.js hors_ligne.test.js phare.test.js
