@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds the page and the native vorel-solveur it is
 # compared with, installs the site into build-web/site/ and plays it in
-# headless Chromium; tests the static server it is served by.
+# headless Chromium, on a computer's screen and on phones, online and
+# offline; runs Lighthouse on it; tests the static server it is served by.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/scripts/build-web.sh" "$racine/build-web"
