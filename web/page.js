@@ -261,6 +261,7 @@ var Page = (function () {
     },
     pret() {
       document.documentElement.dataset.pret = '1';
+      gardeHorsLigne();
     },
     // The home search timed in the page, n times: {ms: [...], coups}.
     mesure(n) {
@@ -278,7 +279,10 @@ var Page = (function () {
 window.Vorel = { mesure: (n) => Page.mesure(n) };
 
 // The game's WebAssembly, compiled while it downloads; if it cannot be had or
-// run, one sentence says so in place of the board.
+// run, one sentence says so in place of the board. The game starts in a task
+// of its own once the module is instantiated: two shorter tasks hold the
+// page less than a long one.
+addRunDependency('page');
 Module.instantiateWasm = (imports, recoit) => {
   const charge = async () => {
     const r = await fetch('vorel.wasm', { credentials: 'same-origin' });
@@ -290,7 +294,10 @@ Module.instantiateWasm = (imports, recoit) => {
       return WebAssembly.instantiate(await r.arrayBuffer(), imports);
     }
   };
-  charge().then((r) => recoit(r.instance), () => {
+  charge().then((r) => {
+    recoit(r.instance);
+    setTimeout(() => removeRunDependency('page'), 0);
+  }, () => {
     document.getElementById('vorel').hidden = true;
     document.getElementById('panne-chargement').hidden = false;
   });
@@ -298,9 +305,14 @@ Module.instantiateWasm = (imports, recoit) => {
 };
 
 // After one visit the site's files are kept by the service worker: the page
-// then loads and plays without the network.
-if ('serviceWorker' in navigator) {
+// then loads and plays without the network. Its download waits until the
+// game is ready and the browser idle: the page's start needs the network and
+// the processor more.
+function gardeHorsLigne() {
+  if (!('serviceWorker' in navigator)) return;
   const inscrit = () => navigator.serviceWorker.register('hors_ligne.js').catch(() => {});
-  if (document.readyState === 'complete') inscrit();
-  else window.addEventListener('load', inscrit);
+  const auRepos = () => (window.requestIdleCallback ? requestIdleCallback(inscrit, { timeout: 3000 })
+    : setTimeout(inscrit, 500));
+  if (document.readyState === 'complete') auRepos();
+  else window.addEventListener('load', auRepos, { once: true });
 }
