@@ -9,11 +9,12 @@
 const CACHE = `vorel-${VERSION}`;
 const RACINE = new URL('./', self.location).href;
 
-// Every file or none, each checked against its digest, past the HTTP cache:
-// files of another build make the install fail, to be tried again later.
+// Every file or none, each checked against its digest (the HTTP cache asked
+// to revalidate): files of another build make the install fail, to be tried
+// again later.
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(Object.entries(FICHIERS).map(
-    ([nom, integrity]) => new Request(nom, { cache: 'reload', integrity }))))
+    ([nom, integrity]) => new Request(nom, { cache: 'no-cache', integrity }))))
     .catch((erreur) => caches.delete(CACHE).then(() => { throw erreur; })));
 });
 
