@@ -15,8 +15,9 @@ const { SITE, CHROMIUM } = require('./navigateur.js');
 
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
 // Performance is timed on a machine that may be busy: its median over a few
-// runs, each from empty storage; the other scores do not vary.
-const PASSES = 3;
+// runs, each from empty storage, after one that warms the new browser up (a
+// player's is not new); the other scores do not vary.
+const PASSES = 5;
 
 const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
@@ -37,7 +38,7 @@ test('Lighthouse 12.2.3, mobile: performance at least 0.95, accessibility, best 
     try {
       const port = Number(new URL(navigateur.wsEndpoint()).port);
       const scores = [];
-      for (let k = 0; k < PASSES; k++) {
+      for (let k = -1; k < PASSES; k++) {
         const { lhr } = await lighthouse(url, { port, logLevel: 'error', onlyCategories: CATEGORIES });
         assert.equal(lhr.lighthouseVersion, '12.2.3');
         assert.equal(lhr.configSettings.formFactor, 'mobile');
@@ -47,9 +48,10 @@ test('Lighthouse 12.2.3, mobile: performance at least 0.95, accessibility, best 
         const manques = Object.values(lhr.audits)
           .filter((a) => a.score !== null && a.score < 1 && !['informative', 'manual'].includes(a.scoreDisplayMode))
           .map((a) => `${a.id} ${a.score}${a.displayValue ? ` (${a.displayValue})` : ''}`);
-        t.diagnostic(`run ${k + 1}: ${JSON.stringify(s)}; below 1: ${manques.join(', ') || 'none'}`);
+        t.diagnostic(`${k < 0 ? 'warm-up' : `run ${k + 1}`}: ${JSON.stringify(s)}, host benchmark ${Math.round(lhr.environment.benchmarkIndex)}; `
+          + `below 1: ${manques.join(', ') || 'none'}`);
         for (const c of CATEGORIES.slice(1)) assert.equal(s[c], 1, `${c}: ${manques.join(', ')}`);
-        scores.push(s.performance);
+        if (k >= 0) scores.push(s.performance);
       }
       assert.ok(mediane(scores) >= 0.95, `performance ${scores.join(', ')}`);
     } finally {
