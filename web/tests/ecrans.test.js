@@ -206,13 +206,13 @@ async function reponse(attendu, nom) {
   assert.deepEqual(await position('I'), attendu, nom);
 }
 
-test('the prompt\'s bands stay exact when the window is scaled up, to the design pixel', async () => {
+test('the prompt\'s bands stay exact when the window is scaled up, to the pixel', async () => {
   await ecran({ width: 1280, height: 1024 });
   const f = await fenetre();
   assert.ok(f.echelle > 2, `scale ${f.echelle}`);
   for (const [x, y, attendu] of BANDES) {
     await invite();
-    // The middle of the design pixel, as the screen shows it.
+    // The middle of the window's pixel, as the screen shows it.
     await page.mouse.click(f.left + (x + 0.5) * f.echelle, f.top + (y + 0.5) * f.echelle);
     await reponse(attendu, `(${x}, ${y})`);
   }
@@ -221,7 +221,7 @@ test('the prompt\'s bands stay exact when the window is scaled up, to the design
 test('the prompt\'s bands by touch on a phone: a tap just inside a band, and just outside', async () => {
   await ecran(TELEPHONE);
   const f = await fenetre();
-  // A tap lands on a whole CSS pixel: the design pixel it stands for.
+  // A tap lands on a whole CSS pixel: the window's pixel it stands for.
   const pixel = (css, origine) => Math.floor((css - origine) / f.echelle);
   const y = Math.round(f.top + 275 * f.echelle);
   // For each bound of the right and left bands, the first tap inside and,
@@ -243,7 +243,7 @@ test('the prompt\'s bands by touch on a phone: a tap just inside a band, and jus
   for (const [c, x, attendu] of cas) {
     await invite();
     await page.touchscreen.tap(c, y);
-    await reponse(attendu, `tap at ${c} px, design pixel ${x}`);
+    await reponse(attendu, `tap at ${c} px, window pixel ${x}`);
   }
 });
 
