@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds the page and the native vorel-solveur it is
 # compared with, installs the site into build-web/site/ and plays it in
-# headless Chromium; tests the static server it is served by.
+# headless Chromium, on a computer's screen and on phones, online and
+# offline; runs Lighthouse on it; tests the static server it is served by.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/scripts/build-web.sh" "$racine/build-web"
@@ -11,5 +12,6 @@ bash "$racine/scripts/build.sh" "$racine/build-web-natif" -DVOREL_UI=OFF -DVOREL
 command -v npm > /dev/null || bash "$racine/scripts/deps.sh" npm
 cd "$racine/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
+# One file at a time: Lighthouse times the page on an otherwise idle browser.
 VOREL_SITE="$racine/build-web/site" VOREL_SOLVEUR="$racine/build-web-natif/vorel-solveur" \
-  node --test serveur.test.js vorel.test.js
+  node --test --test-concurrency=1 serveur.test.js vorel.test.js ecrans.test.js hors_ligne.test.js phare.test.js

@@ -56,9 +56,36 @@ var Page = (function () {
   }
 
   let mesures = [];
+  // A task of its own, after those the browser already has (input, paint),
+  // without the minimum delay that setTimeout(0) gets once nested.
+  const canal = new MessageChannel();
+  const suites = [];
+  canal.port1.onmessage = () => suites.shift()();
+  const tache = () => new Promise((fin) => {
+    suites.push(fin);
+    canal.port2.postMessage(null);
+  });
   // A label shown or hidden since the last yield: the yield waits for it to
   // be painted, as "Patience..." must be before the search holds the page.
   let etiquetteChangee = false;
+
+  // A point of the screen in the window's own pixels, whatever its scale on
+  // the screen: the prompt's bands are counted in them.
+  function enPixels(x, y) {
+    const r = vorel.getBoundingClientRect();
+    const echelle = r.width / vorel.offsetWidth;
+    return [Math.floor((x - r.left) / echelle), Math.floor((y - r.top) / echelle)];
+  }
+  const libre = (e) => e === vorel || e === plateau;
+  // Whether the window's pixel (x, y) is on its free area: no piece, label,
+  // button or text box there, as the layout places them.
+  function surLibre(x, y) {
+    const dans = (e, dx, dy) => x >= dx + e.offsetLeft && x < dx + e.offsetLeft + e.offsetWidth
+      && y >= dy + e.offsetTop && y < dy + e.offsetTop + e.offsetHeight;
+    return x >= 0 && y >= 0 && x < vorel.offsetWidth && y < vorel.offsetHeight
+      && !pions.some((p) => dans(p, plateau.offsetLeft, plateau.offsetTop))
+      && ![...vorel.querySelectorAll('.etiquette, button, textarea')].some((e) => dans(e, 0, 0));
+  }
 
   function ecoute() {
     vorel.addEventListener('mousedown', (e) => {
@@ -66,9 +93,26 @@ var Page = (function () {
       // the focus where it is, as on the desktop: the board keeps the
       // keyboard while the mouse answers the prompt.
       if (!e.target.closest('button, textarea, input')) e.preventDefault();
-      if (e.target !== vorel && e.target !== plateau) return;  // controls keep their own clicks
-      const r = vorel.getBoundingClientRect();
-      pousse(E.souris, Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top));
+      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY));  // controls keep their own clicks
+    });
+    // A finger on the free area is taken where it touched, as a mouse
+    // would be: the browser would move a tap near a piece onto the piece,
+    // and the cell the prompt asks for would be missed. Such a tap is the
+    // window's mouse-down, and the mouse events and click the browser would
+    // make of it are dropped; a finger that scrolls the page is no tap. On a
+    // piece or a control, a tap is the browser's click.
+    let doigt = null;
+    vorel.addEventListener('pointerdown', (e) => {
+      if (e.pointerType !== 'touch' || !e.isPrimary) return;
+      const p = enPixels(e.clientX, e.clientY);
+      doigt = surLibre(...p) ? p : null;
+    });
+    vorel.addEventListener('pointercancel', () => { doigt = null; });
+    vorel.addEventListener('touchend', (e) => {
+      if (!doigt) return;
+      e.preventDefault();
+      pousse(E.souris, ...doigt);
+      doigt = null;
     });
     // A right click on the free area is a click like any other, not a menu.
     vorel.addEventListener('contextmenu', (e) => {
@@ -199,15 +243,15 @@ var Page = (function () {
     },
     cede() {
       ecrit();
-      if (!etiquetteChangee) return new Promise((fin) => setTimeout(fin, 0));
+      if (!etiquetteChangee) return tache();
       etiquetteChangee = false;
       // After the next frame; a hidden tab paints none, hence the bound.
       return new Promise((fin) => {
         const t = setTimeout(fin, 100);
-        requestAnimationFrame(() => setTimeout(() => {
+        requestAnimationFrame(() => tache().then(() => {
           clearTimeout(t);
           fin();
-        }, 0));
+        }));
       });
     },
     pause(ms) {
@@ -217,6 +261,7 @@ var Page = (function () {
     },
     pret() {
       document.documentElement.dataset.pret = '1';
+      gardeHorsLigne();
     },
     // The home search timed in the page, n times: {ms: [...], coups}.
     mesure(n) {
@@ -232,3 +277,42 @@ var Page = (function () {
   };
 })();
 window.Vorel = { mesure: (n) => Page.mesure(n) };
+
+// The game's WebAssembly, compiled while it downloads; if it cannot be had or
+// run, one sentence says so in place of the board. The game starts in a task
+// of its own once the module is instantiated: two shorter tasks hold the
+// page less than a long one.
+addRunDependency('page');
+Module.instantiateWasm = (imports, recoit) => {
+  const charge = async () => {
+    const r = await fetch('vorel.wasm', { credentials: 'same-origin' });
+    if (!r.ok) throw new Error(`vorel.wasm: HTTP ${r.status}`);
+    try {
+      return await WebAssembly.instantiateStreaming(r.clone(), imports);
+    } catch {
+      // A server that does not say application/wasm.
+      return WebAssembly.instantiate(await r.arrayBuffer(), imports);
+    }
+  };
+  charge().then((r) => {
+    recoit(r.instance);
+    setTimeout(() => removeRunDependency('page'), 0);
+  }, () => {
+    document.getElementById('vorel').hidden = true;
+    document.getElementById('panne-chargement').hidden = false;
+  });
+  return {};
+};
+
+// After one visit the site's files are kept by the service worker: the page
+// then loads and plays without the network. Its download waits until the
+// game is ready and the browser idle: the page's start needs the network and
+// the processor more.
+function gardeHorsLigne() {
+  if (!('serviceWorker' in navigator)) return;
+  const inscrit = () => navigator.serviceWorker.register('hors_ligne.js').catch(() => {});
+  const auRepos = () => (window.requestIdleCallback ? requestIdleCallback(inscrit, { timeout: 3000 })
+    : setTimeout(inscrit, 500));
+  if (document.readyState === 'complete') auRepos();
+  else window.addEventListener('load', auRepos, { once: true });
+}

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Measures the page: the home search timed inside the page (as the native
-// benchmark BM_RechercheMuette runs it) and the duration of a slide.
-// node web/tests/mesure.js [runs]   (the site installed in build-web/site/)
+// benchmark BM_RechercheMuette runs it), the duration of a slide, and
+// "Solveur" from home to the exit, search and playback (as the desktop's
+// BM_LectureDepuisLeDepart runs it).
+// node web/tests/mesure.js [runs] [playbacks]   (the site installed in build-web/site/)
 'use strict';
 const { ouvre } = require('./navigateur.js');
 
@@ -12,6 +14,7 @@ const mediane = (v) => {
 
 (async () => {
   const fois = Number(process.argv[2] || 31);
+  const lectures = Number(process.argv[3] || 3);
   const o = await ouvre();
   try {
     const { page } = o;
@@ -54,6 +57,25 @@ const mediane = (v) => {
     const t = durees.map(([x]) => x);
     console.log(`glissement : médiane ${mediane(t).toFixed(0)} ms pour 50 pas, ` +
       `${mediane(durees.map(([, n]) => n))} images peintes`);
+
+    // From the click on "Solveur" to the hint shown again, the square out.
+    const s = [];
+    for (let k = 0; k < lectures; k++) {
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('html[data-pret="1"]');
+      await page.evaluate(() => {
+        const lj = document.getElementById('lbljeu');
+        document.getElementById('solveur').addEventListener('click', () => { window.debut = performance.now(); });
+        new MutationObserver(() => {
+          if (!lj.hidden && window.debut) window.fin = performance.now();
+        }).observe(lj, { attributes: true });
+      });
+      await page.click('#solveur');
+      await page.waitForFunction(() => window.fin, { timeout: 300000, polling: 500 });
+      s.push(await page.evaluate(() => (window.fin - window.debut) / 1000));
+    }
+    console.log(`lecture depuis le départ : médiane ${mediane(s).toFixed(1)} s sur ${lectures} ` +
+      `(${s.map((x) => x.toFixed(1)).join(', ')}), bureau 13,9 s (BM_LectureDepuisLeDepart)`);
     if (o.erreurs.length) console.log(o.erreurs.join('\n'));
   } finally {
     await o.ferme();

@@ -10,24 +10,13 @@ const { creeServeur } = require('../serveur.js');
 const SITE = path.resolve(process.env.VOREL_SITE || path.join(__dirname, '..', '..', 'build-web', 'site'));
 const CHROMIUM = process.env.VOREL_CHROMIUM || '/usr/bin/chromium';
 
-// Opens the page; resolves once the game waits for the player. erreurs
-// collects everything the page reports as wrong.
-async function ouvre() {
-  const serveur = creeServeur(SITE);
-  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
-  const url = `http://127.0.0.1:${serveur.address().port}/`;
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-chromium-'));
-  const navigateur = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    userDataDir: profil,
-    args: [
-      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    ],
-  });
-  const page = await navigateur.newPage();
-  await page.setViewport({ width: 640, height: 420 });
+// The width at which the window is shown 1:1: its 571 pixels, the frame's
+// border and the page's side padding.
+const LARGEUR_1_1 = 571 + 2 + 2 * 12;
+
+// What a page reports as wrong (erreurs) and what it asks of other sites
+// than url (externes).
+function surveille(page, url) {
   const erreurs = [];
   page.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warn') erreurs.push(`console.${m.type()}: ${m.text()}`);
@@ -41,6 +30,29 @@ async function ouvre() {
   page.on('request', (r) => {
     if (!r.url().startsWith(url) && !r.url().startsWith('data:')) externes.push(r.url());
   });
+  return { erreurs, externes };
+}
+
+// Opens the site (default: the built one) in a screen of that width unless
+// told (ecran: puppeteer's viewport); resolves once the game waits for the
+// player. erreurs collects everything the page reports as wrong.
+async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE } = {}) {
+  const serveur = creeServeur(site);
+  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
+  const url = `http://127.0.0.1:${serveur.address().port}/`;
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-chromium-'));
+  const navigateur = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profil,
+    args: [
+      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  });
+  const page = await navigateur.newPage();
+  await page.setViewport(ecran);
+  const { erreurs, externes } = surveille(page, url);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('html[data-pret="1"]');
   const ferme = async () => {
@@ -51,7 +63,7 @@ async function ouvre() {
     });
     fs.rmSync(profil, { recursive: true, force: true });
   };
-  return { page, url, erreurs, externes, ferme };
+  return { page, url, erreurs, externes, ferme, navigateur, serveur };
 }
 
-module.exports = { ouvre, SITE };
+module.exports = { ouvre, surveille, SITE, CHROMIUM, LARGEUR_1_1 };

@@ -324,6 +324,57 @@ test('the hidden solver window: "Verbose" follows its box from the first click, 
     assert.equal(await page.$eval('#memo1', (m) => m.value), 'Solution\n');
   });
 
+test('the hidden "Cherche" searches only at rest: pressed during a slide or the prompt, it does nothing',
+  { timeout: 120000 }, async () => {
+    const rapport = () => page.$eval('#memo-solveur', (m) => m.value);
+    // Pressed at the first step of I's slide: the core takes it before the second.
+    await page.evaluate(() => {
+      const i = document.getElementById('pion-I');
+      const o = new MutationObserver(() => {
+        o.disconnect();
+        window.pasAuClic = i.style.left;
+        document.getElementById('cherche').click();
+      });
+      o.observe(i, { attributes: true });
+    });
+    await clicPion('I');
+    assert.equal(await page.evaluate(() => window.pasAuClic), '1px', 'pressed during the slide');
+    assert.deepEqual(await position('I'), [100, 250]);
+    assert.equal(await rapport(), 'Memo1', 'during a slide');
+
+    // Pressed while the prompt waits, which a click then answers.
+    const avant = (await lignes()).length;
+    await page.click('#pion-I');
+    await page.waitForSelector('#label1', { visible: true });
+    await page.$eval('#cherche', (b) => b.click());
+    await clicFenetre(75, 275);
+    await attendsLignes(avant + 6);
+    assert.deepEqual(await position('I'), [50, 250]);
+    assert.equal(await rapport(), 'Memo1', 'during the prompt');
+
+    // At rest it searches, and moves nothing.
+    await page.$eval('#cherche', (b) => b.click());
+    await page.waitForFunction(() => document.getElementById('memo-solveur').value.length > 5, { timeout: 100000 });
+    assert.deepEqual(await position('I'), [50, 250]);
+    assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J']));
+  });
+
+test('a slide yields to the browser without a timer: no setTimeout(0) behind its 50 steps', async () => {
+  await page.evaluate(() => {
+    window.minuteries = 0;
+    const minuterie = window.setTimeout;
+    window.setTimeout = (f, ms, ...args) => {
+      if (!(ms > 0)) window.minuteries++;
+      return minuterie(f, ms, ...args);
+    };
+    const i = document.getElementById('pion-I');
+    window.pas = 0;
+    new MutationObserver(() => window.pas++).observe(i, { attributes: true });
+  });
+  await clicPion('I');
+  assert.deepEqual(await page.evaluate(() => [window.pas, window.minuteries]), [50, 0]);
+});
+
 test('the site loads nothing from outside', () => {
   const html = fs.readFileSync(require('node:path').join(require('./navigateur.js').SITE, 'index.html'), 'utf8');
   assert.doesNotMatch(html, /(src|href)="(https?:)?\/\//);

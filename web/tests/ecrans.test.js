@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+// The page on every screen: the window scaled as one picture from a small
+// phone to a large screen, played by touch, the prompt's bands exact at any
+// scale; the French page around it, in light and dark.
+'use strict';
+const { test, before, after, afterEach } = require('node:test');
+const assert = require('node:assert/strict');
+const { ouvre } = require('./navigateur.js');
+
+const LARGEUR = 571;
+const HAUTEUR = 361;
+// BM_LectureDepuisLeDepart (bench/bench_fenetre.cpp): "Solveur" from home in a
+// shown desktop window, median under Xvfb.
+const LECTURE_BUREAU_S = 13.9;
+const TELEPHONE = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+let o;
+let page;
+before(async () => {
+  o = await ouvre();
+  page = o.page;
+});
+after(async () => {
+  if (o) await o.ferme();
+});
+afterEach(() => {
+  assert.deepEqual(o.erreurs, []);
+  assert.deepEqual(o.externes, []);
+});
+
+// A fresh page in this screen, once the game waits for the player.
+async function ecran(viewport) {
+  await page.setViewport(viewport);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('html[data-pret="1"]');
+}
+// The window on the screen: its rectangle and its scale.
+const fenetre = () => page.$eval('#vorel', (v) => {
+  const r = v.getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height, echelle: r.width / v.offsetWidth };
+});
+// A piece's place in the window's own pixels, whatever its scale.
+const position = (l) => page.$eval(`#pion-${l}`, (p) => {
+  const v = document.getElementById('vorel').getBoundingClientRect();
+  const s = v.width / document.getElementById('vorel').offsetWidth;
+  const r = p.getBoundingClientRect();
+  return [Math.round((r.left - v.left) / s), Math.round((r.top - v.top) / s)];
+});
+const nombreLignes = () => page.$eval('#memo1', (m) => (m.value === '' ? 0 : m.value.split('\n').length));
+const attendsLignes = (n, timeout = 30000) => page.waitForFunction((k) => {
+  const v = document.getElementById('memo1').value;
+  return (v === '' ? 0 : v.split('\n').length) >= k;
+}, { timeout }, n);
+const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
+const basDuJournal = () => page.$eval('#memo1', (m) => m.value.split('\n').at(-2));
+// A tap in the middle of an element.
+async function tape(selecteur) {
+  const r = await page.$eval(selecteur, (e) => e.getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
+}
+async function tapePion(l) {
+  const avant = await nombreLignes();
+  await tape(`#pion-${l}`);
+  await attendsLignes(avant + 6);
+}
+
+test('at 320 × 568, then turned, nothing is off-screen and the window fits', async () => {
+  await ecran({ ...TELEPHONE, width: 320, height: 568, deviceScaleFactor: 2 });
+  for (const [w, h] of [[320, 568], [568, 320]]) {
+    if (w !== 320) await page.setViewport({ ...TELEPHONE, width: w, height: h, deviceScaleFactor: 2 });
+    const f = await fenetre();
+    // Re-scaled to the new width, as one picture: same proportions.
+    assert.ok(f.echelle < 1, `${w} × ${h}: scale ${f.echelle}`);
+    assert.ok(Math.abs(f.height - HAUTEUR * f.echelle) < 0.01, `${w} × ${h}: ${f.width} × ${f.height}`);
+    const cadre = await page.$eval('#cadre', (c) => c.getBoundingClientRect().width - 2);
+    assert.ok(Math.abs(f.width - cadre) < 0.01, `${w} × ${h}: the window fills its frame`);
+    // Landscape: the whole window shows at once.
+    if (w > h) assert.ok(f.height <= h, `${w} × ${h}: ${f.height} px tall`);
+    const dehors = await page.evaluate(() => {
+      const largeur = innerWidth;
+      const ids = ['vorel', 'label1', 'label2', 'lbljeu', 'btn-raz', 'memo1', 'solveur', 'plateau', 'description',
+        'regles'];
+      const elements = [...ids.map((id) => document.getElementById(id)), ...document.querySelectorAll('.pion, h1, li')];
+      return elements.map((e) => {
+        const cache = e.hidden;
+        e.hidden = false;  // the red labels too, as they show
+        const r = e.getBoundingClientRect();
+        e.hidden = cache;
+        return [e.id || e.tagName, r.left, r.right];
+      }).filter(([, l, r]) => l < 0 || r > largeur);
+    });
+    assert.deepEqual(dehors, [], `${w} × ${h}`);
+    const [defilement, largeur] = await page.evaluate(() => [document.documentElement.scrollWidth, innerWidth]);
+    assert.ok(defilement <= largeur, `${w} × ${h}: scrollWidth ${defilement} > ${largeur}`);
+  }
+});
+
+test('1280 × 1024 and 2560 × 1440: the window scaled up, drawn sharp', async () => {
+  for (const [w, h] of [[1280, 1024], [2560, 1440]]) {
+    await ecran({ width: w, height: h });
+    const f = await fenetre();
+    assert.ok(f.width > LARGEUR && f.echelle > 1, `${w} × ${h}: ${f.width} px wide`);
+    assert.ok(f.height <= h, `${w} × ${h}: the whole window shows`);
+    const [defilement, largeur] = await page.evaluate(() => [document.documentElement.scrollWidth, innerWidth]);
+    assert.ok(defilement <= largeur, `${w} × ${h}: scrollWidth ${defilement}`);
+    // Across B's left edge: cyan A, its black border, B's black border, red.
+    // Drawn as vectors, the borders stay a run of pure black between pure
+    // colours, with at most an antialiased pixel on each side; a scaled
+    // bitmap would smear them over several.
+    const y = f.top + (50 + 50) * f.echelle;
+    const x0 = f.left + 90 * f.echelle;
+    const x1 = f.left + 110 * f.echelle;
+    const png = await page.screenshot({ encoding: 'base64', clip: { x: x0, y, width: x1 - x0, height: 1 } });
+    const ligne = await page.evaluate(async (src) => {
+      const i = new Image();
+      i.src = src;
+      await i.decode();
+      const c = document.createElement('canvas');
+      [c.width, c.height] = [i.width, i.height];
+      const g = c.getContext('2d', { willReadFrequently: true });
+      g.drawImage(i, 0, 0);
+      const d = g.getImageData(0, 0, i.width, 1).data;
+      return Array.from({ length: i.width }, (_, k) => [d[4 * k], d[4 * k + 1], d[4 * k + 2]].join(','));
+    }, `data:image/png;base64,${png}`);
+    const purs = new Set(['0,255,255', '0,0,0', '255,0,0']);
+    // The two borders, 2 × scale pixels wide, with one antialiased pixel at
+    // most where cyan meets black, where they meet, and where black meets red.
+    const melanges = ligne.filter((p) => !purs.has(p));
+    assert.ok(melanges.length <= 3, `${w} × ${h}: ${JSON.stringify(ligne)}`);
+    const debut = ligne.findIndex((p) => p !== '0,255,255');
+    const bord = ligne.indexOf('255,0,0') - debut;
+    assert.ok(bord >= Math.floor(2 * f.echelle) && bord <= Math.ceil(2 * f.echelle) + 1,
+      `${w} × ${h}: borders ${bord} pixels wide at scale ${f.echelle}`);
+  }
+});
+
+test('a whole game by touch at 390 × 844: pieces, the prompt answered by a tap, "Solveur" to the exit',
+  { timeout: 300000 }, async (t) => {
+    await ecran(TELEPHONE);
+    const f = await fenetre();
+    assert.ok(f.echelle < 1 && f.width <= 390, `${f.width} px wide`);
+    // Taps are taken at once: no double-tap zoom to wait for.
+    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.documentElement).touchAction,
+      document.querySelector('meta[name=viewport]').content]), ['manipulation', 'width=device-width, initial-scale=1']);
+
+    await tapePion('I');
+    assert.deepEqual(await position('I'), [100, 250]);
+    assert.equal(await basDuJournal(), '*I*J');
+    // Both sides free: the prompt, answered by a tap in the cell on the left.
+    const avant = await nombreLignes();
+    await tape('#pion-I');
+    await page.waitForSelector('#label1', { visible: true });
+    await page.touchscreen.tap(f.left + 75 * f.echelle, f.top + 275 * f.echelle);
+    await attendsLignes(avant + 6);
+    assert.equal(await page.$eval('#label1', (l) => l.hidden), true);
+    assert.deepEqual(await position('I'), [50, 250]);
+    assert.equal(await basDuJournal(), 'I**J');
+    await tapePion('A');  // no way out: the board is logged all the same
+    assert.deepEqual(await position('A'), [50, 50]);
+    await tapePion('I');
+    assert.deepEqual(await position('I'), [100, 250]);
+    assert.equal(await visible('curseur'), false, 'touch shows no keyboard cursor');
+    // "RAZ" by touch, then "Solveur" from home.
+    await tape('#btn-raz');
+    await page.waitForFunction(() => document.getElementById('memo1').value === '');
+    assert.deepEqual(await position('I'), [50, 250]);
+
+    await page.evaluate(() => {
+      const lj = document.getElementById('lbljeu');
+      document.getElementById('solveur').addEventListener('click', () => { window.debut = performance.now(); });
+      new MutationObserver(() => {
+        if (!lj.hidden && window.debut) window.fin = performance.now();
+      }).observe(lj, { attributes: true });
+    });
+    await tape('#solveur');
+    await page.waitForFunction(() => window.fin, { timeout: 280000, polling: 500 });
+    const etapes = await page.$eval('#memo1', (m) => m.value.split('\n').filter((l) => l.startsWith('Etape;')).length);
+    assert.equal(etapes, 116);
+    assert.deepEqual(await position('B'), [100, 200]);
+    const s = await page.evaluate(() => (window.fin - window.debut) / 1000);
+    t.diagnostic(`"Solveur" from home, search and 116 moves: ${s.toFixed(1)} s in the page, `
+      + `${LECTURE_BUREAU_S} s on the desktop (${(s / LECTURE_BUREAU_S).toFixed(2)} ×)`);
+  });
+
+// I at (2, 5), both sides free: the prompt's bands, counted in the window's
+// own pixels, L = 100; the vertical bands lead to G or to the wall. Past
+// X < L + 100 stands J, past X < L stands I: a click there is theirs.
+const BANDES = [
+  // [x, y, where I goes]
+  [151, 275, [150, 250]], [150, 275, [100, 250]],  // right: L + 50 < X
+  [199, 275, [150, 250]],  // right: X < L + 100
+  [99, 275, [50, 250]],  // left: X < L
+  [51, 275, [50, 250]], [50, 275, [100, 250]],  // left: L - 50 < X
+];
+async function invite() {
+  await page.$eval('#btn-raz', (b) => b.click());
+  await page.waitForFunction(() => document.getElementById('memo1').value === '');
+  await page.$eval('#pion-I', (p) => p.click());
+  await attendsLignes(6);
+  await page.$eval('#pion-I', (p) => p.click());
+  await page.waitForSelector('#label1', { visible: true });
+}
+async function reponse(attendu, nom) {
+  await attendsLignes(12, 10000);
+  assert.equal(await page.$eval('#label1', (l) => l.hidden), true, nom);
+  assert.deepEqual(await position('I'), attendu, nom);
+}
+
+test('the prompt\'s bands stay exact when the window is scaled up, to the pixel', async () => {
+  await ecran({ width: 1280, height: 1024 });
+  const f = await fenetre();
+  assert.ok(f.echelle > 2, `scale ${f.echelle}`);
+  for (const [x, y, attendu] of BANDES) {
+    await invite();
+    // The middle of the window's pixel, as the screen shows it.
+    await page.mouse.click(f.left + (x + 0.5) * f.echelle, f.top + (y + 0.5) * f.echelle);
+    await reponse(attendu, `(${x}, ${y})`);
+  }
+});
+
+test('the prompt\'s bands by touch on a phone: a tap just inside a band, and just outside', async () => {
+  await ecran(TELEPHONE);
+  const f = await fenetre();
+  // A tap lands on a whole CSS pixel: the window's pixel it stands for.
+  const pixel = (css, origine) => Math.floor((css - origine) / f.echelle);
+  const y = Math.round(f.top + 275 * f.echelle);
+  // For each bound of the right and left bands, the first tap inside and,
+  // on the free area, the last one outside.
+  const cas = [];
+  for (const [borne, dedans, dehorsLibre] of [[150, +1, true], [200, -1, false], [100, -1, false], [50, +1, true]]) {
+    const pres = Math.round(f.left + borne * f.echelle);
+    for (let c = pres - 2; c <= pres + 2; c++) {
+      const x = pixel(c, f.left);
+      const voisin = pixel(c + dedans, f.left);
+      const vers = borne >= 150 ? [150, 250] : [50, 250];
+      if ((dedans > 0 ? x <= borne : x >= borne) && (dedans > 0 ? voisin > borne : voisin < borne)) {
+        if (dehorsLibre) cas.push([c, x, [100, 250]]);
+        cas.push([c + dedans, voisin, vers]);
+      }
+    }
+  }
+  assert.equal(cas.length, 6);
+  for (const [c, x, attendu] of cas) {
+    await invite();
+    await page.touchscreen.tap(c, y);
+    await reponse(attendu, `tap at ${c} px, window pixel ${x}`);
+  }
+});
+
+test('the page around the game, in French: title, description, how to play, licence; light and dark', async () => {
+  await ecran(TELEPHONE);
+  const texte = await page.evaluate(() => ({
+    h1: document.querySelector('h1').textContent,
+    description: document.querySelector('meta[name=description]').content,
+    chapeau: document.getElementById('description').textContent,
+    regles: document.getElementById('regles').textContent.replace(/\s+/g, ' '),
+    pied: document.querySelector('footer').textContent.trim(),
+    liens: [...document.querySelectorAll('a')].length,
+    ordre: [...document.querySelectorAll('h1, main, #vorel, #regles, footer')].map((e) => e.tagName + (e.id ? `#${e.id}` : '')),
+  }));
+  assert.equal(texte.h1, 'Vorel');
+  assert.equal(texte.chapeau, texte.description);
+  assert.ok(texte.description.length >= 50 && texte.description.length <= 200, texte.description);
+  for (const mot of ['Comment jouer', 'destination', 'trois secondes', 'Solveur', 'RAZ', 'Tab', 'Entrée', 'Espace',
+    'Échap', 'Ctrl+Z', 'Ctrl+Maj+Z', 'Ctrl+Y']) {
+    assert.ok(texte.regles.includes(mot), `"${mot}" in the rules`);
+  }
+  assert.equal(texte.pied, 'Vorel est un logiciel libre, sous licence MIT.');
+  assert.equal(texte.liens, 0);
+  assert.deepEqual(texte.ordre, ['H1', 'MAIN', 'SECTION#vorel', 'SECTION#regles', 'FOOTER']);
+
+  // The window is painted the same in either scheme; the page around follows
+  // the reader's.
+  const schema = async (valeur) => {
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: valeur }]);
+    const f = await fenetre();
+    // Whole pixels inside the window: none of its frame.
+    const clip = { x: Math.ceil(f.left), y: Math.ceil(f.top), width: Math.floor(f.width) - 1, height: Math.floor(f.height) - 1 };
+    const png = await page.screenshot({ encoding: 'base64', clip });
+    const page_ = await page.evaluate(() => [getComputedStyle(document.body).backgroundColor,
+      getComputedStyle(document.body).color]);
+    return { png, page_ };
+  };
+  const clair = await schema('light');
+  const sombre = await schema('dark');
+  await page.emulateMediaFeatures([]);
+  assert.deepEqual(clair.page_, ['rgb(255, 255, 255)', 'rgb(27, 27, 27)']);
+  assert.deepEqual(sombre.page_, ['rgb(22, 22, 22)', 'rgb(232, 232, 232)']);
+  assert.ok(clair.png === sombre.png, 'the window looks the same in the dark scheme');
+});

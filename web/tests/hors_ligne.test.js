@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+// The page installable and offline: its manifest and icons, the service
+// worker's one cache per build, updates that never mix two builds; and the
+// sentence that stands in for the board where the game cannot run.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { ouvre, surveille, SITE } = require('./navigateur.js');
+
+const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
+// The files the service worker keeps, as the build lists them.
+const GARDES = ['index.html', 'vorel.css', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
+  'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm'];
+
+let o;
+before(async () => {
+  o = await ouvre();
+});
+after(async () => {
+  if (o) await o.ferme();
+});
+
+// A copy of the built site, to change as a new build would.
+function copieSite() {
+  const d = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-site-'));
+  for (const f of fs.readdirSync(SITE)) fs.copyFileSync(path.join(SITE, f), path.join(d, f));
+  return d;
+}
+// Writes the site's service worker again, as the build would for the files
+// as they are now: the built worker, its version and digests taken out.
+function versionne(dossier, fichiers = GARDES.map((f) => path.join(dossier, f))) {
+  const travailleur = path.join(dossier, 'hors_ligne.js');
+  const modele = path.join(dossier, 'modele.js');
+  const bloc = /^const VERSION = '[0-9a-f]{16}';\nconst FICHIERS = \{[^}]*\};\n/m;
+  assert.match(fs.readFileSync(travailleur, 'utf8'), bloc);
+  fs.writeFileSync(modele, fs.readFileSync(travailleur, 'utf8').replace(bloc, '// @SITE@\n'));
+  execFileSync(process.execPath, [VERSION_SITE, modele, travailleur, ...fichiers]);
+  fs.rmSync(modele);
+  return fs.readFileSync(travailleur, 'utf8').match(/^const VERSION = '([0-9a-f]{16})';$/m)[1];
+}
+const controlee = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+const cachesDe = (page) => page.evaluate(async () => {
+  const r = {};
+  for (const n of await caches.keys()) {
+    r[n] = (await (await caches.open(n)).keys()).map((q) => q.url.slice(q.url.lastIndexOf('/') + 1)).sort();
+  }
+  return r;
+});
+const texte = (page, f) => page.evaluate(async (nom) => (await fetch(nom)).text(), f);
+// Asks the service worker for an update: 'installed' (waiting), 'redundant'
+// (failed), or 'none' when the script is the same.
+const miseAJour = (page) => page.evaluate(async () => {
+  const r = await navigator.serviceWorker.getRegistration();
+  await r.update().catch(() => {});
+  const w = r.installing || r.waiting;
+  if (!w) return 'none';
+  if (w.state === 'installed' || w.state === 'redundant') return w.state;
+  return new Promise((fin) => w.addEventListener('statechange', () => {
+    if (w.state === 'installed' || w.state === 'redundant') fin(w.state);
+  }));
+});
+
+test('installable: a French manifest, its icons at their sizes, the theme colour', async () => {
+  const { page } = o;
+  const m = await page.evaluate(async () => {
+    const r = await fetch(document.querySelector('link[rel=manifest]').href);
+    return r.json();
+  });
+  assert.equal(m.name, 'Vorel');
+  assert.equal(m.lang, 'fr');
+  assert.equal(m.display, 'standalone');
+  assert.deepEqual([m.start_url, m.scope], ['./', './']);
+  assert.match(m.description, /taquin.*solveur/);
+  assert.match(m.theme_color, /^#[0-9a-f]{6}$/);
+  assert.equal(await page.$eval('meta[name=theme-color]', (e) => e.content), m.theme_color);
+  assert.deepEqual(m.icons.map((i) => [i.src, i.sizes, i.type]), [
+    ['icone-192.png', '192x192', 'image/png'],
+    ['icone-512.png', '512x512', 'image/png'],
+    ['net.vorel.vorel.svg', 'any', 'image/svg+xml'],
+  ]);
+  // Each PNG is the size it says: its IHDR, and a square.
+  for (const i of m.icons.filter((x) => x.type === 'image/png')) {
+    const [w, h] = await page.evaluate(async (src) => {
+      const d = new DataView(await (await fetch(src)).arrayBuffer());
+      return [d.getUint32(16), d.getUint32(20)];
+    }, i.src);
+    assert.equal(`${w}x${h}`, i.sizes, i.src);
+  }
+});
+
+test('after one visit the page loads and plays with the network cut', { timeout: 60000 }, async () => {
+  const v = await ouvre();
+  try {
+    const { page } = v;
+    await controlee(page);
+    // One cache, named after the version of the build, with every file.
+    const version = fs.readFileSync(path.join(SITE, 'hors_ligne.js'), 'utf8').match(/VERSION = '(\w+)'/)[1];
+    assert.deepEqual(await cachesDe(page), { [`vorel-${version}`]: [...GARDES].sort() });
+
+    // No server any more, and the browser offline.
+    await new Promise((ok) => {
+      v.serveur.close(ok);
+      v.serveur.closeAllConnections();
+    });
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('html[data-pret="1"]');
+    await page.click('#pion-I');
+    await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').length >= 8);
+    assert.equal(await page.$eval('#memo1', (m) => m.value.split('\n').at(-2)), '*I*J');
+    assert.equal(await page.$eval('#panne-chargement', (p) => p.hidden), true);
+    assert.deepEqual(v.erreurs, []);
+  } finally {
+    await v.ferme();
+  }
+});
+
+test('the cache version is a digest of every file it keeps', () => {
+  const d = copieSite();
+  try {
+    const v1 = versionne(d);
+    assert.equal(versionne(d), v1, 'the same files, the same version');
+    for (const f of ['vorel.wasm', 'index.html']) {
+      fs.appendFileSync(path.join(d, f), '\n');
+      assert.notEqual(versionne(d), v1, `${f} changed`);
+    }
+  } finally {
+    fs.rmSync(d, { recursive: true, force: true });
+  }
+});
+
+test('an update: the new build waits whole in its own cache, a page keeps its files, the old cache goes after',
+  { timeout: 90000 }, async () => {
+    const d = copieSite();
+    const v = await ouvre({ site: d });
+    try {
+      const { page, navigateur, url } = v;
+      await controlee(page);
+      const ancien = await texte(page, 'vorel.css');
+      const [cache1] = Object.keys(await cachesDe(page));
+
+      // A new build: vorel.css changes, and the worker with it.
+      fs.appendFileSync(path.join(d, 'vorel.css'), '/* nouvelle version */\n');
+      const version2 = versionne(d);
+      assert.equal(await miseAJour(page), 'installed');
+      const caches2 = await cachesDe(page);
+      assert.deepEqual(Object.keys(caches2).sort(), [cache1, `vorel-${version2}`].sort());
+      assert.deepEqual(caches2[`vorel-${version2}`], [...GARDES].sort());
+      // The open page still gets the files of the build it was served.
+      assert.equal(await texte(page, 'vorel.css'), ancien);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('html[data-pret="1"]');
+      assert.equal(await texte(page, 'vorel.css'), ancien);
+
+      // Once no page uses the old build, the new one takes over and the old cache goes.
+      await page.close();
+      const suivante = await navigateur.newPage();
+      await suivante.goto(url, { waitUntil: 'load' });
+      await suivante.waitForFunction(async (n) => (await caches.keys()).join() === n, { timeout: 30000 },
+        `vorel-${version2}`);
+      await suivante.reload({ waitUntil: 'load' });
+      await suivante.waitForSelector('html[data-pret="1"]');
+      assert.match(await texte(suivante, 'vorel.css'), /nouvelle version/);
+      assert.deepEqual(v.erreurs, []);
+    } finally {
+      await v.ferme();
+      fs.rmSync(d, { recursive: true, force: true });
+    }
+  });
+
+test('a new worker whose files are not all of its build yet does not install', { timeout: 60000 }, async () => {
+  const d = copieSite();
+  const v = await ouvre({ site: d });
+  try {
+    const { page } = v;
+    await controlee(page);
+    const avant = await cachesDe(page);
+    // The worker of a build where vorel.wasm changed, served before that wasm.
+    const ailleurs = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-build-'));
+    const nouveau = path.join(ailleurs, 'vorel.wasm');
+    fs.copyFileSync(path.join(d, 'vorel.wasm'), nouveau);
+    fs.appendFileSync(nouveau, Buffer.from([0]));
+    versionne(d, GARDES.map((f) => (f === 'vorel.wasm' ? nouveau : path.join(d, f))));
+    fs.rmSync(ailleurs, { recursive: true });
+    assert.equal(await miseAJour(page), 'redundant');
+    assert.deepEqual(await cachesDe(page), avant);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('html[data-pret="1"]');
+    assert.deepEqual(v.erreurs, []);
+  } finally {
+    await v.ferme();
+    fs.rmSync(d, { recursive: true, force: true });
+  }
+});
+
+// A page of its own, with no service worker from the other tests.
+async function pageNeuve() {
+  const contexte = await o.navigateur.createBrowserContext();
+  const page = await contexte.newPage();
+  return { page, contexte, ...surveille(page, o.url) };
+}
+const panneVue = (page) => page.evaluate(() => ({
+  panne: [...document.querySelectorAll('.panne')].filter((p) => p.checkVisibility()).map((p) => [p.id, p.textContent]),
+  fenetre: document.getElementById('vorel').checkVisibility(),
+}));
+const PANNES = {
+  fichier: 'Ouverte depuis un fichier, cette page ne peut pas lancer le jeu : servez-la par HTTP, par exemple avec '
+    + 'bash scripts/web.sh.',
+  wasm: 'Ce navigateur ne peut pas faire tourner le jeu, qui a besoin de WebAssembly.',
+  chargement: 'Le jeu n\'a pas pu être chargé : vérifiez la connexion, puis rechargez la page.',
+};
+
+test('opened from disk, one sentence in place of the board, and no error', async () => {
+  const p = await pageNeuve();
+  try {
+    await p.page.goto(`file://${path.join(SITE, 'index.html')}`, { waitUntil: 'load' });
+    assert.deepEqual(await panneVue(p.page), { panne: [['panne-fichier', PANNES.fichier]], fenetre: false });
+    assert.deepEqual(p.erreurs, []);
+  } finally {
+    await p.contexte.close();
+  }
+});
+
+test('where WebAssembly cannot load: none at all, a .wasm that fails to fetch or to instantiate', async () => {
+  const cas = [
+    { nom: 'no WebAssembly', sans: true, panne: 'panne-wasm', texte: PANNES.wasm },
+    { nom: 'HTTP 404', reponse: { status: 404, body: 'Introuvable' }, panne: 'panne-chargement',
+      texte: PANNES.chargement, attendues: [/Failed to load resource.* 404/, /^HTTP 404: .*vorel\.wasm$/] },
+    { nom: 'not WebAssembly', reponse: { status: 200, contentType: 'application/wasm', body: 'pas du wasm' },
+      panne: 'panne-chargement', texte: PANNES.chargement },
+    { nom: 'network failure', coupe: true, panne: 'panne-chargement', texte: PANNES.chargement,
+      attendues: [/Failed to load resource.*ERR_FAILED/, /^requestfailed: .*vorel\.wasm$/] },
+  ];
+  for (const c of cas) {
+    const p = await pageNeuve();
+    try {
+      const demandes = [];
+      p.page.on('request', (r) => demandes.push(r.url().slice(r.url().lastIndexOf('/') + 1)));
+      if (c.sans) await p.page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+      await p.page.setRequestInterception(true);
+      p.page.on('request', (r) => {
+        if (!r.url().endsWith('/vorel.wasm')) r.continue();
+        else if (c.coupe) r.abort('failed');
+        else r.respond(c.reponse);
+      });
+      await p.page.goto(o.url, { waitUntil: 'load' });
+      await p.page.waitForFunction((id) => !document.getElementById(id).hidden, { timeout: 10000 }, c.panne);
+      assert.deepEqual(await panneVue(p.page), { panne: [[c.panne, c.texte]], fenetre: false }, c.nom);
+      if (c.sans) assert.ok(!demandes.includes('vorel.js'), `${c.nom}: the game's script is not even loaded`);
+      const attendues = c.attendues || [];
+      assert.equal(p.erreurs.length, attendues.length, `${c.nom}: ${p.erreurs.join('\n')}`);
+      p.erreurs.forEach((e) => assert.ok(attendues.some((a) => a.test(e)), `${c.nom}: ${e}`));
+    } finally {
+      await p.contexte.close();
+    }
+  }
+});
