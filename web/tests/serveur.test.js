@@ -216,3 +216,21 @@ test('other methods get 405 with Allow, dotfiles are not served', async () => {
     if (statut === 404 && method === 'GET') assert.equal(r.corps.toString(), 'Introuvable\n', chemin);
   }
 });
+
+test('each file of the site goes with its type', async () => {
+  const fichiers = {
+    'index.html': 'text/html; charset=utf-8',
+    'vorel.js': 'text/javascript; charset=utf-8',
+    'vorel.css': 'text/css; charset=utf-8',
+    'vorel.wasm': 'application/wasm',
+    'net.vorel.vorel.svg': 'image/svg+xml',
+    'icone-192.png': 'image/png',
+    'vorel.webmanifest': 'application/manifest+json',
+  };
+  const { port } = await demarre(site(Object.fromEntries(Object.keys(fichiers).map((n) => [n, n]))));
+  for (const [nom, type] of Object.entries(fichiers)) {
+    const r = await demande(port, `/${nom}`);
+    assert.equal(r.statut, 200, nom);
+    assert.equal(r.entetes['content-type'], type, nom);
+  }
+});
