@@ -5,7 +5,7 @@
 'use strict';
 const { test, before, after, afterEach } = require('node:test');
 const assert = require('node:assert/strict');
-const { ouvre } = require('./navigateur.js');
+const { ouvre, chronometreSolveur } = require('./navigateur.js');
 
 const LARGEUR = 571;
 const HAUTEUR = 361;
@@ -165,19 +165,10 @@ test('a whole game by touch at 390 × 844: pieces, the prompt answered by a tap,
     await page.waitForFunction(() => document.getElementById('memo1').value === '');
     assert.deepEqual(await position('I'), [50, 250]);
 
-    await page.evaluate(() => {
-      const lj = document.getElementById('lbljeu');
-      document.getElementById('solveur').addEventListener('click', () => { window.debut = performance.now(); });
-      new MutationObserver(() => {
-        if (!lj.hidden && window.debut) window.fin = performance.now();
-      }).observe(lj, { attributes: true });
-    });
-    await tape('#solveur');
-    await page.waitForFunction(() => window.fin, { timeout: 280000, polling: 500 });
+    const s = await chronometreSolveur(page, () => tape('#solveur'), 280000);
     const etapes = await page.$eval('#memo1', (m) => m.value.split('\n').filter((l) => l.startsWith('Etape;')).length);
     assert.equal(etapes, 116);
     assert.deepEqual(await position('B'), [100, 200]);
-    const s = await page.evaluate(() => (window.fin - window.debut) / 1000);
     t.diagnostic(`"Solveur" from home, search and 116 moves: ${s.toFixed(1)} s in the page, `
       + `${LECTURE_BUREAU_S} s on the desktop (${(s / LECTURE_BUREAU_S).toFixed(2)} ×)`);
   });

@@ -5,7 +5,7 @@
 // BM_LectureDepuisLeDepart runs it).
 // node web/tests/mesure.js [runs] [playbacks]   (the site installed in build-web/site/)
 'use strict';
-const { ouvre } = require('./navigateur.js');
+const { ouvre, chronometreSolveur } = require('./navigateur.js');
 
 const mediane = (v) => {
   const t = [...v].sort((a, b) => a - b);
@@ -63,16 +63,7 @@ const mediane = (v) => {
     for (let k = 0; k < lectures; k++) {
       await page.reload({ waitUntil: 'load' });
       await page.waitForSelector('html[data-pret="1"]');
-      await page.evaluate(() => {
-        const lj = document.getElementById('lbljeu');
-        document.getElementById('solveur').addEventListener('click', () => { window.debut = performance.now(); });
-        new MutationObserver(() => {
-          if (!lj.hidden && window.debut) window.fin = performance.now();
-        }).observe(lj, { attributes: true });
-      });
-      await page.click('#solveur');
-      await page.waitForFunction(() => window.fin, { timeout: 300000, polling: 500 });
-      s.push(await page.evaluate(() => (window.fin - window.debut) / 1000));
+      s.push(await chronometreSolveur(page, () => page.click('#solveur')));
     }
     console.log(`lecture depuis le départ : médiane ${mediane(s).toFixed(1)} s sur ${lectures} ` +
       `(${s.map((x) => x.toFixed(1)).join(', ')}), bureau 13,9 s (BM_LectureDepuisLeDepart)`);

@@ -66,4 +66,20 @@ async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE 
   return { page, url, erreurs, externes, ferme, navigateur, serveur };
 }
 
-module.exports = { ouvre, surveille, SITE, CHROMIUM, LARGEUR_1_1 };
+// Times "Solveur" in the page: from its click to the hint shown again, the
+// playback over. Resolves to the seconds once that has come.
+async function chronometreSolveur(page, lance, timeout = 300000) {
+  await page.evaluate(() => {
+    const lj = document.getElementById('lbljeu');
+    window.debut = window.fin = undefined;
+    document.getElementById('solveur').addEventListener('click', () => { window.debut = performance.now(); });
+    new MutationObserver(() => {
+      if (!lj.hidden && window.debut) window.fin = performance.now();
+    }).observe(lj, { attributes: true });
+  });
+  await lance();
+  await page.waitForFunction(() => window.fin, { timeout, polling: 500 });
+  return page.evaluate(() => (window.fin - window.debut) / 1000);
+}
+
+module.exports = { ouvre, surveille, chronometreSolveur, SITE, CHROMIUM, LARGEUR_1_1 };
