@@ -17,4 +17,13 @@ void Fenetres::VerifieAccord() const {
     }
 }
 
+std::string Fenetres::PresDeLaSortie(std::size_t n) {
+    JournalMuet muet;
+    ChercheClick(muet);
+    std::string depart = kDepart;
+    for (std::size_t k = SolutionCoups.size(); k > 2 * n; k -= 2) depart = Joue(depart, SolutionCoups.substr(k - 2, 2));
+    Pose(depart);
+    return depart;
+}
+
 }  // namespace vorel::test

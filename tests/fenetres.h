@@ -47,6 +47,9 @@ protected:
     void VerifieAccord() const;
     // Puts the pieces of a board text on their cells at once.
     void Pose(const std::string& jeu) { form->Jeu().Pose(jeu); }
+    // Puts the board n moves from the exit on the home board's solution,
+    // which it leaves in SolutionCoups; returns that board.
+    std::string PresDeLaSortie(std::size_t n);
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TFrmSolveur> solveur;

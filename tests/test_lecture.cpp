@@ -8,7 +8,6 @@
 namespace vorel::test {
 namespace {
 
-
 using Lecture = Fenetres;
 
 // The moves announced by the "Etape;" lines of the board log, checked to be
@@ -73,11 +72,7 @@ TEST_F(Lecture, RechercheVerbeuseDansLaFenetre) {
 
 // A short playback through the window: the labels, the log and the pieces.
 TEST_F(Lecture, SolveurPresDeLaSortie) {
-    JournalMuet muet;
-    ChercheClick(muet);
-    std::string depart = kDepart;
-    for (std::size_t k = SolutionCoups.size(); k > 12; k -= 2) depart = Joue(depart, SolutionCoups.substr(k - 2, 2));
-    Pose(depart);
+    const std::string depart = PresDeLaSortie(6);
 
     bool patience = false, jeuCache = false;
     Plus(0, [&] {
@@ -108,11 +103,7 @@ TEST_F(Lecture, SolveurPresDeLaSortie) {
 // Won from the keyboard alone: Space on "Solveur", then Ctrl+Z steps back
 // through the solution.
 TEST_F(Lecture, GagneAuClavier) {
-    JournalMuet muet;
-    ChercheClick(muet);
-    std::string depart = kDepart;
-    for (std::size_t k = SolutionCoups.size(); k > 6; k -= 2) depart = Joue(depart, SolutionCoups.substr(k - 2, 2));
-    Pose(depart);
+    const std::string depart = PresDeLaSortie(3);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->Solveur->setFocus(Qt::TabFocusReason);
