@@ -698,10 +698,11 @@ TEST(Cli, FilsCommeEnSerie) {
     // Every kind of answer is there, one per line but the blank ones, with a
     // message for each refused line.
     std::map<std::string, int> genres;
+    const std::regex coups("[A-J][1-4]( [A-J][1-4])*");
     for (const std::string& x : Lignes(seul.sortie)) {
         if (x.starts_with("vorel-solveur: ")) ++genres["message"];
         else if (x.empty() || x == "aucune solution" || x == "position invalide") ++genres[x];
-        else if (std::regex_match(x, std::regex("[A-J][1-4]( [A-J][1-4])*"))) ++genres["coups"];
+        else if (std::regex_match(x, coups)) ++genres["coups"];
         else ++genres["autre"];
     }
     EXPECT_EQ(genres["message"], 30);
