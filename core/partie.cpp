@@ -18,38 +18,45 @@ void Partie::FormCreate() {
     }
 }
 
+namespace {
+
+// The direction of an arrow key; none for the other keys.
+std::optional<Direction> DirectionDeTouche(Touche t) {
+    switch (t) {
+        case Touche::Droite: return Direction::Droite;
+        case Touche::Gauche: return Direction::Gauche;
+        case Touche::Bas: return Direction::Bas;
+        case Touche::Haut: return Direction::Haut;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void Partie::ToucheClavier(Touche t) {
+    const std::optional<Direction> fleche = DirectionDeTouche(t);
     if (etat_ == Etat::Invite) {
-        // An arrow answers as a click in that direction's band would.
-        switch (t) {
-            case Touche::Droite: reponseClavier_ = Direction::Droite; break;
-            case Touche::Gauche: reponseClavier_ = Direction::Gauche; break;
-            case Touche::Bas: reponseClavier_ = Direction::Bas; break;
-            case Touche::Haut: reponseClavier_ = Direction::Haut; break;
-            case Touche::Echap: reponseClavier_ = std::optional<Direction>(); break;
-            default: break;
-        }
+        // An arrow answers as a click in that direction's band would;
+        // Escape ends the prompt with no move.
+        if (fleche) reponseClavier_ = fleche;
+        else if (t == Touche::Echap) reponseClavier_ = std::optional<Direction>();
         return;
     }
-    Direction d{};
     switch (t) {
-        case Touche::Droite: d = Direction::Droite; break;
-        case Touche::Gauche: d = Direction::Gauche; break;
-        case Touche::Bas: d = Direction::Bas; break;
-        case Touche::Haut: d = Direction::Haut; break;
         case Touche::Entree: {
             // A click on the piece under the cursor; nothing on an empty cell.
             const char c = grille_(curseur_.x, curseur_.y);
             if (PieceDeLettre(c)) ClicPion(static_cast<int>(RangDeLettre(c)));
             return;
         }
-        case Touche::Echap: return;
         case Touche::Annule: Annule(); return;
         case Touche::Refait: Refait(); return;
+        default: break;
     }
+    if (!fleche) return;
     // The cursor moves cell by cell and stops at the edges; it only points,
     // so it may move while the game is busy.
-    const Case c{curseur_.x + DeltaX(d), curseur_.y + DeltaY(d)};
+    const Case c{curseur_.x + DeltaX(*fleche), curseur_.y + DeltaY(*fleche)};
     if (c.x < 1 || c.x > kColonnes || c.y < 1 || c.y > kLignes) return;
     curseur_ = c;
     hote_.PlaceCurseur(c.x, c.y);

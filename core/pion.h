@@ -47,7 +47,6 @@ public:
     int Top() const { return top_; }
     int Width() const { return kCellule * largeur_; }
     int Height() const { return kCellule * hauteur_; }
-    bool Couvre(int x, int y) const { return x_ <= x && x < x_ + largeur_ && y_ <= y && y < y_ + hauteur_; }
 
     // The move to play instead of asking; empty but while a move is played
     // for the player (the playback, a move taken back or played again).
