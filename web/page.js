@@ -77,6 +77,11 @@ var Page = (function () {
     return [Math.floor((x - r.left) / echelle), Math.floor((y - r.top) / echelle)];
   }
   const libre = (e) => e === vorel || e === plateau;
+  // Places an element of the board at (left, top) of the window's pixels.
+  function place(style, left, top) {
+    style.left = left - origine[0] + 'px';
+    style.top = top - origine[1] + 'px';
+  }
   // Whether the window's pixel (x, y) is on its free area: no piece, label,
   // button or text box there, as the layout places them.
   function surLibre(x, y) {
@@ -116,7 +121,7 @@ var Page = (function () {
     });
     // A right click on the free area is a click like any other, not a menu.
     vorel.addEventListener('contextmenu', (e) => {
-      if (e.target === vorel || e.target === plateau) e.preventDefault();
+      if (libre(e.target)) e.preventDefault();
     });
     plateau.addEventListener('keydown', (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
@@ -167,8 +172,7 @@ var Page = (function () {
       d.id = 'description-' + lettre;
       d.hidden = true;
       p.setAttribute('aria-describedby', d.id);
-      p.style.left = left - origine[0] + 'px';
-      p.style.top = top - origine[1] + 'px';
+      place(p.style, left, top);
       p.style.width = w + 'px';
       p.style.height = h + 'px';
       p.style.backgroundColor = `rgb(${r},${g},${b})`;
@@ -180,17 +184,14 @@ var Page = (function () {
       descriptions[i] = d;
     },
     placePion(i, left, top) {
-      const s = pions[i].style;
-      s.left = left - origine[0] + 'px';
-      s.top = top - origine[1] + 'px';
+      place(pions[i].style, left, top);
     },
     decritPion(i, texte) {
       descriptions[i].textContent = texte;
     },
     placeCurseur(left, top, w, h) {
-      Object.assign(curseur.style, {
-        left: left - origine[0] + 'px', top: top - origine[1] + 'px', width: w + 'px', height: h + 'px',
-      });
+      place(curseur.style, left, top);
+      Object.assign(curseur.style, { width: w + 'px', height: h + 'px' });
     },
     montreEtiquette(e, visible, dite) {
       const l = etiquettes[e];
