@@ -5,7 +5,7 @@
 'use strict';
 const { test, before, after, afterEach } = require('node:test');
 const assert = require('node:assert/strict');
-const { ouvre, chronometreSolveur } = require('./navigateur.js');
+const { ouvre, chronometreSolveur, rendu } = require('./navigateur.js');
 
 const LARGEUR = 571;
 const HAUTEUR = 361;
@@ -33,6 +33,7 @@ async function ecran(viewport) {
   await page.setViewport(viewport);
   await page.reload({ waitUntil: 'load' });
   await page.waitForSelector('html[data-pret="1"]');
+  await rendu(page);
 }
 // The window on the screen: its rectangle and its scale.
 const fenetre = () => page.$eval('#vorel', (v) => {
@@ -67,13 +68,16 @@ async function tapePion(l) {
 test('at 320 × 568, then turned, nothing is off-screen and the window fits', async () => {
   await ecran({ ...TELEPHONE, width: 320, height: 568, deviceScaleFactor: 2 });
   for (const [w, h] of [[320, 568], [568, 320]]) {
-    if (w !== 320) await page.setViewport({ ...TELEPHONE, width: w, height: h, deviceScaleFactor: 2 });
+    if (w !== 320) {
+      await page.setViewport({ ...TELEPHONE, width: w, height: h, deviceScaleFactor: 2 });
+      await rendu(page);
+    }
     const f = await fenetre();
     // Re-scaled to the new width, as one picture: same proportions.
     assert.ok(f.echelle < 1, `${w} × ${h}: scale ${f.echelle}`);
     assert.ok(Math.abs(f.height - HAUTEUR * f.echelle) < 0.01, `${w} × ${h}: ${f.width} × ${f.height}`);
     const cadre = await page.$eval('#cadre', (c) => c.getBoundingClientRect().width - 2);
-    assert.ok(Math.abs(f.width - cadre) < 0.01, `${w} × ${h}: the window fills its frame`);
+    assert.ok(Math.abs(f.width - cadre) < 0.01, `${w} × ${h}: the window (${f.width} px) fills its frame (${cadre} px)`);
     // Landscape: the whole window shows at once.
     if (w > h) assert.ok(f.height <= h, `${w} × ${h}: ${f.height} px tall`);
     const dehors = await page.evaluate(() => {

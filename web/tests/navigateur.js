@@ -33,6 +33,11 @@ function surveille(page, url) {
   return { erreurs, externes };
 }
 
+// Resolves once two frames are drawn: the page's resize observer, which
+// scales the window to its frame, runs before a frame is painted, not when
+// the screen changes.
+const rendu = (page) => page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+
 // Opens the site (default: the built one) in a screen of that width unless
 // told (ecran: puppeteer's viewport); resolves once the game waits for the
 // player. erreurs collects everything the page reports as wrong.
@@ -55,6 +60,7 @@ async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE 
   const { erreurs, externes } = surveille(page, url);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('html[data-pret="1"]');
+  await rendu(page);
   const ferme = async () => {
     await navigateur.close();
     await new Promise((ok) => {
@@ -82,4 +88,4 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
   return page.evaluate(() => (window.fin - window.debut) / 1000);
 }
 
-module.exports = { ouvre, surveille, chronometreSolveur, SITE, CHROMIUM, LARGEUR_1_1 };
+module.exports = { ouvre, surveille, chronometreSolveur, rendu, SITE, CHROMIUM, LARGEUR_1_1 };
