@@ -226,7 +226,7 @@ TEST_F(Partie, FermeturePendantUneInvite) {
     QElapsedTimer t;
     t.start();
     Clique('I');
-    EXPECT_LT(t.elapsed(), 2500);  // did not wait for the prompt's delay
+    EXPECT_LT(t.elapsed(), ::vorel::Partie::kDelaiInvite);  // did not wait for the prompt to give up
     EXPECT_FALSE(form->Label1->isVisible());
     EXPECT_EQ(Jeu(), kIMilieu);
 }
