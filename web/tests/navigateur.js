@@ -38,10 +38,9 @@ function surveille(page, url) {
 // the screen changes.
 const rendu = (page) => page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
 
-// Opens the site (default: the built one) in a screen of that width unless
-// told (ecran: puppeteer's viewport); resolves once the game waits for the
-// player. erreurs collects everything the page reports as wrong.
-async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE } = {}) {
+// The site (default: the built one) served on the loopback, and a headless
+// Chromium of its own profile; ferme stops both and removes the profile.
+async function demarre(site = SITE) {
   const serveur = creeServeur(site);
   await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
   const url = `http://127.0.0.1:${serveur.address().port}/`;
@@ -55,12 +54,6 @@ async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE 
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
     ],
   });
-  const page = await navigateur.newPage();
-  await page.setViewport(ecran);
-  const { erreurs, externes } = surveille(page, url);
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForSelector('html[data-pret="1"]');
-  await rendu(page);
   const ferme = async () => {
     await navigateur.close();
     await new Promise((ok) => {
@@ -69,7 +62,26 @@ async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE 
     });
     fs.rmSync(profil, { recursive: true, force: true });
   };
-  return { page, url, erreurs, externes, ferme, navigateur, serveur };
+  return { serveur, url, navigateur, ferme };
+}
+
+// Opens the site in a screen of that width unless told (ecran: puppeteer's
+// viewport); resolves once the game waits for the player. erreurs collects
+// everything the page reports as wrong.
+async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE } = {}) {
+  const { serveur, url, navigateur, ferme } = await demarre(site);
+  try {
+    const page = await navigateur.newPage();
+    await page.setViewport(ecran);
+    const { erreurs, externes } = surveille(page, url);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-pret="1"]');
+    await rendu(page);
+    return { page, url, erreurs, externes, ferme, navigateur, serveur };
+  } catch (e) {
+    await ferme();
+    throw e;
+  }
 }
 
 // Times "Solveur" in the page: from its click to the hint shown again, the
@@ -88,4 +100,4 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
   return page.evaluate(() => (window.fin - window.debut) / 1000);
 }
 
-module.exports = { ouvre, surveille, chronometreSolveur, rendu, SITE, CHROMIUM, LARGEUR_1_1 };
+module.exports = { demarre, ouvre, surveille, chronometreSolveur, rendu, SITE, LARGEUR_1_1 };

@@ -3,29 +3,14 @@
 // (a mid-range phone, slow 4G and a slowed CPU simulated), each pass from
 // empty storage in one headless Chromium.
 'use strict';
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
-const puppeteer = require('puppeteer-core');
-const { creeServeur } = require('../serveur.js');
-const { SITE, CHROMIUM } = require('./navigateur.js');
+const { demarre } = require('./navigateur.js');
 
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
 
 // Runs passe(lhr, k) for k = 0 .. n-1, each with the report of a new pass.
 async function phare(n, passe) {
   const { default: lighthouse } = await import('lighthouse');
-  const serveur = creeServeur(SITE);
-  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
-  const url = `http://127.0.0.1:${serveur.address().port}/`;
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-lighthouse-'));
-  const navigateur = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    userDataDir: profil,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  const { url, navigateur, ferme } = await demarre();
   try {
     const port = Number(new URL(navigateur.wsEndpoint()).port);
     for (let k = 0; k < n; k++) {
@@ -33,12 +18,7 @@ async function phare(n, passe) {
       await passe(lhr, k);
     }
   } finally {
-    await navigateur.close();
-    await new Promise((ok) => {
-      serveur.close(ok);
-      serveur.closeAllConnections();
-    });
-    fs.rmSync(profil, { recursive: true, force: true });
+    await ferme();
   }
 }
 
