@@ -3,9 +3,9 @@
 // phone to a large screen, played by touch, the prompt's bands exact at any
 // scale; the French page around it, in light and dark.
 'use strict';
-const { test, before, after, afterEach } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { ouvre, chronometreSolveur, rendu } = require('./navigateur.js');
+const { pageDuFichier, recharge, rendu, chronometreSolveur } = require('./navigateur.js');
 
 const LARGEUR = 571;
 const HAUTEUR = 361;
@@ -14,26 +14,15 @@ const HAUTEUR = 361;
 const LECTURE_BUREAU_S = 13.9;
 const TELEPHONE = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-let o;
 let page;
-before(async () => {
-  o = await ouvre();
-  page = o.page;
-});
-after(async () => {
-  if (o) await o.ferme();
-});
-afterEach(() => {
-  assert.deepEqual(o.erreurs, []);
-  assert.deepEqual(o.externes, []);
+const o = pageDuFichier((p) => {
+  page = p;
 });
 
 // A fresh page in this screen, once the game waits for the player.
 async function ecran(viewport) {
   await page.setViewport(viewport);
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForSelector('html[data-pret="1"]');
-  await rendu(page);
+  await recharge(page);
 }
 // The window on the screen: its rectangle and its scale.
 const fenetre = () => page.$eval('#vorel', (v) => {

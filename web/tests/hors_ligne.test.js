@@ -9,7 +9,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { ouvre, surveille, SITE } = require('./navigateur.js');
+const { ouvre, recharge, surveille, SITE } = require('./navigateur.js');
 
 const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
 // The files the service worker keeps, as the build lists them.
@@ -107,8 +107,7 @@ test('after one visit the page loads and plays with the network cut', { timeout:
       v.serveur.closeAllConnections();
     });
     await page.setOfflineMode(true);
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForSelector('html[data-pret="1"]');
+    await recharge(page);
     await page.click('#pion-I');
     await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').length >= 8);
     assert.equal(await page.$eval('#memo1', (m) => m.value.split('\n').at(-2)), '*I*J');
@@ -152,8 +151,7 @@ test('an update: the new build waits whole in its own cache, a page keeps its fi
       assert.deepEqual(caches2[`vorel-${version2}`], [...GARDES].sort());
       // The open page still gets the files of the build it was served.
       assert.equal(await texte(page, 'vorel.css'), ancien);
-      await page.reload({ waitUntil: 'load' });
-      await page.waitForSelector('html[data-pret="1"]');
+      await recharge(page);
       assert.equal(await texte(page, 'vorel.css'), ancien);
 
       // Once no page uses the old build, the new one takes over and the old cache goes.
@@ -162,8 +160,7 @@ test('an update: the new build waits whole in its own cache, a page keeps its fi
       await suivante.goto(url, { waitUntil: 'load' });
       await suivante.waitForFunction(async (n) => (await caches.keys()).join() === n, { timeout: 30000 },
         `vorel-${version2}`);
-      await suivante.reload({ waitUntil: 'load' });
-      await suivante.waitForSelector('html[data-pret="1"]');
+      await recharge(suivante);
       assert.match(await texte(suivante, 'vorel.css'), /nouvelle version/);
       assert.deepEqual(v.erreurs, []);
     } finally {
@@ -188,8 +185,7 @@ test('a new worker whose files are not all of its build yet does not install', {
     fs.rmSync(ailleurs, { recursive: true });
     assert.equal(await miseAJour(page), 'redundant');
     assert.deepEqual(await cachesDe(page), avant);
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForSelector('html[data-pret="1"]');
+    await recharge(page);
     assert.deepEqual(v.erreurs, []);
   } finally {
     await v.ferme();

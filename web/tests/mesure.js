@@ -5,7 +5,7 @@
 // BM_LectureDepuisLeDepart runs it).
 // node web/tests/mesure.js [runs] [playbacks]   (the site installed in build-web/site/)
 'use strict';
-const { ouvre, chronometreSolveur } = require('./navigateur.js');
+const { ouvre, recharge, chronometreSolveur } = require('./navigateur.js');
 
 const mediane = (v) => {
   const t = [...v].sort((a, b) => a - b);
@@ -61,8 +61,7 @@ const mediane = (v) => {
     // From the click on "Solveur" to the hint shown again, the square out.
     const s = [];
     for (let k = 0; k < lectures; k++) {
-      await page.reload({ waitUntil: 'load' });
-      await page.waitForSelector('html[data-pret="1"]');
+      await recharge(page);
       s.push(await chronometreSolveur(page, () => page.click('#solveur')));
     }
     console.log(`lecture depuis le départ : médiane ${mediane(s).toFixed(1)} s sur ${lectures} ` +

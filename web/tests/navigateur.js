@@ -4,6 +4,7 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const assert = require('node:assert/strict');
 const puppeteer = require('puppeteer-core');
 const { creeServeur } = require('../serveur.js');
 
@@ -37,6 +38,17 @@ function surveille(page, url) {
 // scales the window to its frame, runs before a frame is painted, not when
 // the screen changes.
 const rendu = (page) => page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+
+// Resolves once the game waits for the player, its window drawn at its scale.
+async function pret(page) {
+  await page.waitForSelector('html[data-pret="1"]');
+  await rendu(page);
+}
+// A fresh page, ready.
+async function recharge(page) {
+  await page.reload({ waitUntil: 'load' });
+  await pret(page);
+}
 
 // The site (default: the built one) served on the loopback, and a headless
 // Chromium of its own profile; ferme stops both and removes the profile.
@@ -75,13 +87,34 @@ async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE 
     await page.setViewport(ecran);
     const { erreurs, externes } = surveille(page, url);
     await page.goto(url, { waitUntil: 'load' });
-    await page.waitForSelector('html[data-pret="1"]');
-    await rendu(page);
+    await pret(page);
     return { page, url, erreurs, externes, ferme, navigateur, serveur };
   } catch (e) {
     await ferme();
     throw e;
   }
+}
+
+// One page for a whole test file: opened before its first test (then handed
+// to ouvert), closed after its last, and after each test nothing reported
+// wrong and nothing asked of another site. Its fields are those of ouvre's
+// answer, once opened. (Node 20 runs a file's top-level before hooks side by
+// side: hence ouvert, rather than a second hook.)
+function pageDuFichier(ouvert = () => {}) {
+  const { before, after, afterEach } = require('node:test');
+  const o = {};
+  before(async () => {
+    Object.assign(o, await ouvre());
+    ouvert(o.page);
+  });
+  after(async () => {
+    if (o.ferme) await o.ferme();
+  });
+  afterEach(() => {
+    assert.deepEqual(o.erreurs, []);
+    assert.deepEqual(o.externes, []);
+  });
+  return o;
 }
 
 // Times "Solveur" in the page: from its click to the hint shown again, the
@@ -100,4 +133,4 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
   return page.evaluate(() => (window.fin - window.debut) / 1000);
 }
 
-module.exports = { demarre, ouvre, surveille, chronometreSolveur, rendu, SITE, LARGEUR_1_1 };
+module.exports = { demarre, ouvre, pageDuFichier, recharge, rendu, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };

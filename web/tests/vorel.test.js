@@ -3,11 +3,11 @@
 // slides, the destination prompt, "RAZ", the solver and its playback; with
 // the keyboard alone; as a screen reader sees it.
 'use strict';
-const { test, before, after, beforeEach, afterEach } = require('node:test');
+const { test, beforeEach } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const { ouvre } = require('./navigateur.js');
+const { pageDuFichier, recharge } = require('./navigateur.js');
 
 const SOLVEUR = process.env.VOREL_SOLVEUR || '';
 const ACCUEIL = ['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J'];
@@ -15,24 +15,12 @@ const HOME = { A: [50, 50], B: [100, 50], C: [200, 50], D: [50, 150], E: [100, 1
   F: [200, 150], G: [100, 200], H: [150, 200], I: [50, 250], J: [200, 250] };
 const image = (lignes) => [...lignes, ''];
 
-let o;
-let page;
-before(async () => {
-  o = await ouvre();
-  page = o.page;
-});
-after(async () => {
-  if (o) await o.ferme();
-});
 // Every test starts from a fresh page, and none may leave an error behind.
-beforeEach(async () => {
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForSelector('html[data-pret="1"]');
+let page;
+const o = pageDuFichier((p) => {
+  page = p;
 });
-afterEach(() => {
-  assert.deepEqual(o.erreurs, []);
-  assert.deepEqual(o.externes, []);
-});
+beforeEach(() => recharge(page));
 
 // The board log as its lines; an empty box has none.
 const lignes = () => page.$eval('#memo1', (m) => (m.value === '' ? [] : m.value.split('\n')));
