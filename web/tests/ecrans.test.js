@@ -5,7 +5,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { pageDuFichier, recharge, rendu, chronometreSolveur } = require('./navigateur.js');
+const { pageDuFichier, recharge, rendu, couleurs, chronometreSolveur } = require('./navigateur.js');
 
 const LARGEUR = 571;
 const HAUTEUR = 361;
@@ -103,18 +103,7 @@ test('1280 × 1024 and 2560 × 1440: the window scaled up, drawn sharp', async (
     const y = f.top + (50 + 50) * f.echelle;
     const x0 = f.left + 90 * f.echelle;
     const x1 = f.left + 110 * f.echelle;
-    const png = await page.screenshot({ encoding: 'base64', clip: { x: x0, y, width: x1 - x0, height: 1 } });
-    const ligne = await page.evaluate(async (src) => {
-      const i = new Image();
-      i.src = src;
-      await i.decode();
-      const c = document.createElement('canvas');
-      [c.width, c.height] = [i.width, i.height];
-      const g = c.getContext('2d', { willReadFrequently: true });
-      g.drawImage(i, 0, 0);
-      const d = g.getImageData(0, 0, i.width, 1).data;
-      return Array.from({ length: i.width }, (_, k) => [d[4 * k], d[4 * k + 1], d[4 * k + 2]].join(','));
-    }, `data:image/png;base64,${png}`);
+    const ligne = (await couleurs(page, { x: x0, y, width: x1 - x0, height: 1 })).map((c) => c.join(','));
     const purs = new Set(['0,255,255', '0,0,0', '255,0,0']);
     // The two borders, 2 × scale pixels wide, with one antialiased pixel at
     // most where cyan meets black, where they meet, and where black meets red.

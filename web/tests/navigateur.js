@@ -117,6 +117,24 @@ function pageDuFichier(ouvert = () => {}) {
   return o;
 }
 
+// The colours painted in a rectangle of the page (clip, CSS pixels), [r, g, b]
+// at each point given in the screenshot's own pixels; with no points, along
+// its whole first row.
+async function couleurs(page, clip, points) {
+  const png = await page.screenshot({ encoding: 'base64', clip });
+  return page.evaluate(async (src, pts) => {
+    const i = new Image();
+    i.src = src;
+    await i.decode();
+    const c = document.createElement('canvas');
+    [c.width, c.height] = [i.width, i.height];
+    const g = c.getContext('2d', { willReadFrequently: true });
+    g.drawImage(i, 0, 0);
+    return (pts || Array.from({ length: i.width }, (_, x) => [x, 0]))
+      .map(([x, y]) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)]);
+  }, `data:image/png;base64,${png}`, points);
+}
+
 // Times "Solveur" in the page: from its click to the hint shown again, the
 // playback over. Resolves to the seconds once that has come.
 async function chronometreSolveur(page, lance, timeout = 300000) {
@@ -133,4 +151,4 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
   return page.evaluate(() => (window.fin - window.debut) / 1000);
 }
 
-module.exports = { demarre, ouvre, pageDuFichier, recharge, rendu, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };
+module.exports = { demarre, ouvre, pageDuFichier, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };

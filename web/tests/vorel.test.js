@@ -7,7 +7,7 @@ const { test, beforeEach } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const { pageDuFichier, recharge } = require('./navigateur.js');
+const { pageDuFichier, recharge, couleurs } = require('./navigateur.js');
 
 const SOLVEUR = process.env.VOREL_SOLVEUR || '';
 const ACCUEIL = ['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J'];
@@ -391,18 +391,7 @@ async function controle(cle, shift = false) {
 // The colours painted at these points of the window, [r, g, b] each.
 async function pixels(points) {
   const v = await page.$eval('#vorel', (e) => e.getBoundingClientRect().toJSON());
-  const clip = { x: v.left, y: v.top, width: v.width, height: v.height };
-  const png = await page.screenshot({ encoding: 'base64', clip });
-  return page.evaluate(async (src, pts) => {
-    const i = new Image();
-    i.src = src;
-    await i.decode();
-    const c = document.createElement('canvas');
-    [c.width, c.height] = [i.width, i.height];
-    const g = c.getContext('2d', { willReadFrequently: true });
-    g.drawImage(i, 0, 0);
-    return pts.map(([x, y]) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)]);
-  }, `data:image/png;base64,${png}`, points);
+  return couleurs(page, { x: v.left, y: v.top, width: v.width, height: v.height }, points);
 }
 // The node of the accessibility tree with this role and name.
 function noeud(arbre, role, nom) {
