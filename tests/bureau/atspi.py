@@ -124,13 +124,13 @@ def colonne(n):
 debut = time.monotonic()
 action.doAction(noms_actions.index("Press"))
 duree = time.monotonic() - debut
+print("pression de I rendue en %.0f ms" % (duree * 1000))
 if not colonne(2)():
     echoue("I a bougé avant la fin de sa pression")
 attend(lambda: montree(invite), "l'invite ne s'est pas ouverte après la pression de I")
 xdotool("key", "Left")
 attend(colonne(1), "I décrite « %s » après la flèche gauche" % pieces["I"].description)
 attend(lambda: not montree(invite), "l'invite est restée")
-print("pression de I rendue en %.0f ms" % (duree * 1000))
 
 # Tab once from "RAZ": the log has the keyboard; the game's keys still act.
 xdotool("key", "Tab")
