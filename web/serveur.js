@@ -28,7 +28,7 @@ const DELAIS = {
   entetes: 5000, // from the connection (or the previous answer) to the request's headers
   requete: 10000, // to the whole request
   entreDeux: 5000, // idle between two requests on a kept connection
-  inactif: 10000, // nothing read nor written, a download included
+  inactif: 8000, // nothing read nor written (Node waits twice that on a stalled write)
   controle: 1000, // how often the first two are checked
 };
 

@@ -264,6 +264,16 @@ async function revientA(pid, n, secondes) {
   return m;
 }
 
+// What test() gives once truthy, polled a bounded while; false if never.
+async function attendsQue(test, secondes) {
+  for (let i = 0; i < secondes * 20; i++) {
+    const v = test();
+    if (v) return v;
+    await attends(50);
+  }
+  return test() || false;
+}
+
 // A module for --require that makes opening "panne-CODE" fail with CODE.
 function pannes() {
   const d = site();
@@ -299,9 +309,8 @@ test('connections that say nothing, stop half-way or stop reading are closed, de
     // The download is not read: its socket and its file stay with the server
     // until the server gives up on it.
     connexions[4].socket.pause();
-    await attends(200);
     // All but the one answered 400 at once, and the download's file.
-    assert.ok(descripteurs(enfant.pid) >= depart + cas.length, 'every connection reached the server');
+    assert.ok(await attendsQue(() => descripteurs(enfant.pid) >= depart + cas.length, 5), 'every connection reached the server');
     const n = await revientA(enfant.pid, depart, 30);
     assert.ok(n <= depart, `${n} descriptors still open after 30 s, ${depart} at the start`);
     connexions[4].socket.resume();
@@ -353,23 +362,21 @@ test('a file that cannot be opened: 404 only when absent or refused, 503 or 500 
       EBUSY: [500, 'Erreur interne\n', /^vorel : \/panne-EBUSY illisible \(EBUSY\)$/],
     };
     for (const code of codes) {
-      const [statut, corps, ligne] = attendu[code];
-      const avant = journal().length;
+      const [statut, corps] = attendu[code];
       const r = await demande(port, `/panne-${code}`);
       assert.equal(r.statut, statut, code);
       assert.equal(r.corps.toString(), corps, code);
       if (statut === 503) assert.equal(r.entetes['retry-after'], '1', code);
-      await attends(50);
-      const lignes = journal().slice(avant).split('\n').slice(0, -1);
-      assert.deepEqual(lignes.map((l) => ligne !== null && ligne.test(l)), ligne ? [true] : [], `${code}: ${lignes}`);
     }
-    // Truly absent, or under a file: no line.
-    for (const chemin of ['/absent', '/panne-EIO/dessous']) {
-      const avant = journal().length;
-      assert.equal((await demande(port, chemin)).statut, 404, chemin);
-      await attends(50);
-      assert.equal(journal().slice(avant), '', chemin);
-    }
+    // Truly absent, or under a file: no line either.
+    for (const chemin of ['/absent', '/panne-EIO/dessous']) assert.equal((await demande(port, chemin)).statut, 404, chemin);
+    // A last failure's line, written after all the others, tells they are in.
+    assert.equal((await demande(port, '/panne-EIO')).statut, 500);
+    const lignes = await attendsQue(() => journal().endsWith('(EIO)\n') && journal().split('\n').slice(0, -1), 5);
+    assert.ok(lignes, `no line for the last failure: ${journal()}`);
+    const motifs = [...codes.map((c) => attendu[c][2]).filter((m) => m), /^vorel : \/panne-EIO illisible \(EIO\)$/];
+    assert.equal(lignes.length, motifs.length, lignes.join('\n'));
+    for (const [i, m] of motifs.entries()) assert.match(lignes[i], m);
   });
 
 test('a copy the client has is answered 304, by ETag first, then by date', async () => {
