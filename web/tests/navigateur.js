@@ -122,17 +122,17 @@ function pageDuFichier(ouvert = () => {}) {
 // its whole first row.
 async function couleurs(page, clip, points) {
   const png = await page.screenshot({ encoding: 'base64', clip });
-  return page.evaluate(async (src, pts) => {
-    const i = new Image();
-    i.src = src;
-    await i.decode();
+  // Decoded from its bytes: the site's policy loads no image from a data: URL.
+  return page.evaluate(async (png64, pts) => {
+    const octets = Uint8Array.from(atob(png64), (c) => c.charCodeAt(0));
+    const i = await createImageBitmap(new Blob([octets], { type: 'image/png' }));
     const c = document.createElement('canvas');
     [c.width, c.height] = [i.width, i.height];
     const g = c.getContext('2d', { willReadFrequently: true });
     g.drawImage(i, 0, 0);
     return (pts || Array.from({ length: i.width }, (_, x) => [x, 0]))
       .map(([x, y]) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)]);
-  }, `data:image/png;base64,${png}`, points);
+  }, png, points);
 }
 
 // Times "Solveur" in the page: from its click to the hint shown again, the

@@ -4,6 +4,7 @@
 'use strict';
 const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const { spawn, spawnSync, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
@@ -40,19 +41,23 @@ async function portLibre() {
   return port;
 }
 
-// Starts the server on a free port, under a descriptor limit if asked;
-// resolves once it says where it listens.
-async function demarre(dossier, limite) {
+// Starts the server on a free port, under a descriptor limit if asked, with
+// modules loaded before it if asked (node's --require); resolves once it says
+// where it listens. journal() is what it wrote to standard error since.
+async function demarre(dossier, { limite, avant = [] } = {}) {
   const port = await portLibre();
+  const node = [process.execPath, ...avant.flatMap((m) => ['--require', m]), SERVEUR, dossier];
   const commande = limite
-    ? ['bash', ['-c', `ulimit -n ${limite} && exec "$@"`, 'bash', process.execPath, SERVEUR, dossier]]
-    : [process.execPath, [SERVEUR, dossier]];
+    ? ['bash', ['-c', `ulimit -n ${limite} && exec "$@"`, 'bash', ...node]]
+    : [node[0], node.slice(1)];
   const enfant = spawn(...commande, {
     env: { ...process.env, VOREL_PORT: String(port) },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   enfants.push(enfant);
   let sortie = '';
+  let erreurs = '';
+  enfant.stderr.on('data', (d) => { erreurs += d; });
   await new Promise((ok, ko) => {
     const delai = setTimeout(() => ko(new Error(`server did not start: ${sortie}`)), 10000);
     const lit = (d) => {
@@ -66,13 +71,14 @@ async function demarre(dossier, limite) {
     enfant.stderr.on('data', lit);
     enfant.on('exit', () => ko(new Error(`server exited: ${sortie}`)));
   });
-  return { port, enfant };
+  erreurs = '';
+  return { port, enfant, journal: () => erreurs };
 }
 
 // One request on a connection of its own; fails rather than waits forever.
-function demande(port, chemin, { method = 'GET', delai = 5000 } = {}) {
+function demande(port, chemin, { method = 'GET', delai = 5000, headers = {} } = {}) {
   return new Promise((ok, ko) => {
-    const req = http.request({ host: '127.0.0.1', port, path: chemin, method, agent: false }, (res) => {
+    const req = http.request({ host: '127.0.0.1', port, path: chemin, method, headers, agent: false }, (res) => {
       const morceaux = [];
       res.on('data', (m) => morceaux.push(m));
       res.on('end', () => ok({ statut: res.statusCode, entetes: res.headers, corps: Buffer.concat(morceaux) }));
@@ -102,7 +108,7 @@ const attends = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 test('downloads abandoned by the client give back their descriptors', async () => {
   const gros = Buffer.alloc(GROS, 'v');
-  const { port, enfant } = await demarre(site({ 'gros.wasm': gros, 'index.html': 'accueil' }), 64);
+  const { port, enfant } = await demarre(site({ 'gros.wasm': gros, 'index.html': 'accueil' }), { limite: 64 });
   assert.equal((await demande(port, '/index.html')).statut, 200);
   const depart = descripteurs(enfant.pid);
   for (let i = 0; i < 200; i++) assert.equal(await abandonne(port, '/gros.wasm'), 200, `request ${i}`);
@@ -233,4 +239,267 @@ test('each file of the site goes with its type', async () => {
     assert.equal(r.statut, 200, nom);
     assert.equal(r.entetes['content-type'], type, nom);
   }
+});
+
+// A connection that sends texte (if any) and keeps what comes back; ferme
+// resolves to it once the connection is closed.
+function brut(port, texte) {
+  const socket = net.connect(port, '127.0.0.1');
+  let recu = Buffer.alloc(0);
+  socket.on('data', (d) => { recu = Buffer.concat([recu, d]); });
+  socket.on('error', () => {});
+  const ferme = new Promise((ok) => socket.on('close', () => ok(recu)));
+  const ouvert = new Promise((ok) => socket.on('connect', ok));
+  if (texte) socket.write(texte);
+  return { socket, ferme, ouvert };
+}
+
+// Waits, a bounded while, until the server holds no more descriptors than n.
+async function revientA(pid, n, secondes) {
+  let m = descripteurs(pid);
+  for (let i = 0; i < secondes * 4 && m > n; i++) {
+    await attends(250);
+    m = descripteurs(pid);
+  }
+  return m;
+}
+
+// What test() gives once truthy, polled a bounded while; false if never.
+async function attendsQue(test, secondes) {
+  for (let i = 0; i < secondes * 20; i++) {
+    const v = test();
+    if (v) return v;
+    await attends(50);
+  }
+  return test() || false;
+}
+
+// A module for --require that makes opening "panne-CODE" fail with CODE.
+function pannes() {
+  const d = site();
+  const f = path.join(d, 'pannes.js');
+  fs.writeFileSync(f, `'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const open = fs.open;
+fs.open = function (nom, ...reste) {
+  const m = /^panne-(E[A-Z]+)$/.exec(path.basename(String(nom)));
+  if (!m) return open.call(this, nom, ...reste);
+  process.nextTick(reste[reste.length - 1], Object.assign(new Error(m[1]), { code: m[1] }));
+};
+`);
+  return f;
+}
+
+test('connections that say nothing, stop half-way or stop reading are closed, descriptors given back',
+  { timeout: 60000 }, async () => {
+    const { port, enfant } = await demarre(site({ 'index.html': 'accueil', 'gros.wasm': Buffer.alloc(GROS, 'v') }));
+    const depart = descripteurs(enfant.pid);
+    const cas = [
+      // [what the client sends, status line it gets back (null: none)]
+      ['', /^HTTP\/1\.1 408 /],
+      ['GET / HTTP/1.1\r\n', /^HTTP\/1\.1 408 /],
+      ['GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Lent: 1', /^HTTP\/1\.1 408 /],
+      ['GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n', /^HTTP\/1\.1 200 /],
+      ['GET /gros.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n', /^HTTP\/1\.1 200 /],
+      ['GARBAGE\r\n\r\n', /^HTTP\/1\.1 400 /],
+    ];
+    const connexions = cas.map(([texte]) => brut(port, texte));
+    await Promise.all(connexions.map((c) => c.ouvert));
+    // The download is not read: its socket and its file stay with the server
+    // until the server gives up on it.
+    connexions[4].socket.pause();
+    // All but the one answered 400 at once, and the download's file.
+    assert.ok(await attendsQue(() => descripteurs(enfant.pid) >= depart + cas.length, 5), 'every connection reached the server');
+    const n = await revientA(enfant.pid, depart, 30);
+    assert.ok(n <= depart, `${n} descriptors still open after 30 s, ${depart} at the start`);
+    connexions[4].socket.resume();
+    const recus = await Promise.race([
+      Promise.all(connexions.map((c) => c.ferme)),
+      attends(5000).then(() => { throw new Error('a connection the server let go is still open'); }),
+    ]);
+    for (const [i, [texte, statut]] of cas.entries()) {
+      assert.match(recus[i].toString('latin1'), statut, JSON.stringify(texte));
+    }
+    assert.ok(recus[4].length < GROS, 'the download not read was cut');
+    assert.equal((await demande(port, '/index.html')).statut, 200);
+  });
+
+test('80 silent connections keep no visitor waiting, with 64 descriptors', { timeout: 60000 }, async () => {
+  const { port, enfant } = await demarre(site({ 'index.html': 'accueil' }), { limite: 64 });
+  const muettes = Array.from({ length: 80 }, () => brut(port));
+  try {
+    await Promise.all(muettes.map((c) => c.ouvert));
+    await attends(200);
+    for (let i = 0; i < 3; i++) {
+      const r = await demande(port, '/index.html', { delai: 3000 });
+      assert.equal(r.statut, 200, `visitor ${i}`);
+      assert.equal(r.corps.toString(), 'accueil', `visitor ${i}`);
+    }
+    assert.equal(enfant.exitCode, null);
+  } finally {
+    for (const c of muettes) c.socket.destroy();
+  }
+});
+
+test('a file that cannot be opened: 404 only when absent or refused, 503 or 500 otherwise with one line',
+  { timeout: 30000 }, async () => {
+    const codes = ['ENOENT', 'ENOTDIR', 'EACCES', 'EPERM', 'ELOOP', 'ENAMETOOLONG', 'EMFILE', 'ENFILE', 'EIO', 'ENOMEM', 'EBUSY'];
+    const dossier = site(Object.fromEntries(codes.map((c) => [`panne-${c}`, c])));
+    const { port, journal } = await demarre(dossier, { avant: [pannes()] });
+    const attendu = {
+      // [status, body, what the line on standard error says (null: none)]
+      ENOENT: [404, 'Introuvable\n', null],
+      ENOTDIR: [404, 'Introuvable\n', null],
+      EACCES: [404, 'Introuvable\n', null],
+      EPERM: [404, 'Introuvable\n', null],
+      ELOOP: [404, 'Introuvable\n', null],
+      ENAMETOOLONG: [404, 'Introuvable\n', null],
+      EMFILE: [503, 'Service indisponible\n', /^vorel : plus de descripteur libre \(EMFILE\) : \/panne-EMFILE non servi$/],
+      ENFILE: [503, 'Service indisponible\n', /^vorel : plus de descripteur libre \(ENFILE\) : \/panne-ENFILE non servi$/],
+      EIO: [500, 'Erreur interne\n', /^vorel : \/panne-EIO illisible \(EIO\)$/],
+      ENOMEM: [500, 'Erreur interne\n', /^vorel : \/panne-ENOMEM illisible \(ENOMEM\)$/],
+      EBUSY: [500, 'Erreur interne\n', /^vorel : \/panne-EBUSY illisible \(EBUSY\)$/],
+    };
+    for (const code of codes) {
+      const [statut, corps] = attendu[code];
+      const r = await demande(port, `/panne-${code}`);
+      assert.equal(r.statut, statut, code);
+      assert.equal(r.corps.toString(), corps, code);
+      if (statut === 503) assert.equal(r.entetes['retry-after'], '1', code);
+    }
+    // Truly absent, or under a file: no line either.
+    for (const chemin of ['/absent', '/panne-EIO/dessous']) assert.equal((await demande(port, chemin)).statut, 404, chemin);
+    // A last failure's line, written after all the others, tells they are in.
+    assert.equal((await demande(port, '/panne-EIO')).statut, 500);
+    const lignes = await attendsQue(() => journal().endsWith('(EIO)\n') && journal().split('\n').slice(0, -1), 5);
+    assert.ok(lignes, `no line for the last failure: ${journal()}`);
+    const motifs = [...codes.map((c) => attendu[c][2]).filter((m) => m), /^vorel : \/panne-EIO illisible \(EIO\)$/];
+    assert.equal(lignes.length, motifs.length, lignes.join('\n'));
+    for (const [i, m] of motifs.entries()) assert.match(lignes[i], m);
+  });
+
+test('a copy the client has is answered 304, by ETag first, then by date', async () => {
+  const dossier = site({ 'vorel.js': 'un', 'index.html': 'accueil' });
+  const { port } = await demarre(dossier);
+  const premier = await demande(port, '/vorel.js');
+  const { etag, 'last-modified': date } = premier.entetes;
+  assert.match(etag, /^"[^"]+"$/);
+  assert.ok(!Number.isNaN(Date.parse(date)), date);
+  const plusTot = new Date(Date.parse(date) - 1000).toUTCString();
+  const cas = [
+    // [request headers, method, status]
+    [{ 'If-None-Match': etag }, 'GET', 304],
+    [{ 'If-None-Match': etag }, 'HEAD', 304],
+    [{ 'If-None-Match': `W/${etag}` }, 'GET', 304],
+    [{ 'If-None-Match': `"autre", ${etag}` }, 'GET', 304],
+    [{ 'If-None-Match': '*' }, 'GET', 304],
+    [{ 'If-None-Match': '"autre"' }, 'GET', 200],
+    [{ 'If-None-Match': '"autre"', 'If-Modified-Since': date }, 'GET', 200],
+    [{ 'If-Modified-Since': date }, 'GET', 304],
+    [{ 'If-Modified-Since': plusTot }, 'GET', 200],
+    [{ 'If-Modified-Since': 'hier' }, 'GET', 200],
+    [{}, 'GET', 200],
+  ];
+  for (const [headers, method, statut] of cas) {
+    const r = await demande(port, '/vorel.js', { method, headers });
+    const quoi = `${method} ${JSON.stringify(headers)}`;
+    assert.equal(r.statut, statut, quoi);
+    assert.equal(r.entetes.etag, etag, quoi);
+    assert.equal(r.corps.toString(), statut === 200 && method === 'GET' ? 'un' : '', quoi);
+  }
+  // Another content is another tag: the old one gets the whole file.
+  fs.writeFileSync(path.join(dossier, 'vorel.js'), 'deux, plus long');
+  const r = await demande(port, '/vorel.js', { headers: { 'If-None-Match': etag } });
+  assert.equal(r.statut, 200);
+  assert.equal(r.corps.toString(), 'deux, plus long');
+  assert.notEqual(r.entetes.etag, etag);
+});
+
+// The policy's directives, name -> its sources.
+const directives = (csp) => Object.fromEntries(csp.split(';').map((d) => d.trim().split(/\s+/)).map(([n, ...v]) => [n, v]));
+
+test('every answer says nosniff, no referrer, its caching and its policy, errors included', { timeout: 30000 }, async () => {
+  const dossier = site({ 'index.html': 'accueil', 'vorel.js': 'js', 'panne-EMFILE': '', 'panne-EIO': '' });
+  const { port } = await demarre(dossier, { avant: [pannes()] });
+  const etag = (await demande(port, '/vorel.js')).entetes.etag;
+  const cas = [
+    // [method, path, request headers, status, Cache-Control]
+    ['GET', '/', {}, 200, 'no-cache'],
+    ['HEAD', '/vorel.js', {}, 200, 'no-cache'],
+    ['GET', '/vorel.js', { 'If-None-Match': etag }, 304, 'no-cache'],
+    ['GET', '/%E0%A4%A', {}, 400, 'no-store'],
+    ['GET', '/absent', {}, 404, 'no-store'],
+    ['GET', '/.cache', {}, 404, 'no-store'],
+    ['POST', '/', {}, 405, 'no-store'],
+    ['GET', '/panne-EIO', {}, 500, 'no-store'],
+    ['GET', '/panne-EMFILE', {}, 503, 'no-store'],
+  ];
+  const reponses = [];
+  for (const [method, chemin, headers, statut, cache] of cas) {
+    const r = await demande(port, chemin, { method, headers });
+    assert.equal(r.statut, statut, `${method} ${chemin}`);
+    reponses.push([`${method} ${chemin}`, r.entetes, cache]);
+  }
+  // What Node itself would answer to a request it cannot read.
+  const brute = (await brut(port, 'GARBAGE\r\n\r\n').ferme).toString('latin1');
+  const [ligne, ...entetes] = brute.split('\r\n\r\n')[0].split('\r\n');
+  assert.match(ligne, /^HTTP\/1\.1 400 /);
+  reponses.push(['GARBAGE', Object.fromEntries(entetes.map((e) => e.split(/: (.*)/s, 2)).map(([n, v]) => [n.toLowerCase(), v])), 'no-store']);
+  for (const [quoi, e, cache] of reponses) {
+    assert.equal(e['x-content-type-options'], 'nosniff', quoi);
+    assert.equal(e['referrer-policy'], 'no-referrer', quoi);
+    assert.equal(e['cache-control'], cache, quoi);
+    const d = directives(e['content-security-policy'] || '');
+    assert.deepEqual(d['default-src'], ["'none'"], quoi);
+    assert.deepEqual(d['frame-ancestors'], ["'none'"], quoi);
+  }
+});
+
+test("the policy: the site's own files, its WebAssembly, and only the page's inline scripts by hash",
+  async () => {
+    const empreinte = (t) => `'sha256-${crypto.createHash('sha256').update(t).digest('base64')}'`;
+    const page = '<!DOCTYPE html><head><script>var a = 1;\r\n</script><script src="vorel.js"></script>'
+      + '<SCRIPT type="text/javascript">\nb();\n</SCRIPT ></head><body><p data-src="x">é</p></body>';
+    const { port } = await demarre(site({ 'index.html': page, 'vorel.js': '<script>c()</script>' }));
+    const r = await demande(port, '/');
+    const d = directives(r.entetes['content-security-policy']);
+    assert.deepEqual(d, {
+      'default-src': ["'none'"],
+      // The parser reads CR LF as LF before the browser hashes.
+      'script-src': ["'self'", "'wasm-unsafe-eval'", empreinte('var a = 1;\n'), empreinte('\nb();\n')],
+      'style-src': ["'self'"],
+      'img-src': ["'self'"],
+      'connect-src': ["'self'"],
+      'manifest-src': ["'self'"],
+      'worker-src': ["'self'"],
+      'base-uri': ["'none'"],
+      'form-action': ["'none'"],
+      'frame-ancestors': ["'none'"],
+    });
+    // A 304's headers replace those the browser keeps with the page.
+    const r304 = await demande(port, '/', { headers: { 'If-None-Match': r.entetes.etag } });
+    assert.equal(r304.statut, 304);
+    assert.equal(r304.entetes['content-security-policy'], r.entetes['content-security-policy']);
+    // Only a page's scripts are the page's: a script's text is not hashed.
+    const js = directives((await demande(port, '/vorel.js')).entetes['content-security-policy']);
+    assert.deepEqual(js['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
+  });
+
+test('requests for folders and FIFOs give back their descriptors', { timeout: 60000 }, async () => {
+  const dossier = site({ 'index.html': 'accueil', 'sous/a.txt': 'a', 'vide/.garde': '' });
+  execFileSync('mkfifo', [path.join(dossier, 'tube')]);
+  execFileSync('mkfifo', [path.join(dossier, 'sous', 'tube')]);
+  const { port, enfant } = await demarre(dossier, { limite: 64 });
+  assert.equal((await demande(port, '/index.html')).statut, 200);
+  const depart = descripteurs(enfant.pid);
+  const chemins = ['/sous', '/vide', '/vide/', '/tube', '/sous/tube', '/sous/tube/'];
+  for (let i = 0; i < 40; i++) {
+    for (const chemin of chemins) {
+      assert.equal((await demande(port, chemin, { method: i % 2 ? 'HEAD' : 'GET' })).statut, 404, `${chemin} #${i}`);
+    }
+  }
+  const n = await revientA(enfant.pid, depart, 5);
+  assert.ok(n <= depart, `${n} descriptors open after 240 requests, ${depart} at the start`);
+  assert.equal((await demande(port, '/index.html')).statut, 200);
 });

@@ -630,7 +630,8 @@ test('screen readers: the board group of ten described push buttons, the log, th
 const CONTRASTE_ROUGE = ['color-contrast', '#label1'];
 test('axe-core finds nothing wrong at rest, during the prompt and during the playback', { timeout: 120000 },
   async () => {
-    await page.addScriptTag({ path: AXE });
+    // Through the debugger: the site's policy lets no script tag in.
+    await page.evaluate(fs.readFileSync(AXE, 'utf8'));
     const fautes = async () => (await page.evaluate(() => axe.run({ resultTypes: ['violations'] }))).violations
       .flatMap((v) => v.nodes.map((n) => [v.id, n.target.join(' ')]));
     assert.deepEqual(await fautes(), [], 'at rest');
