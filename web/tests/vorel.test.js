@@ -625,8 +625,8 @@ test('screen readers: the board group of ten described push buttons, the log, th
   assert.deepEqual(await piecesLues(), lus(DESCRIPTIONS));
 });
 
-// The design's red on the window's grey, #f00 on #f0f0f0, is 3.5:1; text of
-// 21 px asks for 4.5:1. Kept as designed, and known here by name.
+// The prompt's red on the window's grey, #f00 on #f0f0f0, is 3.5:1; text of
+// 21 px asks for 4.5:1. The game has always shown it so: known here by name.
 const CONTRASTE_ROUGE = ['color-contrast', '#label1'];
 test('axe-core finds nothing wrong at rest, during the prompt and during the playback', { timeout: 120000 },
   async () => {
