@@ -24,7 +24,7 @@ var Page = (function () {
     ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
     Enter: 'entree', ' ': 'entree', Escape: 'echap',
   };
-  // Text being typed keeps its own undo.
+  // Text being typed keeps its own undo (none in the window but its log).
   const saisie = (el) => el instanceof HTMLTextAreaElement || el.isContentEditable
     || (el instanceof HTMLInputElement && /^(text|search|url|tel|email|password|number)$/.test(el.type));
   // Ctrl+Z takes a move back, Ctrl+Shift+Z and Ctrl+Y play it again; the
@@ -119,9 +119,10 @@ var Page = (function () {
       pousse(E.souris, ...doigt);
       doigt = null;
     });
-    // A right click on the free area is a click like any other, not a menu.
+    // A right click is no menu in the window, as on the desktop: on the free
+    // area it is a click like any other. The log keeps the text box's own.
     vorel.addEventListener('contextmenu', (e) => {
-      if (libre(e.target)) e.preventDefault();
+      if (e.target !== memo) e.preventDefault();
     });
     plateau.addEventListener('keydown', (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
@@ -135,7 +136,9 @@ var Page = (function () {
       else pousse(E.touche, T[nom]);
     });
     document.addEventListener('keydown', (e) => {
-      if (e.isComposing || saisie(e.target)) return;
+      // The board log is the game's, not text being typed: the game's undo
+      // and redo act there too.
+      if (e.isComposing || (saisie(e.target) && e.target !== memo)) return;
       const nom = raccourci(e);
       if (!nom) return;
       e.preventDefault();
