@@ -110,8 +110,8 @@ test('after one visit the page loads and plays with the network cut', { timeout:
     await page.setOfflineMode(true);
     await recharge(page);
     await page.click('#pion-I');
-    await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').length >= 8);
-    assert.equal(await page.$eval('#memo1', (m) => m.value.split('\n').at(-2)), '*I*J');
+    await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+    assert.equal(await page.$eval('#memo1', (m) => m.textContent.split('\n').at(-2)), '*I*J');
     assert.equal(await page.$eval('#panne-chargement', (p) => p.hidden), true);
     assert.deepEqual(v.erreurs, []);
   } finally {
@@ -241,7 +241,7 @@ test('a damaged file in the cache is dropped, fetched again, and the cache made 
       await page.setOfflineMode(true);
       await recharge(page);
       await page.click('#pion-I');
-      await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').length >= 8);
+      await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
       assert.deepEqual(v.erreurs, []);
       assert.ok(url);
     } finally {
@@ -294,7 +294,7 @@ test('two copies of the site on one origin keep each other\'s cache; a copy drop
       await page.setOfflineMode(true);
       await recharge(page);
       await page.click('#pion-I');
-      await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').length >= 8);
+      await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
       assert.deepEqual(v.erreurs, []);
     } finally {
       await v.ferme();

@@ -11,7 +11,7 @@ const mediane = (v) => {
   const t = [...v].sort((a, b) => a - b);
   return t.length % 2 ? t[(t.length - 1) / 2] : (t[t.length / 2 - 1] + t[t.length / 2]) / 2;
 };
-const lignes = (page) => page.$eval('#memo1', (m) => (m.value === '' ? 0 : m.value.split('\n').length));
+const lignes = (page) => page.$eval('#memo1', (m) => (m.textContent === '' ? 0 : m.textContent.split('\n').length));
 
 (async () => {
   const fois = Number(process.argv[2] || 21);
@@ -58,7 +58,7 @@ const lignes = (page) => page.$eval('#memo1', (m) => (m.value === '' ? 0 : m.val
       await page.keyboard.down('Control');
       await page.keyboard.press('KeyZ');
       await page.keyboard.up('Control');
-      await page.waitForFunction((n) => document.getElementById('memo1').value.split('\n').length >= n + 6,
+      await page.waitForFunction((n) => document.getElementById('memo1').textContent.split('\n').length >= n + 6,
         { timeout: 10000 }, avant);
     }
     const long = await lignes(page);
