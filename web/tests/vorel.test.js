@@ -463,6 +463,10 @@ test('a slide yields to the browser without a timer: no setTimeout(0) behind its
 test('the site loads nothing from outside', () => {
   const html = fs.readFileSync(require('node:path').join(require('./navigateur.js').SITE, 'index.html'), 'utf8');
   assert.doesNotMatch(html, /(src|href)="(https?:)?\/\//);
+  // Nor anything a strict Content-Security-Policy would refuse: no inline
+  // script, no handler in an attribute.
+  assert.doesNotMatch(html, /<script(?![^>]*\ssrc=)[^>]*>/);
+  assert.doesNotMatch(html, /\son[a-z]+=/i);
 });
 
 // The keyboard and screen readers.
