@@ -24,7 +24,7 @@ var Page = (function () {
     ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
     Enter: 'entree', ' ': 'entree', Escape: 'echap',
   };
-  // Text being typed keeps its own undo.
+  // Text being typed keeps its own undo (none in the window but its log).
   const saisie = (el) => el instanceof HTMLTextAreaElement || el.isContentEditable
     || (el instanceof HTMLInputElement && /^(text|search|url|tel|email|password|number)$/.test(el.type));
   // Ctrl+Z takes a move back, Ctrl+Shift+Z and Ctrl+Y play it again; the
@@ -45,14 +45,38 @@ var Page = (function () {
   }
 
   // Lines for the board log wait here until the core lets the page run: one
-  // layout per batch instead of one per line.
-  let journalVide = false;  // no line at all, which a text box cannot tell
+  // write per batch instead of one per line. The log is an editable box of
+  // blocks of lines: a batch is added to the last block's text, and a full
+  // block is followed by a new one, so that the text already there is neither
+  // rewritten nor laid out again, however long the log.
+  const kLignesBloc = 200;
+  let journalVide = false;  // no line at all, which an empty text cannot tell
   let enAttente = '';
+  let lignesEnAttente = 0;
+  let lignesBloc = 0;  // in the last block, since the page made it
+  let bloc = memo.lastElementChild;
+  // The box follows its end once laid out, without a layout of its own.
+  const suitLaFin = new ResizeObserver(() => {
+    memo.scrollTop = memo.scrollHeight;
+  });
+  suitLaFin.observe(bloc);
   function ecrit() {
     if (enAttente === '') return;
-    memo.value += enAttente;
+    // A block of the page's, still in the box (the player may have edited
+    // or emptied it), with room left.
+    if (bloc.parentNode !== memo || lignesBloc >= kLignesBloc) {
+      suitLaFin.unobserve(bloc);
+      bloc = document.createElement('div');
+      memo.append(bloc);
+      suitLaFin.observe(bloc);
+      lignesBloc = 0;
+    }
+    const texte = bloc.lastChild;
+    if (texte instanceof Text) texte.appendData(enAttente);
+    else bloc.append(enAttente);
+    lignesBloc += lignesEnAttente;
     enAttente = '';
-    memo.scrollTop = memo.scrollHeight;
+    lignesEnAttente = 0;
   }
 
   let mesures = [];
@@ -70,11 +94,14 @@ var Page = (function () {
   let etiquetteChangee = false;
 
   // A point of the screen in the window's own pixels, whatever its scale on
-  // the screen: the prompt's bands are counted in them.
-  function enPixels(x, y) {
+  // the screen: the prompt's bands are counted in them. The browser paints
+  // the window from the whole pixel nearest its corner, not from a fraction
+  // of one; a mouse reports only the pixel it is on, taken at its middle.
+  function enPixels(x, y, pixel) {
     const r = vorel.getBoundingClientRect();
     const echelle = r.width / vorel.offsetWidth;
-    return [Math.floor((x - r.left) / echelle), Math.floor((y - r.top) / echelle)];
+    const point = (c, origine) => Math.floor(((pixel ? Math.floor(c) + 0.5 : c) - Math.round(origine)) / echelle);
+    return [point(x, r.left), point(y, r.top)];
   }
   const libre = (e) => e === vorel || e === plateau;
   // Places an element of the board at (left, top) of the window's pixels.
@@ -89,7 +116,7 @@ var Page = (function () {
       && y >= dy + e.offsetTop && y < dy + e.offsetTop + e.offsetHeight;
     return x >= 0 && y >= 0 && x < vorel.offsetWidth && y < vorel.offsetHeight
       && !pions.some((p) => dans(p, plateau.offsetLeft, plateau.offsetTop))
-      && ![...vorel.querySelectorAll('.etiquette, button, textarea')].some((e) => dans(e, 0, 0));
+      && ![...vorel.querySelectorAll('.etiquette, button, #memo1')].some((e) => dans(e, 0, 0));
   }
 
   function ecoute() {
@@ -97,8 +124,8 @@ var Page = (function () {
       // A click on the window's free area, its labels or the board leaves
       // the focus where it is, as on the desktop: the board keeps the
       // keyboard while the mouse answers the prompt.
-      if (!e.target.closest('button, textarea, input')) e.preventDefault();
-      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY));  // controls keep their own clicks
+      if (!e.target.closest('button, input, #memo1')) e.preventDefault();
+      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY, true));  // controls keep their own clicks
     });
     // A finger on the free area is taken where it touched, as a mouse
     // would be: the browser would move a tap near a piece onto the piece,
@@ -119,9 +146,10 @@ var Page = (function () {
       pousse(E.souris, ...doigt);
       doigt = null;
     });
-    // A right click on the free area is a click like any other, not a menu.
+    // A right click is no menu in the window, as on the desktop: on the free
+    // area it is a click like any other. The log keeps the text box's own.
     vorel.addEventListener('contextmenu', (e) => {
-      if (libre(e.target)) e.preventDefault();
+      if (!memo.contains(e.target)) e.preventDefault();
     });
     plateau.addEventListener('keydown', (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
@@ -135,7 +163,9 @@ var Page = (function () {
       else pousse(E.touche, T[nom]);
     });
     document.addEventListener('keydown', (e) => {
-      if (e.isComposing || saisie(e.target)) return;
+      // The board log is the game's, not text being typed: the game's undo
+      // and redo act there too.
+      if (e.isComposing || (saisie(e.target) && e.target !== memo)) return;
       const nom = raccourci(e);
       if (!nom) return;
       e.preventDefault();
@@ -203,16 +233,16 @@ var Page = (function () {
       else if (annonce.textContent === l.textContent) annonce.textContent = '';
     },
     ajouteLigne(ligne) {
-      if (journalVide && enAttente === '') {
-        memo.value = ligne;
-        journalVide = false;
-      } else {
-        enAttente += '\n' + ligne;
-      }
+      enAttente += (journalVide && enAttente === '' ? '' : '\n') + ligne;
+      journalVide = false;
+      lignesEnAttente++;
     },
     videJournal() {
       enAttente = '';
-      memo.value = '';
+      lignesEnAttente = 0;
+      memo.replaceChildren(bloc);
+      bloc.replaceChildren();
+      lignesBloc = 0;
       journalVide = true;
     },
     ajouteBlocSolveur(lignes) {
