@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/verification.h"
-#include "solveur/recherche.h"
+#include "solveur/distances.h"
 #include "solveur/solveur.h"
 
 namespace vorel {
@@ -299,7 +299,7 @@ void Partie::JoueSolution() {
 
 void Partie::DonneIndice() {
     if (etat_ != Etat::Repos) return;
-    const TCoup coup = ProchainCoup();
+    const TCoup coup = Indice();
     Direction d = Direction::Droite;
     if (coup.empty() || !DirectionDeChiffre(coup.c[1], d) || !PieceDeLettre(coup.lettre())) {
         hote_.MontreIndice(-1, d);
@@ -312,12 +312,9 @@ void Partie::DonneIndice() {
     hote_.MontreIndice(p.indice(), d);
 }
 
-TCoup Partie::ProchainCoup() const {
-    JournalMuet muet;
-    SortieSolveur sortie(muet, false);
-    const std::string coups = TRecherche(GrilleVersJeu(grille_), sortie).Execute();
-    return coups.size() < 2 ? TCoup() : TCoup(std::string_view(coups).substr(coups.size() - 2));
-}
+int Partie::Distance() const { return TableDistances::Instance().Distance(GrilleVersJeu(grille_)); }
+
+TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(GrilleVersJeu(grille_)); }
 
 void Partie::ChercheClick() {
     // A search on JeuDepart, at rest only, so that it never runs under a move.

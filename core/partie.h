@@ -95,6 +95,12 @@ public:
     int CoupsJoues() const { return static_cast<int>(faits_.size()); }
     // The board the game started from (home, or the one it was opened on).
     const TJeu& Depart() const { return depart_; }
+    // From the distance table, without a search: the moves from the board on
+    // it to the exit (kSansSortie when the square cannot get out), and the
+    // next move of the shortest solution the search would give; empty at the
+    // exit or without one.
+    int Distance() const;
+    TCoup Indice() const;
 
 private:
     void FormCreate();
@@ -116,9 +122,6 @@ private:
     void ApresCoup();
     // H at rest: the cursor onto the piece to move next, and the host told.
     void DonneIndice();
-    // The first move of a shortest solution from the board on it; empty at
-    // the exit or without one.
-    TCoup ProchainCoup() const;
     void JoueSolution();
     // Appends the board picture of Grille to the board log.
     void AfficheGrille();
