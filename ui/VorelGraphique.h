@@ -11,6 +11,7 @@
 #include "PionTaquin.h"
 #include "Plateau.h"
 #include "SolveurVorel.h"
+#include "accessibilite.h"
 #include "core/partie.h"
 #include "outils.h"
 
@@ -31,8 +32,10 @@ public:
     QPushButton* Button2;
     QPushButton* Solveur;
     // The board and its ten pieces, A to J.
-    TPlateau* Plateau;
+    TPlateau* Plateau = nullptr;
     std::array<TPionVue*, kNombrePieces> Plaques{};
+    // The sentences said to assistive technology alone (the hint).
+    TAnnonce* Annonce = nullptr;
 
     Partie& Jeu() { return *partie_; }
 
@@ -51,6 +54,8 @@ private:
     void VideJournal() override;
     void PionArrive(int indice) override;
     void PlaceCurseur(int x, int y) override;
+    void FiguresChangent() override;
+    void MontreIndice(int indice, Direction d) override;
 
     std::optional<Partie> partie_;
 };
