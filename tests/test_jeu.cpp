@@ -47,17 +47,49 @@ TEST_F(Partie, OrdreDeTabulation) {
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
 }
 
-// The control that holds the focus shows it, from the start on.
+// Focus shows as a browser's :focus-visible: not at start-up nor after a
+// mouse press, on whatever holds it once the keyboard is used.
 TEST_F(Partie, FocusVisible) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    for (QWidget* w : {static_cast<QWidget*>(form->BtnRAZ), static_cast<QWidget*>(form->Solveur),
-                       static_cast<QWidget*>(form->Memo1)}) {
-        w->setFocus(Qt::OtherFocusReason);
-        const QImage avec = w->grab().toImage();
-        (w == form->BtnRAZ ? form->Solveur : form->BtnRAZ)->setFocus(Qt::OtherFocusReason);
-        EXPECT_NE(w->grab().toImage(), avec) << w->metaObject()->className();
-    }
+    ASSERT_EQ(QApplication::focusWidget(), form->BtnRAZ);
+    const auto dessin = [](QWidget* w) { return w->grab().toImage(); };
+    const QImage razDepart = dessin(form->BtnRAZ), solveurSans = dessin(form->Solveur);
+    form->Solveur->setFocus(Qt::OtherFocusReason);
+    const QImage razSans = dessin(form->BtnRAZ);
+    EXPECT_EQ(razDepart, razSans);  // RAZ holds the focus from the start, unseen
+    EXPECT_EQ(dessin(form->Solveur), solveurSans);
+
+    QTest::keyClick(form->Solveur, Qt::Key_Backtab);  // to the log
+    QTest::keyClick(form->Memo1, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), form->BtnRAZ);
+    EXPECT_NE(dessin(form->BtnRAZ), razSans);
+
+    Clique('A');  // moves nothing; RAZ keeps the focus, no longer shown
+    EXPECT_EQ(QApplication::focusWidget(), form->BtnRAZ);
+    EXPECT_EQ(dessin(form->BtnRAZ), razSans);
+    QTest::keyClick(form->BtnRAZ, Qt::Key_Tab);
+    QTest::keyClick(form->Memo1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Solveur);
+    EXPECT_NE(dessin(form->Solveur), solveurSans);
+    EXPECT_EQ(dessin(form->BtnRAZ), razSans);
+
+    // A mouse press on a button takes the focus without showing it.
+    QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
+    QTest::mouseMove(form.get(), QPoint(300, 200));
+    ASSERT_EQ(QApplication::focusWidget(), form->BtnRAZ);
+    EXPECT_EQ(dessin(form->BtnRAZ), razSans);
+
+    // The board's cursor is its focus frame.
+    form->Plateau->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    Clique('A');
+    EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
+    QTest::keyClick(form->Plateau, Qt::Key_Right);
+    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    Clique('A');
+    QTest::keyClick(form->Plateau, Qt::Key_Z, Qt::ControlModifier);  // a shortcut alone shows nothing
+    EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
 }
 
 // The board is the last tab stop; while it has the focus its cursor shows,
@@ -124,6 +156,8 @@ TEST_F(Partie, Accessibilite) {
     ASSERT_NE(action, nullptr);
     ASSERT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Jeu(), kDepart);  // queued: the caller is answered at once
+    QCoreApplication::processEvents();
     EXPECT_EQ(Jeu(), kIMilieu);
     EXPECT_EQ(i->text(QAccessible::Description), "petite, colonne 2, ligne 5");
 }

@@ -71,9 +71,15 @@ void TPlateau::keyPressEvent(QKeyEvent* e) {
 // Clicks on the free cells belong to the window (the prompt's answer).
 void TPlateau::mousePressEvent(QMouseEvent* e) { e->ignore(); }
 
+void TPlateau::Clavier(bool clavier) {
+    clavier_ = clavier;
+    curseur_->raise();
+    curseur_->setVisible(clavier_ && hasFocus());
+}
+
 void TPlateau::focusInEvent(QFocusEvent* e) {
     curseur_->raise();
-    curseur_->show();
+    curseur_->setVisible(clavier_);
     QWidget::focusInEvent(e);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The board: the group that holds the ten pieces, the window's last tab
-// stop, and the keyboard's cell cursor drawn on it while it has the focus.
+// stop, and the keyboard's cell cursor drawn on it while it has the focus
+// and the keyboard is in use (its focus frame).
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,8 @@ public:
 
     // The cursor follows the game's.
     void PlaceCurseur(int x, int y);
+    // The keyboard is in use, or a mouse press has come since.
+    void Clavier(bool clavier);
     const QWidget* Curseur() const { return curseur_; }
 
 protected:
@@ -28,6 +31,7 @@ protected:
 private:
     Partie& partie_;
     QWidget* curseur_;
+    bool clavier_ = false;
 };
 
 }  // namespace vorel

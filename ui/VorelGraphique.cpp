@@ -2,7 +2,9 @@
 #include "VorelGraphique.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
@@ -48,6 +50,9 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
 
     Label1 = NouveauLabel(this, QStringLiteral("Cliquez sur la destination"), {48, 8, 208, 24}, 21, Qt::red);
     Label1->hide();
+    // What a screen reader announces: its user answers with the keys.
+    Label1->setAccessibleName(
+        QStringLiteral("Cliquez sur la destination, ou choisissez-la avec les flèches ; Échap : aucun coup"));
     Label2 = NouveauLabel(this, QStringLiteral("Patience..."), {328, 280, 88, 24}, 21, Qt::red);
     Label2->hide();
     LblJeu = NouveauLabel(this, QStringLiteral("Cliquez sur les plaques pour jouer"), {43, 335, 237, 20}, 16,
@@ -59,12 +64,14 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     Memo1->setFont(Police(QStringLiteral("Lucida Console"), 16, QFont::TypeWriter));
     Memo1->setPlainText(QStringLiteral("Solution\n"));
     Memo1->setAccessibleName(QStringLiteral("Journal"));
-    Button2 = NouveauBouton(this, QStringLiteral("Joue Solution"), {336, 112, 79, 25});
-    Button2->hide();
+    // A widget without a parent gets no window until shown: no tab stop, no
+    // place in the accessibility tree.
+    bouton2_ = std::make_unique<QPushButton>(QStringLiteral("Joue Solution"));
+    Button2 = bouton2_.get();
+    Button2->setGeometry(336, 112, 79, 25);
     Solveur = NouveauBouton(this, QStringLiteral("Solveur"), {331, 320, 75, 25});
     setTabOrder(BtnRAZ, Memo1);
-    setTabOrder(Memo1, Button2);
-    setTabOrder(Button2, Solveur);
+    setTabOrder(Memo1, Solveur);
     InstalleAccessibilite();
 
     // FormCreate: the game stands its pieces on the board, then each gets its
@@ -90,11 +97,13 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     // The hint; the log, where H is a letter typed, keeps it.
     raccourci(QKeySequence(Qt::Key_H), Touche::Indice);
 
-    // Whatever holds the focus shows it, from the start: RAZ holds it then,
-    // and a Space would wipe the board unseen.
-    auto* style = new StyleFocusVisible();
-    style->setParent(this);
-    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(style);
+    // Focus shows once the keyboard is used, on whatever holds it, as a
+    // browser's :focus-visible: never at start-up nor after a mouse press.
+    style_ = new StyleFocusVisible();
+    style_->setParent(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(style_);
+    // Keys and presses are seen before the control they go to.
+    qApp->installEventFilter(this);
 
     connect(BtnRAZ, &QPushButton::clicked, this, [this] { partie_->BtnRAZClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] { partie_->Button2Click(); });
@@ -102,8 +111,79 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     connect(solveur.Cherche, &QPushButton::clicked, this, [this] { partie_->ChercheClick(); });
 }
 
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
 void TForm1::mousePressEvent(QMouseEvent* e) {
     partie_->FormMouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+}
+
+namespace {
+
+// The answers the prompt takes from the keyboard, wherever the focus is.
+std::optional<Touche> ReponseInvite(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    switch (k->key()) {
+        case Qt::Key_Right: return Touche::Droite;
+        case Qt::Key_Left: return Touche::Gauche;
+        case Qt::Key_Down: return Touche::Bas;
+        case Qt::Key_Up: return Touche::Haut;
+        case Qt::Key_Escape: return Touche::Echap;
+        default: return std::nullopt;
+    }
+}
+
+bool ToucheModificatrice(int touche) {
+    switch (touche) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool TForm1::eventFilter(QObject* objet, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::FocusIn)
+        return false;
+    const auto* w = qobject_cast<QWidget*>(objet);
+    if (w == nullptr || w->window() != this) return false;
+    if (type == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // A shortcut's Ctrl, Alt or Meta is no sign of a keyboard player.
+        if (!ToucheModificatrice(k->key()) &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            MontreFocus(true);
+        // The prompt takes the arrows and Escape wherever the focus is: a
+        // piece pressed through a screen reader leaves it where it was.
+        if (partie_->etat() == Etat::Invite) {
+            if (const std::optional<Touche> t = ReponseInvite(k)) {
+                partie_->ToucheClavier(*t);
+                e->accept();
+                return true;
+            }
+        }
+    } else if (type == QEvent::FocusIn) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)
+            MontreFocus(true);
+    } else {
+        MontreFocus(false);
+    }
+    return false;
+}
+
+void TForm1::MontreFocus(bool clavier) {
+    if (style_->FocusMontre() == clavier) return;
+    style_->MontreFocus(clavier);
+    Plateau->Clavier(clavier);
+    if (QWidget* f = focusWidget()) f->update();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "PionTaquin.h"
@@ -23,12 +24,15 @@ public:
     // The search reports to the solver window's log; its "Cherche" is one
     // of the game's events.
     explicit TForm1(TFrmSolveur& solveur, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     TLabel* Label1;
     TLabel* Label2;
     TLabel* LblJeu;
     QPushButton* BtnRAZ;
     TMemo* Memo1;
+    // Never shown: outside the window, so that no one reaches it, not even
+    // through the accessibility bus.
     QPushButton* Button2;
     QPushButton* Solveur;
     // The board and its ten pieces, A to J.
@@ -38,10 +42,13 @@ public:
     TAnnonce* Annonce = nullptr;
 
     Partie& Jeu() { return *partie_; }
+    // Focus is shown: the keyboard has been used, and no mouse press since.
+    bool FocusMontre() const { return style_->FocusMontre(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;  // FormMouseDown
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     // HoteJeu
@@ -57,7 +64,11 @@ private:
     void FiguresChangent() override;
     void MontreIndice(int indice, Direction d) override;
 
+    void MontreFocus(bool clavier);
+
     std::optional<Partie> partie_;
+    std::unique_ptr<QPushButton> bouton2_;
+    StyleFocusVisible* style_;
 };
 
 }  // namespace vorel

@@ -18,7 +18,10 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (action == pressAction()) static_cast<TPionVue*>(widget())->Presse();
+        // Queued, as a button's press is: the caller gets its answer at
+        // once, not when the move, or its prompt, is over.
+        if (action == pressAction())
+            QMetaObject::invokeMethod(static_cast<TPionVue*>(widget()), &TPionVue::Presse, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -47,6 +48,19 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);  // Tab moves on to the next control
 }
 
+bool TMemo::event(QEvent* e) {
+    // Undo is off: the box has nothing of its own to take back, so it leaves
+    // these keys to the window's shortcuts (the game's moves).
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)) {
+            e->ignore();
+            return false;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
 void TMemo::Ajoute(const QString& ligne) { AjouteTexte(ligne); }
 
 void TMemo::AjouteTexte(const QString& texte) {
@@ -89,12 +103,16 @@ QStringList TMemo::Lignes() const {
 
 namespace {
 
-// Marks the option as shown after a focus change by key for the time of one
-// drawing: the style then draws its focus frame.
+// Marks the option, for the time of one drawing, as shown after a focus
+// change by key when the keyboard is in use, and as not so otherwise: the
+// style draws its focus frame on the one and not on the other.
 class FocusMarque {
 public:
-    explicit FocusMarque(const QStyleOption* o) : o_(const_cast<QStyleOption*>(o)), avant_(o ? o->state : QStyle::State{}) {
-        if (o_ && (o_->state & QStyle::State_HasFocus)) o_->state |= QStyle::State_KeyboardFocusChange;
+    FocusMarque(const QStyleOption* o, bool clavier)
+        : o_(const_cast<QStyleOption*>(o)), avant_(o ? o->state : QStyle::State{}) {
+        if (!o_) return;
+        if (clavier && (o_->state & QStyle::State_HasFocus)) o_->state |= QStyle::State_KeyboardFocusChange;
+        else o_->state &= ~QStyle::State_KeyboardFocusChange;
     }
     ~FocusMarque() {
         if (o_) o_->state = avant_;
@@ -110,18 +128,18 @@ private:
 }  // namespace
 
 void StyleFocusVisible::drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const {
-    const FocusMarque m(o);
+    const FocusMarque m(o, clavier_);
     QProxyStyle::drawPrimitive(e, o, p, w);
 }
 
 void StyleFocusVisible::drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const {
-    const FocusMarque m(o);
+    const FocusMarque m(o, clavier_);
     QProxyStyle::drawControl(e, o, p, w);
 }
 
 void StyleFocusVisible::drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p,
                                            const QWidget* w) const {
-    const FocusMarque m(o);
+    const FocusMarque m(o, clavier_);
     QProxyStyle::drawComplexControl(c, o, p, w);
 }
 

@@ -57,22 +57,30 @@ public:
     QStringList Lignes() const;
     int NombreLignes() const;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     static constexpr qsizetype kLignesParBloc = 256;
     bool vide_ = false;  // no line at all, which a text document cannot show
 };
 
-// The platform's style, with the focus frame drawn whenever a control holds
-// the focus, not only after a key has moved it there: the focused button is
-// the one a Space presses.
+// The platform's style, with the focus frame drawn on whatever holds the
+// focus once the keyboard has been used, and never since a mouse press: a
+// mouse player sees no frame, a keyboard player always sees where a key goes.
 class StyleFocusVisible : public QProxyStyle {
     Q_OBJECT
 public:
     using QProxyStyle::QProxyStyle;
+    void MontreFocus(bool clavier) { clavier_ = clavier; }
+    bool FocusMontre() const { return clavier_; }
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override;
     void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override;
     void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p,
                             const QWidget* w) const override;
+
+private:
+    bool clavier_ = false;
 };
 
 // A font asked for by name, with a fallback of the same kind where the name

@@ -2,7 +2,11 @@
 # The game as a screen reader sees it, through the real accessibility bus:
 # the ten pieces are push buttons named "Pièce A" to "Pièce J" in a group
 # "Plateau", described by their cells; pressing one plays it, and the board
-# log "Journal" shows the move.
+# log "Journal" shows the move. A press returns at once, its prompt is
+# answered by the arrows and says so; the hidden "Joue Solution" is not on
+# the bus; Ctrl+Z and Ctrl+Shift+Z act while the log has the keyboard. Keys
+# are real ones, sent through XTEST (xdotool).
+import subprocess
 import sys
 import time
 
@@ -84,4 +88,56 @@ image = ["ABBC", "ABBC", "DEEF", "DGHF", "*I*J", ""]
 attend(lambda: lignes()[-6:] == image, "journal après la pièce I : %r" % lignes()[-8:])
 attend(lambda: pieces["I"].description == "petite, colonne 2, ligne 5",
        "I décrite « %s » après son coup" % pieces["I"].description)
-print("ok : dix boutons, la pièce I pressée par le bus d'accessibilité")
+
+caches = [n for n in noeuds(app) if n.name == "Joue Solution"]
+if caches:
+    echoue("« Joue Solution », jamais montré, est sur le bus (%s)" % caches[0].getRoleName())
+
+invites = [n for n in tous if n.name.startswith("Cliquez sur la destination")]
+if len(invites) != 1:
+    echoue("pas d'invite « Cliquez sur la destination »")
+invite = invites[0]
+for mot in ("flèches", "Échap"):
+    if mot not in invite.name:
+        echoue("l'invite ne parle pas de « %s » : « %s »" % (mot, invite.name))
+
+
+def montree(n):
+    return n.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+fenetre = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vorel$"], check=True,
+                         capture_output=True, text=True).stdout.split()[0]
+xdotool("windowfocus", "--sync", fenetre)
+
+
+def colonne(n):
+    return lambda: pieces["I"].description == "petite, colonne %d, ligne 5" % n
+
+
+# I can now go back left or further right: the prompt. The press returns
+# before it is over, and the arrow answers it, the focus left on "RAZ".
+debut = time.monotonic()
+action.doAction(noms_actions.index("Press"))
+duree = time.monotonic() - debut
+print("pression de I rendue en %.0f ms" % (duree * 1000))
+if not colonne(2)():
+    echoue("I a bougé avant la fin de sa pression")
+attend(lambda: montree(invite), "l'invite ne s'est pas ouverte après la pression de I")
+xdotool("key", "Left")
+attend(colonne(1), "I décrite « %s » après la flèche gauche" % pieces["I"].description)
+attend(lambda: not montree(invite), "l'invite est restée")
+
+# Tab once from "RAZ": the log has the keyboard; the game's keys still act.
+xdotool("key", "Tab")
+attend(lambda: journaux[0].getState().contains(pyatspi.STATE_FOCUSED), "le journal n'a pas le clavier")
+xdotool("key", "ctrl+z")
+attend(colonne(2), "Ctrl+Z depuis le journal : I décrite « %s »" % pieces["I"].description)
+xdotool("key", "ctrl+shift+z")
+attend(colonne(1), "Ctrl+Maj+Z depuis le journal : I décrite « %s »" % pieces["I"].description)
+print("ok : dix boutons, la pièce I pressée par le bus d'accessibilité, son invite "
+      "au clavier, Ctrl+Z et Ctrl+Maj+Z depuis le journal")
