@@ -51,6 +51,17 @@ constexpr std::array<Forme, kNombrePieces> kFormes = [] {
     return f;
 }();
 
+// The move code 4 k + d ^ 1 is the way back of 4 k + d: opposite directions
+// sit side by side in kOrdreDirections.
+constexpr bool DirectionsAppariees() {
+    for (std::size_t d = 0; d < kOrdreDirections.size(); ++d)
+        if (Oppose(kOrdreDirections[d]) != kOrdreDirections[d ^ 1]) return false;
+    return kOrdreDirections.size() == 4;
+}
+static_assert(DirectionsAppariees());
+// The start's partner code names no move, and fits the word of free slides.
+static_assert((TNoeud::kSansCoup ^ 1u) >= 4 * kNombrePieces && TNoeud::kSansCoup < 64);
+
 // A board has at most 8 slides: each enters one of the two empty cells from
 // one of its four sides, and no two slides share one of those 8 ways in.
 constexpr std::size_t kCoupsMax = 8;
@@ -69,6 +80,19 @@ constexpr std::uint8_t kCaseSortie = IndexCase(2, 4);
 // cell p - 4 + j.
 constexpr int kAvantFenetre = 4;
 constexpr std::uint64_t kFenetre = (1u << 14) - 1;
+constexpr bool DansLaFenetre() {
+    for (int l = 1; l <= 2; ++l)
+        for (int h = 1; h <= 2; ++h)
+            for (int p = 1; p <= kCases; ++p)
+                for (const PasGlissement& s : kTablePas.Depuis(l, h, p))
+                    for (int i = 0; i < s.n; ++i)
+                        if (s.entre[i] - (p - 1) + kAvantFenetre < 0 || s.entre[i] - (p - 1) + kAvantFenetre >= 14)
+                            return false;
+    return true;
+}
+static_assert(DansLaFenetre(), "a slide enters a cell outside the 14-bit window");
+// The empty cells shifted by kAvantFenetre stay within the word.
+static_assert(kCases + kAvantFenetre <= 64);
 
 // The four slides of a piece, side by side in one word: 16 bits a direction,
 // in the order of kOrdreDirections, each holding the window bits of the cells
@@ -256,7 +280,8 @@ std::int32_t TRecherche::Parcourt() {
         std::uint64_t libres =
             LibresDuGroupe<0>(c, vides) | LibresDuGroupe<1>(c, vides) << 16 | LibresDuGroupe<2>(c, vides) << 32;
         // The move that undoes the one that led here meets the parent, seen
-        // already: no need to look it up. Directions pair up as 0-1 and 2-3.
+        // already: no need to look it up. Directions pair up as 0-1 and 2-3;
+        // the start's kSansCoup ^ 1 marks no move.
         const std::uint64_t retour = std::uint64_t{1} << (c.coup ^ 1u);
         const std::uint32_t grandes = trouves_.Grandes(c.grandes);
         if constexpr (Verbeux) {

@@ -106,6 +106,31 @@ TEST(Canonique, EnsembleQuiGrandit) {
     EXPECT_EQ(e.size(), 2858u * 5 + 1);
 }
 
+// No board of the piece set makes a search outgrow its first block (at most
+// 24,152 records of 32,768): the growth is tried here, on a small one, with
+// both ways in and records written but not kept.
+TEST(Recherche, ListeQuiGrandit) {
+    ListeNoeuds l(16);
+    std::vector<std::int32_t> gardes;
+    for (std::int32_t k = 0; k < 200; ++k) {
+        TNoeud n = NoeudDe(kJeuInitial, k, TCoup{});
+        if (k % 3 == 0) {
+            l.Ajoute(n);
+            gardes.push_back(k);
+            continue;
+        }
+        l.Prevoit(k % 5 == 0 ? 40 : 1);
+        l.Libre() = n;
+        l.Garde(k % 2 == 0);
+        if (k % 2 == 0) gardes.push_back(k);
+    }
+    ASSERT_EQ(l.size(), gardes.size());
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].parent, gardes[i]);
+        EXPECT_EQ(l[i].Jeu(), kJeuInitial);
+    }
+}
+
 TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
     JournalMemoire j;
     SortieSolveur s(j, true);
