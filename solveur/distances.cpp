@@ -283,6 +283,8 @@ std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
     const std::size_t i = Indice(jeu);
     if (i == kPlateaux || DistanceA(i) <= 0) return coups;
     const TNoeud n = NoeudDe(jeu, -1, TCoup{});
+    // A text with a single missing is no board: no move to look up for it.
+    if (std::find(n.p.begin(), n.p.end(), TNoeud::kAbsente) != n.p.end()) return coups;
     Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), TCoup{}};
     coups.reserve(static_cast<std::size_t>(e.distance));
     while (Avance(e)) coups.push_back(e.coup);
@@ -293,6 +295,8 @@ TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
     const std::size_t i = Indice(jeu);
     if (i == kPlateaux || DistanceA(i) <= 0) return TCoup{};
     const TNoeud n = NoeudDe(jeu, -1, TCoup{});
+    // A text with a single missing is no board: no move to look up for it.
+    if (std::find(n.p.begin(), n.p.end(), TNoeud::kAbsente) != n.p.end()) return TCoup{};
     Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), TCoup{}};
     Avance(e);
     return e.coup;

@@ -143,6 +143,9 @@ TEST(Distances, DepartEtBordsDeLEspace) {
     for (const char* faux : {"", "ABBC", "ABBCABBCDEEFDGHFI***", "ABBCABBCDEEFDGHFIJJ*", "ZBBCABBCDEEFDGHFI**J",
                              "****ABBCABBCDEEFDGHF", "ABBCABBCDEEFDGHFIJ*E"})
         EXPECT_EQ(t.Distance(faux), kSansSortie) << faux;
+    // The big pieces and empty cells of a board, a single missing.
+    EXPECT_TRUE(t.Coups("ABBCABBCDEEFDGGFI**J").empty());
+    EXPECT_TRUE(t.ProchainCoup("ABBCABBCDEEFDGGFI**J").empty());
 }
 
 // Every board against the plain computation over texts, by its dense index
