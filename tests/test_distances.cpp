@@ -13,7 +13,7 @@
 
 #include "plateaux.h"
 #include "solveur/distances.h"
-#include "solveur/recherche.h"
+#include "solveur/solveur.h"
 
 namespace vorel {
 namespace {
@@ -116,9 +116,7 @@ const Espace& LEspace() {
 // The moves of the search, first move first.
 std::vector<TCoup> CoupsDeLaRecherche(const std::string& jeu) {
     JournalMuet muet;
-    SortieSolveur sortie(muet, false);
-    TRecherche r{TJeu(jeu), sortie};
-    const std::string s = r.Execute();
+    const std::string s = Cherche(TJeu(jeu), muet, false);
     std::vector<TCoup> v;
     for (std::size_t k = s.size(); k >= 2; k -= 2) v.emplace_back(std::string_view(s).substr(k - 2, 2));
     return v;
