@@ -13,7 +13,8 @@ var Page = (function () {
   const pions = [];
   const descriptions = [];
   // The core's event and key codes by name, the labels in its order and the
-  // board's rectangle: handed over by the core at start-up (definit).
+  // rectangles of the window, its controls and its board: handed over by the
+  // core at start-up (definit).
   let E = null;
   let T = null;
   let etiquettes = [];
@@ -149,6 +150,22 @@ var Page = (function () {
     $('button2').addEventListener('click', () => pousse(E.joue));
     $('cherche').addEventListener('click', () => pousse(E.cherche));
     $('checkbox1').addEventListener('click', (e) => pousse(E.verbose, e.target.checked ? 1 : 0));
+    // The page's own toolbar: the keys and, on small screens, the window's
+    // buttons within a finger's reach. A control the game cannot take now
+    // says so and ignores the tap.
+    const barre = { annuler: () => pousse(E.touche, T.annule), refaire: () => pousse(E.touche, T.refait),
+      'raz-barre': () => pousse(E.raz), 'solveur-barre': () => pousse(E.solveur) };
+    // (No destructuring in for-of: Emscripten's minifier mangles it.)
+    Object.keys(barre).forEach((id) => $(id).addEventListener('click', (e) => {
+      if (e.currentTarget.getAttribute('aria-disabled') !== 'true') barre[id]();
+    }));
+  }
+
+  // Places an element of the window at its rectangle; a label's width is the
+  // least it takes.
+  function placeControle(e, [left, top, w, h]) {
+    Object.assign(e.style, { left: left + 'px', top: top + 'px', height: h + 'px' });
+    e.style[e.classList.contains('etiquette') ? 'minWidth' : 'width'] = w + 'px';
   }
 
   return {
@@ -156,10 +173,18 @@ var Page = (function () {
       E = d.evenements;
       T = d.touches;
       etiquettes = d.etiquettes.map($);
-      const [left, top, w, h] = d.plateau;
-      origine = [left, top];
-      Object.assign(plateau.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
+      Object.assign(vorel.style, { width: d.fenetre[2] + 'px', height: d.fenetre[3] + 'px' });
+      Object.keys(d.controles).forEach((id) => placeControle($(id), d.controles[id]));
+      placeControle(plateau, d.plateau);
+      origine = d.plateau.slice(0, 2);
+      vorel.dataset.place = '1';
       ecoute();
+    },
+    // Whether the game is at rest and what can be taken back or played
+    // again: the toolbar follows, as the keys do.
+    etat(repos, annuler, refaire) {
+      const permis = { annuler: repos && annuler, refaire: repos && refaire, 'solveur-barre': repos };
+      Object.keys(permis).forEach((id) => $(id).setAttribute('aria-disabled', String(!permis[id])));
     },
     // A push button for screen readers, described by its kind and cells
     // (decritPion), and no tab stop: the board is one.
@@ -303,6 +328,7 @@ Module.instantiateWasm = (imports, recoit) => {
     setTimeout(() => removeRunDependency('page'), 0);
   }, () => {
     document.getElementById('vorel').hidden = true;
+    document.getElementById('barre').hidden = true;
     document.getElementById('panne-chargement').hidden = false;
   });
   return {};

@@ -180,9 +180,10 @@ async function reponse(attendu, nom) {
 }
 
 test('the prompt\'s bands stay exact when the window is scaled up, to the pixel', async () => {
-  await ecran({ width: 1280, height: 1024 });
+  // Nearly twice its size, and no whole scale.
+  await ecran({ width: 1100, height: 1024 });
   const f = await fenetre();
-  assert.ok(f.echelle > 2, `scale ${f.echelle}`);
+  assert.ok(f.echelle > 1.8 && !Number.isInteger(f.echelle), `scale ${f.echelle}`);
   for (const [x, y, attendu] of BANDES) {
     await invite();
     // The middle of the window's pixel, as the screen shows it.
