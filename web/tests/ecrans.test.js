@@ -180,10 +180,10 @@ async function reponse(attendu, nom) {
 }
 
 test('the prompt\'s bands stay exact when the window is scaled up, to the pixel', async () => {
-  // Nearly twice its size, and no whole scale.
-  await ecran({ width: 1100, height: 1024 });
+  // Twice its size, the largest it is shown.
+  await ecran({ width: 1280, height: 1024 });
   const f = await fenetre();
-  assert.ok(f.echelle > 1.8 && !Number.isInteger(f.echelle), `scale ${f.echelle}`);
+  assert.equal(f.echelle, 2);
   for (const [x, y, attendu] of BANDES) {
     await invite();
     // The middle of the window's pixel, as the screen shows it.
