@@ -151,14 +151,12 @@ var Page = (function () {
     $('cherche').addEventListener('click', () => pousse(E.cherche));
     $('checkbox1').addEventListener('click', (e) => pousse(E.verbose, e.target.checked ? 1 : 0));
     // The page's own toolbar: the keys and, on small screens, the window's
-    // buttons within a finger's reach. A control the game cannot take now
-    // says so and ignores the tap.
+    // buttons within a finger's reach. What the game cannot take now it
+    // refuses, as it refuses the keys; the toolbar only says so (etat).
     const barre = { annuler: () => pousse(E.touche, T.annule), refaire: () => pousse(E.touche, T.refait),
       'raz-barre': () => pousse(E.raz), 'solveur-barre': () => pousse(E.solveur) };
     // (No destructuring in for-of: Emscripten's minifier mangles it.)
-    Object.keys(barre).forEach((id) => $(id).addEventListener('click', (e) => {
-      if (e.currentTarget.getAttribute('aria-disabled') !== 'true') barre[id]();
-    }));
+    Object.keys(barre).forEach((id) => $(id).addEventListener('click', barre[id]));
   }
 
   // Places an element of the window at its rectangle; a label's width is the
