@@ -15,7 +15,8 @@ set(VOREL_SOURCES_SOLVEUR
 set(VOREL_SOURCES_CORE
   core/fenetre_solveur.cpp
   core/partie.cpp
-  core/pion.cpp)
+  core/pion.cpp
+  core/textes.cpp)
 
 # The same lists with the top folder put before each name.
 foreach(liste BOARD SOLVEUR CORE)
