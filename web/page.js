@@ -71,11 +71,14 @@ var Page = (function () {
   let etiquetteChangee = false;
 
   // A point of the screen in the window's own pixels, whatever its scale on
-  // the screen: the prompt's bands are counted in them.
-  function enPixels(x, y) {
+  // the screen: the prompt's bands are counted in them. The browser paints
+  // the window from the whole pixel nearest its corner, not from a fraction
+  // of one; a mouse reports only the pixel it is on, taken at its middle.
+  function enPixels(x, y, pixel) {
     const r = vorel.getBoundingClientRect();
     const echelle = r.width / vorel.offsetWidth;
-    return [Math.floor((x - r.left) / echelle), Math.floor((y - r.top) / echelle)];
+    const point = (c, origine) => Math.floor(((pixel ? Math.floor(c) + 0.5 : c) - Math.round(origine)) / echelle);
+    return [point(x, r.left), point(y, r.top)];
   }
   const libre = (e) => e === vorel || e === plateau;
   // Places an element of the board at (left, top) of the window's pixels.
@@ -99,7 +102,7 @@ var Page = (function () {
       // the focus where it is, as on the desktop: the board keeps the
       // keyboard while the mouse answers the prompt.
       if (!e.target.closest('button, textarea, input')) e.preventDefault();
-      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY));  // controls keep their own clicks
+      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY, true));  // controls keep their own clicks
     });
     // A finger on the free area is taken where it touched, as a mouse
     // would be: the browser would move a tap near a piece onto the piece,
