@@ -18,6 +18,8 @@
 #include "core/hote.h"
 #include "core/partie.h"
 #include "core/pion.h"
+#include "core/textes.h"
+#include "solveur/distances.h"
 #include "solveur/journal.h"
 #include "solveur/recherche.h"
 #include "solveur/solveur.h"
@@ -37,12 +39,21 @@ EM_JS(void, js_ajoute_bloc_solveur, (const char* texte, int n), { Page.ajouteBlo
 EM_JS(int, js_evenement, (int* a, int* b), { return Page.prochainEvenement(a, b); });
 EM_JS(void, js_pret, (), { Page.pret(); });
 EM_JS(void, js_definit, (const char* json), { Page.definit(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_etat, (int repos, int annuler, int refaire),
+      { Page.etat(repos !== 0, annuler !== 0, refaire !== 0); });
+EM_JS(void, js_figures, (const char* coups, const char* distance),
+      { Page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
+EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
+      { Page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
+EM_JS(void, js_arrivee, (const char* texte), { Page.arrivee(UTF8ToString(texte)); });
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
       { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
 // Waits until an event is queued or ms have passed.
 EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
 // Lets the browser run its tasks and paint, then comes back.
 EM_ASYNC_JS(void, js_cede, (), { await Page.cede(); });
+// Lets the browser paint a frame, then comes back; queued events stay queued.
+EM_ASYNC_JS(void, js_apres_image, (), { await Page.apresImage(); });
 // A pause during which queued events stay queued.
 EM_ASYNC_JS(void, js_pause, (int ms), { await Page.pause(ms); });
 
@@ -82,7 +93,7 @@ struct NomTouche {
 constexpr NomTouche kNomsTouches[] = {
     {"droite", Touche::Droite}, {"gauche", Touche::Gauche}, {"bas", Touche::Bas},
     {"haut", Touche::Haut},     {"entree", Touche::Entree}, {"echap", Touche::Echap},
-    {"annule", Touche::Annule}, {"refait", Touche::Refait},
+    {"annule", Touche::Annule}, {"refait", Touche::Refait}, {"indice", Touche::Indice},
 };
 
 // The key of a code from the page, if it is one.
@@ -92,12 +103,28 @@ const NomTouche* ToucheDeCode(int code) {
     return nullptr;
 }
 
+// The window's client area and its controls, in its own pixels, as the
+// desktop lays them out; the page places its elements from these alone. A
+// label's width is the least it takes: it grows with its text.
+constexpr int kLargeurFenetre = 571;
+constexpr int kHauteurFenetre = 361;
+struct Controle {
+    const char* id;
+    int left, top, width, height;
+};
+constexpr Controle kControles[] = {
+    {"label1", 48, 8, 208, 24},   {"label2", 328, 280, 88, 24},  {"lbljeu", 43, 335, 237, 20},
+    {"btn-raz", 331, 16, 75, 25}, {"memo1", 440, 0, 129, 356},   {"button2", 336, 112, 79, 25},
+    {"solveur", 331, 320, 75, 25},
+};
+
 // The page's element of each label, in the order of Etiquette.
 constexpr const char* kIdsEtiquettes[] = {"label1", "label2", "lbljeu"};
 static_assert(std::size(kIdsEtiquettes) == static_cast<std::size_t>(Etiquette::LblJeu) + 1);
 
-// Hands the page the event and key codes, the labels' elements and the
-// board's rectangle in the window's client pixels, as JSON.
+// Hands the page the event and key codes, the labels' elements, and the
+// rectangles of the window, its controls and its board in the window's
+// client pixels, as JSON.
 void DefinitPage() {
     const auto virgule = [](std::string& json) {
         if (json.back() != '{' && json.back() != '[') json += ',';
@@ -117,9 +144,17 @@ void DefinitPage() {
         virgule(json);
         json += '"' + std::string(id) + '"';
     }
+    const auto rectangle = [](int left, int top, int w, int h) {
+        return '[' + std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(w) + ',' +
+               std::to_string(h) + ']';
+    };
+    json += "],\"fenetre\":" + rectangle(0, 0, kLargeurFenetre, kHauteurFenetre) + ",\"controles\":{";
+    for (const Controle& c : kControles) {
+        virgule(json);
+        json += '"' + std::string(c.id) + "\":" + rectangle(c.left, c.top, c.width, c.height);
+    }
     constexpr int k = TPionTaquin::kCellule;
-    json += "],\"plateau\":[" + std::to_string(k) + ',' + std::to_string(k) + ',' + std::to_string(kColonnes * k) +
-            ',' + std::to_string(kLignes * k) + "]}";
+    json += "},\"plateau\":" + rectangle(k, k, kColonnes * k, kLignes * k) + '}';
     js_definit(json.c_str());
 }
 
@@ -130,19 +165,43 @@ protected:
     }
 };
 
-// The home search into a log kept in memory, as the native benchmark runs it;
-// the game's own state is left alone.
-void Mesure(int fois) {
+// What the page can time, as the native benchmarks do.
+enum Mesuree : int {
+    kMesureRecherche = 0,  // the home search into a log kept in memory
+    kMesureTable = 1,      // the distance table's build from nothing
+};
+
+// Times one of them `fois` times; the game's own state is left alone. The
+// answer's text is the home solution's moves, or the home distance from the
+// last table built, so that the page can tell the work was done.
+void Mesure(int fois, int quoi) {
     std::vector<double> ms;
     std::string coups;
     JournalMemoire journal;
     for (int k = 0; k < fois; ++k) {
-        journal.vide();
         const double t0 = emscripten_get_now();
+        if (quoi == kMesureTable) {
+            const TableDistances t;
+            ms.push_back(emscripten_get_now() - t0);
+            coups = std::to_string(t.Distance(kJeuInitial));
+            continue;
+        }
+        journal.vide();
         coups = Cherche(kJeuInitial, journal, false);
         ms.push_back(emscripten_get_now() - t0);
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));
+}
+
+// The names the page gives the directions of a hint.
+const char* NomDirection(Direction d) {
+    switch (d) {
+        case Direction::Droite: return "droite";
+        case Direction::Gauche: return "gauche";
+        case Direction::Bas: return "bas";
+        case Direction::Haut: return "haut";
+    }
+    return "";
 }
 
 class Form1Page final : public HoteJeu {
@@ -161,16 +220,25 @@ public:
     }
 
     [[noreturn]] void Boucle() {
+        SignaleEtat();
         js_pret();
+        // The distance table is built once the page is painted and ready:
+        // events that come meanwhile wait in the queue, and the figures are
+        // shown with it.
+        js_apres_image();
+        TableDistances::Instance();
+        FiguresChangent();
         for (;;) {
             js_attend(kAttenteRepos);
             Distribue();
+            SignaleEtat();
         }
     }
 
     void PlacePion(int indice, int left, int top) override { js_place_pion(indice, left, top); }
 
     void ProcessMessages(int attente) override {
+        SignaleEtat();
         if (attente > 0)
             js_attend(attente);
         else
@@ -198,8 +266,31 @@ public:
         constexpr int k = TPionTaquin::kCellule;
         js_place_curseur(x * k, y * k, k, k);
     }
+    // The panel says what the desktop says, in the core's words.
+    void FiguresChangent() override {
+        js_figures(TexteCoupsJoues(partie_.CoupsJoues()).c_str(), TexteDistance(partie_.Distance()).c_str());
+    }
+    void MontreIndice(int indice, Direction d) override {
+        const std::string texte =
+            indice < 0 ? TexteDistance(partie_.Distance())
+                       : TexteIndice(TCoup(partie_.Pions()[static_cast<std::size_t>(indice)].lettre(), d), partie_.Distance());
+        js_indice(indice, indice < 0 ? "" : NomDirection(d), texte.c_str());
+    }
+    void SortieAtteinte(int coups) override {
+        js_arrivee(TexteArrivee(coups, TableDistances::Instance().Distance(partie_.Depart())).c_str());
+    }
 
 private:
+    // Tells the page whether the game is at rest and what can be taken back
+    // or played again, when that changes: its own controls follow.
+    void SignaleEtat() {
+        const int etat = (partie_.etat() == Etat::Repos ? 1 : 0) | (partie_.PeutAnnuler() ? 2 : 0) |
+                         (partie_.PeutRefaire() ? 4 : 0);
+        if (etat == etatSignale_) return;
+        etatSignale_ = etat;
+        js_etat(etat & 1, etat & 2, etat & 4);
+    }
+
     // setTimeout's own limit is about 24 days; the loop simply waits again.
     static constexpr int kAttenteRepos = 1 << 30;
 
@@ -214,7 +305,7 @@ private:
                 case kJoueSolution: partie_.Button2Click(); break;
                 case kCherche: partie_.ChercheClick(); break;
                 case kVerbose: solveur_.CheckBox1Click(a != 0); break;
-                case kMesure: Mesure(std::clamp(a, 1, 1000)); break;
+                case kMesure: Mesure(std::clamp(a, 1, 1000), b); break;
                 case kTouche:
                     if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
                     break;
@@ -225,6 +316,7 @@ private:
 
     FenetreSolveur& solveur_;
     Partie partie_;
+    int etatSignale_ = -1;
 };
 
 }  // namespace
