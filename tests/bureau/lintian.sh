@@ -15,7 +15,7 @@ echecs=0
 echoue() { echo "ÉCHEC : $*" >&2; echecs=$((echecs + 1)); }
 
 statut=0
-lintian -EvIL +pedantic --fail-on error,warning --no-tag-display-limit "$changes" > "$tmp/lintian.log" 2>&1 || statut=$?
+lintian -EvIL +pedantic --fail-on error,warning --tag-display-limit 0 "$changes" > "$tmp/lintian.log" 2>&1 || statut=$?
 cat "$tmp/lintian.log"
 [ "$statut" -eq 0 ] || echoue "lintian (statut $statut)"
 if grep -Eq '^[EWIPX]: ' "$tmp/lintian.log"; then
