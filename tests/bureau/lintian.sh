@@ -3,8 +3,9 @@
 # Debian's lintian on the packages scripts/paquet.sh made (source and
 # binaries, through their .changes), at every level with the experimental
 # tags: no tag left but those overridden, each override under a comment that
-# says why. Then inside the binary package: the files it has always had, no
-# more, no fewer; stripped programs; PNG icons each of its own size.
+# says why. Then inside the binary package: the files it has always had (and
+# its lintian overrides), no more, no fewer; stripped programs; PNG icons
+# each of its own size.
 # Usage: lintian.sh CHANGES
 set -euo pipefail
 changes=$1
@@ -76,6 +77,9 @@ LC_ALL=C sort > "$tmp/attendue" <<'LISTE'
 /usr/share/icons/hicolor/scalable
 /usr/share/icons/hicolor/scalable/apps
 /usr/share/icons/hicolor/scalable/apps/net.vorel.vorel.svg
+/usr/share/lintian
+/usr/share/lintian/overrides
+/usr/share/lintian/overrides/vorel
 /usr/share/man
 /usr/share/man/man6
 /usr/share/man/man6/vorel-solveur.6.gz
