@@ -9,7 +9,6 @@
 # Usage: lintian.sh CHANGES
 set -euo pipefail
 changes=$1
-racine=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 echecs=0
@@ -23,17 +22,6 @@ if grep -Eq '^[EWIPX]: ' "$tmp/lintian.log"; then
   echoue "lintian : étiquettes ni corrigées ni expliquées :"
   grep -E '^[EWIPX]: ' "$tmp/lintian.log" >&2
 fi
-
-# An override opens with the comment that explains it (a group of them may
-# share one).
-for f in "$racine"/debian/source/lintian-overrides "$racine"/debian/*.lintian-overrides; do
-  [ -f "$f" ] || continue
-  awk -v f="${f#"$racine"/}" '
-    /^#/ { commente = 1; next }
-    /^[[:space:]]*$/ { commente = 0; next }
-    !commente { printf "%s:%d : exception sans commentaire : %s\n", f, NR, $0; mauvais = 1 }
-    END { exit mauvais }' "$f" >&2 || echoue "exceptions de lintian sans commentaire"
-done
 
 deb=$(dirname "$changes")/$(awk '/^Files:/ { f = 1; next } /^[^ ]/ { f = 0 } f && $5 ~ /^vorel_.*\.deb$/ { print $5 }' "$changes")
 [ -f "$deb" ] || { echoue "pas de paquet vorel_*.deb dans $changes"; exit 1; }
@@ -91,6 +79,21 @@ if ! diff -u "$tmp/attendue" "$tmp/liste" > "$tmp/ecart"; then
   echoue "le paquet n'a pas les fichiers attendus (- manque, + en trop) :"
   tail -n +3 "$tmp/ecart" | grep '^[-+]' >&2
 fi
+
+# An override opens with the comment that explains it (a group of them may
+# share one): those the packages carry, binary and source.
+dossier=$(dirname "$changes")
+tarball=$(awk '/^Files:/ { f = 1; next } /^[^ ]/ { f = 0 } f && $5 ~ /^vorel_[^_]*\.tar\.xz$/ { print $5 }' "$changes")
+mkdir "$tmp/source"
+[ -n "$tarball" ] && tar -xJf "$dossier/$tarball" -C "$tmp/source" --wildcards '*/debian/source/lintian-overrides' 2> /dev/null || true
+for f in "$tmp"/contenu/usr/share/lintian/overrides/* "$tmp"/source/*/debian/source/lintian-overrides; do
+  [ -f "$f" ] || continue
+  awk -v f="${f#"$tmp"/}" '
+    /^#/ { commente = 1; next }
+    /^[[:space:]]*$/ { commente = 0; next }
+    !commente { printf "%s:%d : exception sans commentaire : %s\n", f, NR, $0; mauvais = 1 }
+    END { exit mauvais }' "$f" >&2 || echoue "exceptions de lintian sans commentaire"
+done
 
 for p in vorel vorel-solveur; do
   f="$tmp/contenu/usr/games/$p"
