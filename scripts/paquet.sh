@@ -24,7 +24,8 @@ rm "$sortie/changelog"
 
 # One thread: xz's output then depends on nothing but its input.
 git archive --format=tar --prefix="vorel-$version/" HEAD | xz -6 -T1 > "$sortie/vorel-$version.tar.xz"
-tar -xf "$sortie/vorel-$version.tar.xz" -C "$sortie"
+# With the modes of the archive, whatever the umask.
+tar -xpf "$sortie/vorel-$version.tar.xz" -C "$sortie"
 arbre=$sortie/vorel-$version
 
 profils=()
