@@ -472,10 +472,11 @@ TEST(Cli, DossiersDistincts) {
 }
 
 // The version the package is built with, from the project's CMakeLists.txt.
+// Read from VERSION itself, where the version is written once.
 std::string VersionDuProjet() {
-    const std::string cmake = Lis(fs::path(__FILE__).parent_path().parent_path() / "CMakeLists.txt");
+    const std::string texte = Lis(fs::path(VOREL_RACINE) / "VERSION");
     std::smatch m;
-    return std::regex_search(cmake, m, std::regex(R"(project\(Vorel VERSION ([0-9.]+))")) ? m[1].str() : "?";
+    return std::regex_search(texte, m, std::regex(R"(^([0-9][0-9.]*)$)", std::regex::multiline)) ? m[1].str() : "?";
 }
 
 TEST(Cli, OptionsEtAide) {
