@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,13 +59,19 @@ constexpr std::string_view kAide =
     "  1  une position valide n'a pas de solution\n"
     "  2  une position invalide ou une mauvaise utilisation\n"
     "  3  une écriture a échoué (disque plein, tube fermé...) : arrêt immédiat\n"
-    "  4  la lecture de l'entrée standard a échoué : arrêt immédiat\n";
+    "  4  la lecture de l'entrée standard a échoué : arrêt immédiat\n"
+    "  5  la mémoire a manqué : arrêt immédiat\n";
+
+constexpr int kStatutMemoire = 5;
+constexpr std::string_view kMemoire = "mémoire insuffisante : arrêt";
 
 constexpr unsigned kFilsMax = 1024;
 
 // Entries read ahead of the writer, per worker: enough that a long search at
-// the head leaves the other workers busy.
+// the head leaves the other workers busy; and enough for several groups of
+// the reader whatever the number of workers.
 constexpr std::size_t kAvanceParFil = 16;
+constexpr std::size_t kAvanceMin = 256;
 // Report text held for the writer, past which the workers wait: a verbose
 // report runs to megabytes.
 constexpr std::size_t kRetenue = std::size_t{4} << 20;
@@ -131,16 +140,37 @@ std::string Cherche(const std::string& texte, JournalSolveur& journal, bool verb
     return solution;
 }
 
-// Last word after a failed read or write. The failure may be on standard
-// error itself, so this write is tried once and its result cannot matter.
-void DernierMot(const std::string& message) {
-    const std::string m = "vorel-solveur: " + message + "\n";
-    std::size_t fait = 0;
-    while (fait < m.size()) {
-        const ssize_t r = ::write(STDERR_FILENO, m.data() + fait, m.size() - fait);
-        if (r > 0) fait += static_cast<std::size_t>(r);
+// Last word after a failed read or write, or with memory run out: nothing
+// is allocated. The failure may be on standard error itself, so this write
+// is tried once and its result cannot matter.
+void DernierMot(std::string_view message) {
+    constexpr std::string_view kNom = "vorel-solveur: ";
+    std::array<char, 1024> m;
+    message = message.substr(0, m.size() - kNom.size() - 1);
+    char* fin = std::copy(kNom.begin(), kNom.end(), m.data());
+    fin = std::copy(message.begin(), message.end(), fin);
+    *fin++ = '\n';
+    const char* p = m.data();
+    while (p < fin) {
+        const ssize_t r = ::write(STDERR_FILENO, p, static_cast<std::size_t>(fin - p));
+        if (r > 0) p += r;
         else if (r < 0 && errno == EINTR) continue;
         else break;
+    }
+}
+
+// The exit status of what stopped the program, once said.
+int Arret(const std::exception_ptr& e) noexcept {
+    try {
+        std::rethrow_exception(e);
+    } catch (const ErreurFlux& f) {
+        DernierMot(f.what());
+        return f.statut();
+    } catch (const std::bad_alloc&) {
+        DernierMot(kMemoire);
+        return kStatutMemoire;
+    } catch (...) {
+        std::terminate();
     }
 }
 
@@ -197,123 +227,136 @@ struct Programme {
     }
 
     // Hands every entry to traite in input order: the positions given, each
-    // - standing for the lines of standard input. A failed read leaves as an
+    // - standing for the lines of standard input; attente runs before each
+    // read of standard input, which may wait. A failed read leaves as an
     // ErreurFlux.
-    template <class Traite>
-    static void Parcourt(std::vector<std::string>& positions, LecteurLignes& entree, Traite&& traite) {
-        int numero = 0;
+    template <class Traite, class Attente>
+    static void Parcourt(std::vector<std::string>& positions, LecteurLignes& entree, Traite&& traite,
+                         Attente&& attente) {
+        long numero = 0;
         for (std::string& p : positions) {
             ++numero;
             if (p == "-") {
-                LitEntree(entree, traite);
+                LitEntree(entree, traite, attente);
                 continue;
             }
             // As on standard input, for a position pasted from a file with
             // Windows line ends.
             if (!p.empty() && p.back() == '\r') p.pop_back();
-            Verifie(p, "argument " + std::to_string(numero), traite);
+            Verifie(p, true, numero, traite);
         }
     }
 
     template <class Traite>
-    static void Verifie(const std::string& texte, std::string origine, Traite& traite) {
+    static void Verifie(const std::string& texte, bool argument, long numero, Traite& traite) {
         if (auto erreur = VerifiePosition(texte))
-            traite(Entree{Entree::Genre::Refus, std::move(*erreur), std::move(origine)});
+            traite(Entree{Entree::Genre::Refus, std::move(*erreur), argument, numero});
         else
-            traite(Entree{Entree::Genre::Position, texte, std::move(origine)});
+            traite(Entree{Entree::Genre::Position, texte, argument, numero});
     }
 
-    template <class Traite>
-    static void LitEntree(LecteurLignes& entree, Traite& traite) {
+    template <class Traite, class Attente>
+    static void LitEntree(LecteurLignes& entree, Traite& traite, Attente& attente) {
         std::string ligne;
         long n = 0;
         for (;;) {
-            const auto r = entree.Suivante(ligne);
+            const auto r = entree.Suivante(ligne, attente);
             if (r == LecteurLignes::Resultat::Fin) return;
-            std::string origine = "entrée standard, ligne " + std::to_string(++n);
+            ++n;
             if (r == LecteurLignes::Resultat::TropLongue) {
                 traite(Entree{Entree::Genre::Refus,
                               "ligne de plus de " + std::to_string(LecteurLignes::kLongueurMax) +
                                   " octets, ignorée (une position compte 20 caractères)",
-                              std::move(origine)});
+                              false, n});
                 continue;
             }
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             if (ligne.find_first_not_of(" \t") == std::string::npos) continue;
-            Verifie(ligne, std::move(origine), traite);
+            Verifie(ligne, false, n, traite);
         }
     }
 
     // -j 1: each entry answered as soon as it is read, on this thread.
     void EnSerie(std::vector<std::string>& positions, LecteurLignes& entree) {
-        Parcourt(positions, entree, [&](Entree&& e) {
-            if (e.genre == Entree::Genre::Refus) {
-                Refuse(e.origine, e.texte);
-            } else {
-                JeuDepart = TJeu(e.texte);
-                ChercheClick(coups ? static_cast<JournalSolveur&>(muet) : rapport);
-                Conclut(e.texte, SolutionCoups);
-            }
-            sortie.Vide();
-        });
+        Parcourt(
+            positions, entree,
+            [&](Entree&& e) {
+                if (e.genre == Entree::Genre::Refus) {
+                    Refuse(e.Origine(), e.texte);
+                } else {
+                    JeuDepart = TJeu(e.texte);
+                    ChercheClick(coups ? static_cast<JournalSolveur&>(muet) : rapport);
+                    Conclut(e.texte, SolutionCoups);
+                }
+                sortie.Vide();
+            },
+            [] {});
     }
 
-    // -j N: N workers search, one more thread reads, so that reading never
-    // holds an answer back, and this one writes in input order.
+    // -j N: up to N workers search, started as entries wait, one more thread
+    // reads, so that reading never holds an answer back, and this one writes
+    // in input order. Never more workers than cores: a search only computes,
+    // and one more thread would only take time from the others.
     void EnParallele(std::vector<std::string>& positions, LecteurLignes& entree) {
-        Lot lot(kAvanceParFil * fils, kRetenue);
+        const unsigned ouvriers = std::min(fils, FilsParDefaut());
         const bool verbose = Verbose;
-        const auto travaille = [&] {
-            while (Lot::Tache* t = lot.Prend()) {
-                std::string solution;
-                if (coups) {
-                    JournalMuet m;
-                    solution = Cherche(t->entree.texte, m, verbose);
-                } else {
-                    JournalTache j(lot, *t);
-                    solution = Cherche(t->entree.texte, j, verbose);
-                }
-                lot.Acheve(*t, std::move(solution));
-            }
-        };
+        const bool seulement_coups = coups;
+        Lot lot(std::max(kAvanceParFil * ouvriers, kAvanceMin), kRetenue, ouvriers,
+                [verbose, seulement_coups](Lot& l, Lot::Tache& t) {
+                    if (seulement_coups) {
+                        JournalMuet m;
+                        t.solution = Cherche(t.entree.texte, m, verbose);
+                    } else {
+                        JournalTache j(l, t);
+                        t.solution = Cherche(t.entree.texte, j, verbose);
+                    }
+                });
         const auto lit = [&] {
+            // Entries go over in groups: one lock for many, and a group
+            // leaves early only when the input has nothing more yet.
+            std::vector<Entree> groupe;
             try {
-                Parcourt(positions, entree, [&](Entree&& e) { lot.Depose(std::move(e)); });
-            } catch (const ErreurFlux& e) {
+                groupe.reserve(lot.Groupe());
+                Parcourt(
+                    positions, entree,
+                    [&](Entree&& e) {
+                        groupe.push_back(std::move(e));
+                        if (groupe.size() >= lot.Groupe()) lot.Depose(groupe);
+                    },
+                    [&] { lot.Depose(groupe); });
+                lot.Depose(groupe);
+                lot.Clot();
+            } catch (...) {
                 // Said in its turn, after the answers to what came before.
-                lot.Depose(Entree{Entree::Genre::ErreurLecture, e.what(), {}});
+                std::exception_ptr fin = std::current_exception();
+                try {
+                    lot.Depose(groupe);
+                } catch (...) {
+                }
+                lot.Clot(std::move(fin));
             }
-            lot.Clot();
         };
-        std::vector<std::thread> ouvriers;
         std::thread lecteur;
         try {
-            // As many workers as the system grants, up to fils.
-            while (ouvriers.size() < fils) ouvriers.emplace_back(travaille);
+            if (lot.Demarre()) lecteur = std::thread(lit);
         } catch (const std::system_error&) {
-        }
-        try {
-            if (!ouvriers.empty()) lecteur = std::thread(lit);
-        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
         }
         if (!lecteur.joinable()) {
             // No thread to spare: nothing is read yet, so the batch runs as
             // with -j 1.
             lot.Clot();
-            for (std::thread& o : ouvriers) o.join();
             EnSerie(positions, entree);
             return;
         }
         try {
             Ecrit(lot);
-        } catch (const ErreurFlux& e) {
+        } catch (...) {
             // Everything answered has been written. The other threads may be
             // in a search or waiting for input: they end with the process.
-            DernierMot(e.what());
-            ::_exit(e.statut());
+            ::_exit(Arrete(std::current_exception()));
         }
         lecteur.join();
-        for (std::thread& o : ouvriers) o.join();
     }
 
     // The writer of EnParallele.
@@ -324,10 +367,10 @@ struct Programme {
                 for (const std::string& m : l.morceaux) sortie.Ecrit(m);
                 if (!l.tache) continue;
                 const Entree& e = l.tache->entree;
+                if (l.tache->echec) std::rethrow_exception(l.tache->echec);
                 switch (e.genre) {
                     case Entree::Genre::Position: Conclut(e.texte, l.tache->solution); break;
-                    case Entree::Genre::Refus: Refuse(e.origine, e.texte); break;
-                    case Entree::Genre::ErreurLecture: sortie.Vide(); throw ErreurFlux(kStatutLecture, e.texte);
+                    case Entree::Genre::Refus: Refuse(e.Origine(), e.texte); break;
                 }
             }
             livraisons.clear();
@@ -336,7 +379,26 @@ struct Programme {
         }
     }
 
+    // What stopped the program, said after every answer given so far; its
+    // exit status.
+    int Arrete(std::exception_ptr e) noexcept {
+        try {
+            sortie.Vide();
+        } catch (...) {
+            e = std::current_exception();
+        }
+        return Arret(e);
+    }
+
     int Execute(int argc, char** argv) {
+        try {
+            return Lance(argc, argv);
+        } catch (...) {
+            return Arrete(std::current_exception());
+        }
+    }
+
+    int Lance(int argc, char** argv) {
         InitialiseSolveur();
         std::vector<std::string> positions;
         bool options_finies = false;
@@ -402,11 +464,10 @@ struct Programme {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    Programme programme;
     try {
+        Programme programme;
         return programme.Execute(argc, argv);
-    } catch (const ErreurFlux& e) {
-        DernierMot(e.what());
-        return e.statut();
+    } catch (...) {
+        return Arret(std::current_exception());
     }
 }
