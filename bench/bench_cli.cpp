@@ -2,7 +2,9 @@
 // vorel-solveur --coups - as a user runs it: a batch of 1,000 reachable
 // positions, answers to a file, then to a pipe; 300 times the home board,
 // beside 300 searches of the plain yardstick of etalon.h in this process;
-// and every board of the piece set, with the program's peak memory.
+// every board of the piece set, with the program's peak memory; and the cost
+// of threads: a million already-solved lines, then the batch of 1,000, at
+// -j 1, 2 and 1024 (no -j should be slower than -j 1).
 // VOREL_SOLVEUR names another build of the program, to time two side by
 // side; VOREL_BENCH_TACHES=N asks the whole-space run for N threads, passed
 // as -j N only when the program's --help offers -j (1 by default).
@@ -87,7 +89,7 @@ void TousLesPlateaux(std::string& t, int forme, int rang, int depuis, std::ofstr
 constexpr int kMaisons = 300;
 
 struct Lot {
-    fs::path dossier, entree, maisons, espace, sortie;
+    fs::path dossier, entree, maisons, espace, resolus, sortie;
     Lot() {
         dossier = fs::temp_directory_path() / ("vorel-bench-cli-" + std::to_string(::getpid()));
         fs::create_directories(dossier);
@@ -95,6 +97,9 @@ struct Lot {
         maisons = dossier / "maisons.txt";
         espace = dossier / "espace.txt";
         sortie = dossier / "coups.txt";
+        resolus = dossier / "resolus.txt";
+        std::ofstream r(resolus, std::ios::binary);
+        for (int i = 0; i < 1'000'000; ++i) r << "CAFDCAFDEEIHGBB*JBB*\n";
         std::ofstream f(entree, std::ios::binary);
         for (const TJeu& j : PositionsAuHasard(1000)) f << j.vue() << '\n';
         std::ofstream m(maisons, std::ios::binary);
@@ -246,6 +251,34 @@ void BM_Espace(benchmark::State& state) {
     state.SetLabel(options.empty() ? "sans -j" : "-j " + options[1]);
 }
 
+// A million lines already solved: next to nothing to do for each, so what
+// the threads cost shows whole.
+void BM_FilsResolus(benchmark::State& state) {
+    LeLot();
+    const std::vector<std::string> options = {"-j", std::to_string(state.range(0))};
+    for (auto _ : state) {
+        const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = Demarre(fd, LeLot().resolus, options);
+        ::close(fd);
+        if (!Reussi(pid)) state.SkipWithError("vorel-solveur a échoué");
+    }
+}
+
+// The batch of 1,000, real searches.
+void BM_FilsLot(benchmark::State& state) {
+    LeLot();
+    const std::vector<std::string> options = {"-j", std::to_string(state.range(0))};
+    for (auto _ : state) {
+        const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = Demarre(fd, LeLot().entree, options);
+        ::close(fd);
+        if (!Reussi(pid)) state.SkipWithError("vorel-solveur a échoué");
+    }
+    Debit(state);
+}
+
+BENCHMARK(BM_FilsResolus)->Arg(1)->Arg(2)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FilsLot)->Arg(1)->Arg(2)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Maisons)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_MaisonsEtalon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 // Half a minute a run: three runs unless asked otherwise.
