@@ -24,6 +24,13 @@
 
 namespace vorel::cli {
 
+// What a position gets: its line, under --coups and --distance, and whether
+// it is a valid position without a solution.
+struct Reponse {
+    std::string texte;
+    bool sansSolution = false;
+};
+
 // One entry of the input, in its place in the output order.
 struct Entree {
     enum class Genre { Position, Refus };
@@ -47,8 +54,8 @@ public:
         // Report text the writer has not taken yet, and its size.
         std::deque<std::string> morceaux;
         std::size_t octets = 0;
-        // The moves found, last first.
-        std::string solution;
+        // Its answer, once solved.
+        Reponse reponse;
         // What stopped its search (memory running out), raised again by the
         // writer in its turn.
         std::exception_ptr echec;

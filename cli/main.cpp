@@ -18,7 +18,7 @@
 #include "board/verification.h"
 #include "cli/flux.h"
 #include "cli/lots.h"
-#include "solveur/recherche.h"
+#include "solveur/distances.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -26,7 +26,9 @@ namespace {
 using namespace vorel;
 using namespace vorel::cli;
 
-constexpr std::string_view kUsage = "Usage : vorel-solveur [-j N] [--verbose | --coups] [POSITION ...]\n";
+constexpr std::string_view kUsage =
+    "Usage : vorel-solveur [-j N] [--verbose | --coups | --distance] [POSITION ...]\n"
+    "        vorel-solveur --analyse\n";
 
 constexpr std::string_view kAide =
     "Cherche la plus courte solution d'une position de Vorel et affiche le\n"
@@ -52,6 +54,10 @@ constexpr std::string_view kAide =
     "             résolue, « aucune solution » s'il n'y en a pas, « position\n"
     "             invalide » pour une position refusée) ; ne va pas avec\n"
     "             --verbose\n"
+    "  --distance comme --coups, mais le nombre de coups de la solution (0 si\n"
+    "             la position est déjà résolue)\n"
+    "  --analyse  les chiffres de toutes les positions du jeu : solubles ou\n"
+    "             non, composantes, distances, positions les plus lointaines\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
     "\n"
@@ -67,6 +73,9 @@ constexpr int kStatutMemoire = 5;
 constexpr std::string_view kMemoire = "mémoire insuffisante : arrêt";
 
 constexpr unsigned kFilsMax = 1024;
+
+// The component sizes --analyse lists.
+constexpr std::size_t kPlusGrandes = 10;
 
 // Entries read ahead of the writer, per worker: enough that a long search at
 // the head leaves the other workers busy; and enough for several groups of
@@ -128,19 +137,6 @@ private:
     std::string tampon_;
 };
 
-// One search on a checked position, touching no shared state: any thread
-// may run it. Returns the moves, last first.
-std::string Cherche(const std::string& texte, JournalSolveur& journal, bool verbose) {
-    SortieSolveur sortie(journal, verbose);
-    std::string solution;
-    {
-        TRecherche recherche(TJeu(texte), sortie);
-        solution = recherche.Execute();
-    }
-    journal.Termine();
-    return solution;
-}
-
 // Last word after a failed read or write, or with memory run out: nothing
 // is allocated. The failure may be on standard error itself, so this write
 // is tried once and its result cannot matter.
@@ -178,7 +174,10 @@ int Arret(const std::exception_ptr& e) noexcept {
 struct Programme {
     Sortie sortie{STDOUT_FILENO, "la sortie standard"};
     Sortie erreurs{STDERR_FILENO, "la sortie d'erreur"};
-    bool coups = false;
+    // What each position gets: the search's report, or one line.
+    enum class Mode { Rapport, Coups, Distance };
+    Mode mode = Mode::Rapport;
+    bool analyse = false;
     unsigned fils = FilsParDefaut();
     int statut = 0;
     // The solver's report; --coups writes only the moves.
@@ -199,7 +198,7 @@ struct Programme {
         statut = 2;
         // One answer per position, so that a program driving --coups line by
         // line never waits for one that does not come.
-        if (coups) Repond("position invalide");
+        if (mode != Mode::Rapport) Repond("position invalide");
     }
 
     // Whoever answers empties the output right after: each answer leaves at
@@ -210,21 +209,31 @@ struct Programme {
         sortie.Ecrit("\n");
     }
 
-    // The end of a search from texte that found solution.
-    void Conclut(const std::string& texte, const std::string& solution) {
-        const bool sans_solution = solution.empty() && !EstResolu(TJeu(texte));
-        if (sans_solution && statut == 0) statut = 1;
-        if (coups) Repond(sans_solution ? "aucune solution" : CoupsDansLOrdre(solution));
+    // The answer to a checked position, on any thread: the search's report
+    // to journal, or the line of --coups and --distance from the distance
+    // table, which gives the search's own path (see solveur/distances.cpp).
+    static Reponse Resout(Mode mode, const std::string& texte, JournalSolveur& journal, bool verbose) {
+        const TJeu jeu(texte);
+        if (mode == Mode::Rapport) {
+            const std::string solution = Cherche(jeu, journal, verbose);
+            return {{}, solution.empty() && !EstResolu(jeu)};
+        }
+        const TableDistances& table = TableDistances::Instance();
+        const int d = table.Distance(jeu);
+        if (d == kSansSortie) return {"aucune solution", true};
+        if (mode == Mode::Distance) return {std::to_string(d), false};
+        std::string s;
+        for (const TCoup& c : table.Coups(jeu)) {
+            if (!s.empty()) s.push_back(' ');
+            s.append(c.vue());
+        }
+        return {std::move(s), false};
     }
 
-    // The moves in playing order, separated by spaces.
-    static std::string CoupsDansLOrdre(const std::string& solution) {
-        std::string s;
-        for (std::size_t i = solution.size(); i >= 2; i -= 2) {
-            if (!s.empty()) s.push_back(' ');
-            s.append(solution, i - 2, 2);
-        }
-        return s;
+    // The end of a position's answer, in its turn.
+    void Conclut(const Reponse& r) {
+        if (r.sansSolution && statut == 0) statut = 1;
+        if (mode != Mode::Rapport) Repond(r.texte);
     }
 
     // Hands every entry to traite in input order: the positions given, each
@@ -285,9 +294,8 @@ struct Programme {
                 if (e.genre == Entree::Genre::Refus) {
                     Refuse(e.Origine(), e.texte);
                 } else {
-                    JeuDepart = TJeu(e.texte);
-                    ChercheClick(coups ? static_cast<JournalSolveur&>(muet) : rapport);
-                    Conclut(e.texte, SolutionCoups);
+                    Conclut(Resout(mode, e.texte, mode == Mode::Rapport ? static_cast<JournalSolveur&>(rapport) : muet,
+                                   Verbose));
                 }
                 sortie.Vide();
             },
@@ -301,16 +309,13 @@ struct Programme {
     void EnParallele(std::vector<std::string>& positions, LecteurLignes& entree) {
         const unsigned ouvriers = std::min(fils, FilsParDefaut());
         const bool verbose = Verbose;
-        const bool seulement_coups = coups;
+        const Mode m = mode;
         Lot lot(std::max(kAvanceParFil * ouvriers, kAvanceMin), kRetenue, ouvriers,
-                [verbose, seulement_coups](Lot& l, Lot::Tache& t) {
-                    if (seulement_coups) {
-                        JournalMuet m;
-                        t.solution = Cherche(t.entree.texte, m, verbose);
-                    } else {
-                        JournalTache j(l, t);
-                        t.solution = Cherche(t.entree.texte, j, verbose);
-                    }
+                [verbose, m](Lot& l, Lot::Tache& t) {
+                    JournalTache j(l, t);
+                    JournalMuet muet;
+                    t.reponse = Resout(m, t.entree.texte, m == Mode::Rapport ? static_cast<JournalSolveur&>(j) : muet,
+                                       verbose);
                 });
         const auto lit = [&] {
             // Entries go over in groups: one lock for many, and a group
@@ -370,7 +375,7 @@ struct Programme {
                 const Entree& e = l.tache->entree;
                 if (l.tache->echec) std::rethrow_exception(l.tache->echec);
                 switch (e.genre) {
-                    case Entree::Genre::Position: Conclut(e.texte, l.tache->solution); break;
+                    case Entree::Genre::Position: Conclut(l.tache->reponse); break;
                     case Entree::Genre::Refus: Refuse(e.Origine(), e.texte); break;
                 }
             }
@@ -410,7 +415,13 @@ struct Programme {
             } else if (!options_finies && a == "--verbose") {
                 Verbose = true;
             } else if (!options_finies && a == "--coups") {
-                coups = true;
+                if (mode == Mode::Distance) return MauvaiseUtilisation("--coups et --distance s'excluent");
+                mode = Mode::Coups;
+            } else if (!options_finies && a == "--distance") {
+                if (mode == Mode::Coups) return MauvaiseUtilisation("--coups et --distance s'excluent");
+                mode = Mode::Distance;
+            } else if (!options_finies && a == "--analyse") {
+                analyse = true;
             } else if (!options_finies && a.starts_with("-j")) {
                 // -j N or -jN.
                 std::string_view n = a.substr(2);
@@ -434,8 +445,16 @@ struct Programme {
                 positions.emplace_back(a);
             }
         }
-        // --coups writes only the moves: a trace would have nowhere to go.
-        if (Verbose && coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
+        // --coups and --distance write one line a position: a trace would
+        // have nowhere to go.
+        if (Verbose && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
+        if (Verbose && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
+        if (analyse) {
+            if (Verbose || mode != Mode::Rapport || !positions.empty())
+                return MauvaiseUtilisation("--analyse ne prend ni position ni autre option que -j");
+            EcritAnalyse();
+            return 0;
+        }
         if (positions.empty()) positions.emplace_back(kJeuInitial.vue());
 
         // No more workers than positions, when they are all known.
@@ -450,6 +469,38 @@ struct Programme {
         }
         sortie.Vide();
         return statut;
+    }
+
+    // The figures of the whole piece set, in plain digits.
+    void EcritAnalyse() {
+        const AnalyseEspace& a = Analyse();
+        const auto ligne = [&](std::string_view libelle, std::size_t n) {
+            sortie.Ecrit(libelle);
+            sortie.Ecrit(" : ");
+            sortie.Ecrit(std::to_string(n));
+            sortie.Ecrit("\n");
+        };
+        ligne("Positions", a.plateaux);
+        ligne("Avec solution", a.avecSolution);
+        ligne("Sans solution", a.sansSolution);
+        ligne("Composantes", a.composantes);
+        ligne("Composantes qui atteignent la sortie", a.composantesAvecSortie);
+        sortie.Ecrit("Plus grandes composantes :");
+        for (std::size_t i = 0; i < a.taillesComposantes.size() && i < kPlusGrandes; ++i)
+            sortie.Ecrit(" " + std::to_string(a.taillesComposantes[i]));
+        sortie.Ecrit("\n");
+        ligne("Distance de la position de départ", static_cast<std::size_t>(a.distanceDepart));
+        sortie.Ecrit("Positions par distance :\n");
+        for (std::size_t d = 0; d < a.parDistance.size(); ++d)
+            sortie.Ecrit("  " + std::to_string(d) + " : " + std::to_string(a.parDistance[d]) + "\n");
+        ligne("Distance la plus grande", static_cast<std::size_t>(a.distanceMax));
+        sortie.Ecrit("Positions les plus lointaines :\n");
+        for (const TJeu& j : a.plusLointains) {
+            sortie.Ecrit("  ");
+            sortie.Ecrit(j.vue());
+            sortie.Ecrit("\n");
+        }
+        sortie.Vide();
     }
 
     int MauvaiseUtilisation(const std::string& message) {

@@ -8,6 +8,7 @@ set(VOREL_SOURCES_BOARD
 set(VOREL_SOURCES_SOLVEUR
   solveur/canonique.cpp
   solveur/coups.cpp
+  solveur/distances.cpp
   solveur/journal.cpp
   solveur/recherche.cpp
   solveur/solveur.cpp)

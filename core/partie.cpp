@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "solveur/distances.h"
 #include "solveur/solveur.h"
 
 namespace vorel {
@@ -268,6 +269,10 @@ void Partie::JoueSolution() {
         hote_.Sleep(kPauseLecture);
     }
 }
+
+int Partie::Distance() const { return TableDistances::Instance().Distance(GrilleVersJeu(grille_)); }
+
+TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(GrilleVersJeu(grille_)); }
 
 void Partie::ChercheClick() {
     // A search on JeuDepart, at rest only, so that it never runs under a move.

@@ -84,6 +84,12 @@ public:
     Case Curseur() const { return curseur_; }
     bool PeutAnnuler() const { return !faits_.empty(); }
     bool PeutRefaire() const { return !defaits_.empty(); }
+    // From the distance table, without a search: the moves from the board on
+    // it to the exit (kSansSortie when the square cannot get out), and the
+    // next move of the shortest solution the search would give; empty at the
+    // exit or without one.
+    int Distance() const;
+    TCoup Indice() const;
 
 private:
     void FormCreate();

@@ -9,6 +9,7 @@
 #include "accord.h"
 #include "core/partie.h"
 #include "plateaux.h"
+#include "solveur/distances.h"
 #include "solveur/solveur.h"
 
 namespace vorel {
@@ -17,6 +18,9 @@ namespace {
 using test::Image;
 using test::kIMilieu;
 using test::kDepart;
+
+// The square boxed in its corner: no move ever brings it to the exit.
+const std::string kSansSortie = "BBEEBBACDGACDHFIJ*F*";
 
 // A platform whose clock moves only when the game waits: one millisecond per
 // round of event processing, the whole pause of a Sleep, and a prompt's wait
@@ -571,6 +575,38 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     partie.SolveurClick();
     EXPECT_EQ(Etapes(hote.journal), etapes);
     EXPECT_TRUE(EstResolu(Plateau()));
+}
+
+// The hints of the table, each played as the playback plays a move, walk
+// the search's own solution to the exit, one move nearer each time; no
+// search runs for them.
+TEST_F(Jeu, DistanceEtIndice) {
+    JournalMuet muet;
+    JeuDepart = kJeuInitial;
+    ChercheClick(muet);
+    const std::string solution = SolutionCoups;  // last move first
+    ASSERT_EQ(solution.size(), 232u);
+    for (std::size_t n = 0; n < 116; ++n) {
+        EXPECT_EQ(partie.Distance(), static_cast<int>(116 - n));
+        const TCoup coup = partie.Indice();
+        ASSERT_EQ(coup.vue(), solution.substr(230 - 2 * n, 2)) << "step " << n + 1;
+        SolutionCoups = std::string(coup.vue());
+        partie.Button2Click();
+        ASSERT_EQ(partie.etat(), Etat::Repos);
+    }
+    EXPECT_TRUE(EstResolu(Plateau()));
+    EXPECT_EQ(partie.Distance(), 0);
+    EXPECT_TRUE(partie.Indice().empty());
+    EXPECT_TRUE(fenetre.blocs.empty());
+
+    Pose(kSansSortie);
+    EXPECT_EQ(partie.Distance(), vorel::kSansSortie);
+    EXPECT_TRUE(partie.Indice().empty());
+    // A board put down at once: the solution's first move made.
+    Pose(kIMilieu);
+    EXPECT_EQ(partie.Distance(), 115);
+    EXPECT_EQ(partie.Indice().vue(), solution.substr(228, 2));
+    EXPECT_TRUE(hote.journal.empty());
 }
 
 TEST_F(Jeu, RazPendantLaLecture) {

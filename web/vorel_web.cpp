@@ -138,10 +138,8 @@ void Mesure(int fois) {
     JournalMemoire journal;
     for (int k = 0; k < fois; ++k) {
         journal.vide();
-        SortieSolveur sortie(journal, false);
         const double t0 = emscripten_get_now();
-        TRecherche r(kJeuInitial, sortie);
-        coups = r.Execute();
+        coups = Cherche(kJeuInitial, journal, false);
         ms.push_back(emscripten_get_now() - t0);
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));
