@@ -344,6 +344,42 @@ TEST(Cli, SansSolution) {
     EXPECT_TRUE(r.sortie.ends_with("Aucune solution.\n"));
 }
 
+// --distance answers like --coups, one line a position, with the number of
+// moves: the same statuses, the same handling of bad lines, at any -j.
+TEST(Cli, Distance) {
+    const std::string entree = kUnCoup + "\r\n\n" + kResolu + "\nABBC\n" + kSansSolution + "\n" +
+                               std::string(5000, 'A') + "\n" + kHome + "\n";
+    for (const char* j : {"-j1", "-j2"}) {
+        auto r = Lance({j, "--distance", kHome, kResolu, kUnCoup});
+        EXPECT_EQ(r.statut, 0) << j;
+        EXPECT_EQ(r.sortie, "116\n0\n1\n") << j;
+        EXPECT_EQ(r.erreur, "") << j;
+        r = Lance({j, "--distance", "-", kSansSolution + "\r"}, entree);
+        EXPECT_EQ(r.statut, 2) << j;
+        EXPECT_EQ(r.sortie, "1\n0\nposition invalide\naucune solution\nposition invalide\n116\naucune solution\n") << j;
+        EXPECT_EQ(r.erreur,
+                  "vorel-solveur: entrée standard, ligne 4 : la position doit compter 20 caractères, elle en compte 4\n"
+                  "vorel-solveur: entrée standard, ligne 6 : ligne de plus de 4096 octets, ignorée (une position "
+                  "compte 20 caractères)\n")
+            << j;
+        r = Lance({j, "--distance", kSansSolution, kUnCoup});
+        EXPECT_EQ(r.statut, 1) << j;
+        EXPECT_EQ(r.sortie, "aucune solution\n1\n") << j;
+    }
+    // The number is the length of --coups's answer, on boards of every kind.
+    const auto plateaux = PlateauxAuHasard(300, 99);
+    const auto coups = Lance(Avec({"--coups"}, plateaux));
+    const auto distances = Lance(Avec({"--distance"}, plateaux));
+    EXPECT_EQ(coups.statut, distances.statut);
+    const auto c = Lignes(coups.sortie), d = Lignes(distances.sortie);
+    ASSERT_EQ(c.size(), plateaux.size());
+    ASSERT_EQ(d.size(), plateaux.size());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == "aucune solution") EXPECT_EQ(d[i], c[i]) << plateaux[i];
+        else EXPECT_EQ(d[i], std::to_string(c[i].empty() ? 0 : (c[i].size() + 1) / 3)) << plateaux[i];
+    }
+}
+
 TEST(Cli, EntreeStandard) {
     const auto r = Lance({"--coups", "-"}, kUnCoup + "\r\n\n   \n" + kResolu + "\nABBC\n" + kSansSolution);
     EXPECT_EQ(r.statut, 2);
@@ -486,7 +522,9 @@ TEST(Cli, OptionsEtAide) {
     const std::string kFils = "-j attend un nombre de fils d'exécution, de 1 à 1024";
     auto r = Lance({"--help"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [-j N] [--verbose | --coups] [POSITION ...]\n")) << r.sortie;
+    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [-j N] [--verbose | --coups | --distance] [POSITION ...]\n"
+                                     "        vorel-solveur --analyse\n"))
+        << r.sortie;
     for (const char* code : {"\n  3  ", "\n  4  ", "\n  5  la mémoire a manqué", "--version", "\n  -j N  "})
         EXPECT_NE(r.sortie.find(code), std::string::npos) << code;
 
@@ -500,6 +538,14 @@ TEST(Cli, OptionsEtAide) {
         // --coups prints moves only: a trace asked for with it is refused, not dropped.
         {{"--verbose", "--coups", kUnCoup}, "--verbose et --coups s'excluent"},
         {{"--coups", "--verbose", "-"}, "--verbose et --coups s'excluent"},
+        {{"--distance", "--verbose", kUnCoup}, "--verbose et --distance s'excluent"},
+        {{"--coups", "--distance", "-"}, "--coups et --distance s'excluent"},
+        {{"--distance", "--coups", "-"}, "--coups et --distance s'excluent"},
+        {{"--analyse", kUnCoup}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--analyse", "--coups"}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--distance", "--analyse"}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--analyse", "--verbose"}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--analyse", "-"}, "--analyse ne prend ni position ni autre option que -j"},
         // A number of threads from 1 to 1024, in decimal digits only.
         {{"-j", "0", "--coups", "-"}, kFils},
         {{"-j0", "--coups", "-"}, kFils},
