@@ -51,8 +51,9 @@ class Lot {
 public:
     struct Tache {
         Entree entree;
-        // Report text the writer has not taken yet, and its size.
-        std::deque<std::string> morceaux;
+        // Report text the writer has not taken yet, and its size; a vector,
+        // which costs nothing while empty, as it is for most entries.
+        std::vector<std::string> morceaux;
         std::size_t octets = 0;
         // Its answer, once solved.
         Reponse reponse;
@@ -65,7 +66,7 @@ public:
     // What the writer gets, in input order: report text, then the entry
     // itself once it is done.
     struct Livraison {
-        std::deque<std::string> morceaux;
+        std::vector<std::string> morceaux;
         std::unique_ptr<Tache> tache;
     };
 
@@ -155,18 +156,21 @@ public:
         ecrivain_.notify_one();
     }
 
-    // Worker: a piece of t's report. Waits while too much text is held: the
-    // entry at the head, which the writer drains, only on its own text; the
-    // others on everyone's, until their turn comes. The head thus never waits
-    // for text the writer cannot take yet.
-    void Livre(Tache& t, std::string morceau) {
+    // Worker: a piece of t's report; pressant for a full block of a report
+    // still running, which the writer takes at once when t is at the head;
+    // the rest goes with the end of the run. Waits while too much text is
+    // held: the entry at the head, which the writer drains, only on its own
+    // text; the others on everyone's, until their turn comes. The head thus
+    // never waits for text the writer cannot take yet.
+    void Livre(Tache& t, std::string morceau, bool pressant) {
         std::unique_lock verrou(m_);
         t.morceaux.push_back(std::move(morceau));
         octets_ += t.morceaux.back().size();
         t.octets += t.morceaux.back().size();
-        if (EnTete(t)) ecrivain_.notify_one();
-        else ReveilleEcrivain();
-        retenue_cv_.wait(verrou, [&] { return EnTete(t) ? t.octets < retenue_ : octets_ < retenue_; });
+        const auto peut = [&] { return EnTete(t) ? t.octets < retenue_ : octets_ < retenue_; };
+        if (pressant && EnTete(t)) ecrivain_.notify_one();
+        else if (!peut()) ReveilleEcrivain();
+        retenue_cv_.wait(verrou, peut);
     }
 
     // Writer: waits for news at the head, then hands over in input order the

@@ -123,15 +123,17 @@ public:
     void Ajoute(std::string_view ligne) override {
         tampon_.append(ligne);
         tampon_.push_back('\n');
-        if (tampon_.size() >= Sortie::kBloc) Termine();
+        if (tampon_.size() >= Sortie::kBloc) Livre(true);
     }
-    void Termine() override {
+    void Termine() override { Livre(false); }
+
+private:
+    void Livre(bool pressant) {
         if (tampon_.empty()) return;
-        lot_.Livre(tache_, std::move(tampon_));
+        lot_.Livre(tache_, std::move(tampon_), pressant);
         tampon_ = std::string();
     }
 
-private:
     Lot& lot_;
     Lot::Tache& tache_;
     std::string tampon_;
@@ -462,7 +464,9 @@ struct Programme {
             fils = static_cast<unsigned>(std::min<std::size_t>(fils, positions.size()));
 
         LecteurLignes entree(STDIN_FILENO, "l'entrée standard");
-        if (fils == 1) {
+        // An answer from the distance table costs microseconds, less than
+        // handing it to another thread and back: those go one by one here.
+        if (fils == 1 || mode != Mode::Rapport) {
             EnSerie(positions, entree);
         } else {
             EnParallele(positions, entree);
