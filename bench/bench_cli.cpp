@@ -2,7 +2,10 @@
 // vorel-solveur --coups - as a user runs it: a batch of 1,000 reachable
 // positions, answers to a file, then to a pipe; 300 times the home board,
 // beside 300 searches of the plain yardstick of etalon.h in this process;
-// and every board of the piece set, with the program's peak memory.
+// every board of the piece set, with the program's peak memory, and through
+// --distance; and the cost of threads: a million already-solved lines, then
+// the batch of 1,000, with their reports, at -j 1, 2 and 1024 (no -j should
+// be slower than -j 1).
 // VOREL_SOLVEUR names another build of the program, to time two side by
 // side; VOREL_BENCH_TACHES=N asks the whole-space run for N threads, passed
 // as -j N only when the program's --help offers -j (1 by default).
@@ -87,7 +90,7 @@ void TousLesPlateaux(std::string& t, int forme, int rang, int depuis, std::ofstr
 constexpr int kMaisons = 300;
 
 struct Lot {
-    fs::path dossier, entree, maisons, espace, sortie;
+    fs::path dossier, entree, maisons, espace, resolus, sortie;
     Lot() {
         dossier = fs::temp_directory_path() / ("vorel-bench-cli-" + std::to_string(::getpid()));
         fs::create_directories(dossier);
@@ -95,6 +98,9 @@ struct Lot {
         maisons = dossier / "maisons.txt";
         espace = dossier / "espace.txt";
         sortie = dossier / "coups.txt";
+        resolus = dossier / "resolus.txt";
+        std::ofstream r(resolus, std::ios::binary);
+        for (int i = 0; i < 1'000'000; ++i) r << "CAFDCAFDEEIHGBB*JBB*\n";
         std::ofstream f(entree, std::ios::binary);
         for (const TJeu& j : PositionsAuHasard(1000)) f << j.vue() << '\n';
         std::ofstream m(maisons, std::ios::binary);
@@ -118,15 +124,18 @@ const char* Programme() {
     return p != nullptr && *p != '\0' ? p : VOREL_SOLVEUR;
 }
 
-// Starts vorel-solveur --coups [options] - with the file entree on standard
-// input and its standard output on fd_sortie.
-pid_t Demarre(int fd_sortie, const fs::path& entree = LeLot().entree, std::vector<std::string> options = {}) {
+// Starts vorel-solveur MODE [options] - with the file entree on standard
+// input and its standard output on fd_sortie; MODE is --coups unless given,
+// nothing for the reports.
+pid_t Demarre(int fd_sortie, const fs::path& entree = LeLot().entree, std::vector<std::string> options = {},
+              const char* mode = "--coups") {
     const int fd_entree = ::open(entree.c_str(), O_RDONLY | O_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fd_entree, 0);
     posix_spawn_file_actions_adddup2(&actions, fd_sortie, 1);
-    options.insert(options.begin(), {Programme(), "--coups"});
+    if (*mode != '\0') options.insert(options.begin(), mode);
+    options.insert(options.begin(), Programme());
     options.emplace_back("-");
     std::vector<char*> args;
     for (std::string& o : options) args.push_back(o.data());
@@ -246,6 +255,48 @@ void BM_Espace(benchmark::State& state) {
     state.SetLabel(options.empty() ? "sans -j" : "-j " + options[1]);
 }
 
+// A million lines already solved, each with its report: next to nothing to
+// do for each, so what the threads cost shows whole. (--coups and --distance
+// answer on one thread.)
+void BM_FilsResolus(benchmark::State& state) {
+    LeLot();
+    const std::vector<std::string> options = {"-j", std::to_string(state.range(0))};
+    for (auto _ : state) {
+        const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = Demarre(fd, LeLot().resolus, options, "");
+        ::close(fd);
+        if (!Reussi(pid)) state.SkipWithError("vorel-solveur a échoué");
+    }
+}
+
+// The batch of 1,000, real searches, with their reports.
+void BM_FilsLot(benchmark::State& state) {
+    LeLot();
+    const std::vector<std::string> options = {"-j", std::to_string(state.range(0))};
+    for (auto _ : state) {
+        const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = Demarre(fd, LeLot().entree, options, "");
+        ::close(fd);
+        if (!Reussi(pid)) state.SkipWithError("vorel-solveur a échoué");
+    }
+    Debit(state);
+}
+
+BENCHMARK(BM_FilsResolus)->Arg(1)->Arg(2)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FilsLot)->Arg(1)->Arg(2)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+// Every board of the piece set, --distance.
+void BM_EspaceDistance(benchmark::State& state) {
+    LeLot();
+    const std::vector<std::string> options = OptionsTaches();
+    for (auto _ : state) {
+        const int fd = ::open(LeLot().sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const pid_t pid = Demarre(fd, LeLot().espace, options, "--distance");
+        ::close(fd);
+        if (Statut(pid) != 1) state.SkipWithError("vorel-solveur a échoué");
+    }
+}
+
+BENCHMARK(BM_EspaceDistance)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Maisons)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_MaisonsEtalon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 // Half a minute a run: three runs unless asked otherwise.

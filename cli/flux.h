@@ -112,10 +112,13 @@ public:
     LecteurLignes(int fd, std::string nom) : fd_(fd), nom_(std::move(nom)), tampon_(1u << 16) {}
 
     // The next line, without its '\n'. TropLongue leaves the first bytes of
-    // the line in ligne; Fin once the input is over.
-    Resultat Suivante(std::string& ligne) {
+    // the line in ligne; Fin once the input is over. avant_lecture runs
+    // before each read, which may wait for the writer of the input.
+    template <class AvantLecture>
+    Resultat Suivante(std::string& ligne, AvantLecture&& avant_lecture) {
         ligne.clear();
         for (;;) {
+            if (debut_ == fin_ && !fini_) avant_lecture();
             if (debut_ == fin_ && !Remplit()) {
                 const bool fin_de_ligne = !saute_ && !ligne.empty();
                 saute_ = false;

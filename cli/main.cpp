@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +18,7 @@
 #include "board/verification.h"
 #include "cli/flux.h"
 #include "cli/lots.h"
-#include "solveur/recherche.h"
+#include "solveur/distances.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -23,7 +26,9 @@ namespace {
 using namespace vorel;
 using namespace vorel::cli;
 
-constexpr std::string_view kUsage = "Usage : vorel-solveur [-j N] [--verbose | --coups] [POSITION ...]\n";
+constexpr std::string_view kUsage =
+    "Usage : vorel-solveur [-j N] [--verbose | --coups | --distance] [POSITION ...]\n"
+    "        vorel-solveur --analyse\n";
 
 constexpr std::string_view kAide =
     "Cherche la plus courte solution d'une position de Vorel et affiche le\n"
@@ -38,9 +43,10 @@ constexpr std::string_view kAide =
     "\n"
     "Options :\n"
     "  -j N       cherche jusqu'à N solutions à la fois, sur N fils d'exécution\n"
-    "             (N de 1 à 1024, aussi écrit -jN ; par défaut, un par cœur du\n"
-    "             processeur) ; les réponses restent dans l'ordre des\n"
-    "             positions ; avec -j 1, les positions passent une à une\n"
+    "             au plus, jamais plus que de cœurs (N de 1 à 1024, aussi écrit\n"
+    "             -jN ; par défaut, un par cœur du processeur) ; les réponses\n"
+    "             restent dans l'ordre des positions ; avec -j 1, les positions\n"
+    "             passent une à une\n"
     "  --verbose  trace chaque coup essayé et chaque position candidate\n"
     "  --coups    une ligne par position, écrite dès que cette position et\n"
     "             celles d'avant sont résolues : les coups de la solution dans\n"
@@ -48,6 +54,10 @@ constexpr std::string_view kAide =
     "             résolue, « aucune solution » s'il n'y en a pas, « position\n"
     "             invalide » pour une position refusée) ; ne va pas avec\n"
     "             --verbose\n"
+    "  --distance comme --coups, mais le nombre de coups de la solution (0 si\n"
+    "             la position est déjà résolue)\n"
+    "  --analyse  les chiffres de toutes les positions du jeu : solubles ou\n"
+    "             non, composantes, distances, positions les plus lointaines\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
     "\n"
@@ -56,13 +66,22 @@ constexpr std::string_view kAide =
     "  1  une position valide n'a pas de solution\n"
     "  2  une position invalide ou une mauvaise utilisation\n"
     "  3  une écriture a échoué (disque plein, tube fermé...) : arrêt immédiat\n"
-    "  4  la lecture de l'entrée standard a échoué : arrêt immédiat\n";
+    "  4  la lecture de l'entrée standard a échoué : arrêt immédiat\n"
+    "  5  la mémoire a manqué : arrêt immédiat\n";
+
+constexpr int kStatutMemoire = 5;
+constexpr std::string_view kMemoire = "mémoire insuffisante : arrêt";
 
 constexpr unsigned kFilsMax = 1024;
 
+// The component sizes --analyse lists.
+constexpr std::size_t kPlusGrandes = 10;
+
 // Entries read ahead of the writer, per worker: enough that a long search at
-// the head leaves the other workers busy.
+// the head leaves the other workers busy; and enough for several groups of
+// the reader whatever the number of workers.
 constexpr std::size_t kAvanceParFil = 16;
+constexpr std::size_t kAvanceMin = 256;
 // Report text held for the writer, past which the workers wait: a verbose
 // report runs to megabytes.
 constexpr std::size_t kRetenue = std::size_t{4} << 20;
@@ -104,37 +123,63 @@ public:
     void Ajoute(std::string_view ligne) override {
         tampon_.append(ligne);
         tampon_.push_back('\n');
-        if (tampon_.size() >= Sortie::kBloc) Termine();
+        if (tampon_.size() >= Sortie::kBloc) Livre(true);
     }
-    void Termine() override {
+    void Termine() override { Livre(false); }
+
+private:
+    void Livre(bool pressant) {
         if (tampon_.empty()) return;
-        lot_.Livre(tache_, std::move(tampon_));
+        lot_.Livre(tache_, std::move(tampon_), pressant);
         tampon_ = std::string();
     }
 
-private:
     Lot& lot_;
     Lot::Tache& tache_;
     std::string tampon_;
 };
 
-// Last word after a failed read or write. The failure may be on standard
-// error itself, so this write is tried once and its result cannot matter.
-void DernierMot(const std::string& message) {
-    const std::string m = "vorel-solveur: " + message + "\n";
-    std::size_t fait = 0;
-    while (fait < m.size()) {
-        const ssize_t r = ::write(STDERR_FILENO, m.data() + fait, m.size() - fait);
-        if (r > 0) fait += static_cast<std::size_t>(r);
+// Last word after a failed read or write, or with memory run out: nothing
+// is allocated. The failure may be on standard error itself, so this write
+// is tried once and its result cannot matter.
+void DernierMot(std::string_view message) {
+    constexpr std::string_view kNom = "vorel-solveur: ";
+    std::array<char, 1024> m;
+    message = message.substr(0, m.size() - kNom.size() - 1);
+    char* fin = std::copy(kNom.begin(), kNom.end(), m.data());
+    fin = std::copy(message.begin(), message.end(), fin);
+    *fin++ = '\n';
+    const char* p = m.data();
+    while (p < fin) {
+        const ssize_t r = ::write(STDERR_FILENO, p, static_cast<std::size_t>(fin - p));
+        if (r > 0) p += r;
         else if (r < 0 && errno == EINTR) continue;
         else break;
+    }
+}
+
+// The exit status of what stopped the program, once said.
+int Arret(const std::exception_ptr& e) noexcept {
+    try {
+        std::rethrow_exception(e);
+    } catch (const ErreurFlux& f) {
+        DernierMot(f.what());
+        return f.statut();
+    } catch (const std::bad_alloc&) {
+        DernierMot(kMemoire);
+        return kStatutMemoire;
+    } catch (...) {
+        std::terminate();
     }
 }
 
 struct Programme {
     Sortie sortie{STDOUT_FILENO, "la sortie standard"};
     Sortie erreurs{STDERR_FILENO, "la sortie d'erreur"};
-    bool coups = false;
+    // What each position gets: the search's report, or one line.
+    enum class Mode { Rapport, Coups, Distance };
+    Mode mode = Mode::Rapport;
+    bool analyse = false;
     unsigned fils = FilsParDefaut();
     int statut = 0;
     // The solver's report; --coups writes only the moves.
@@ -155,7 +200,7 @@ struct Programme {
         statut = 2;
         // One answer per position, so that a program driving --coups line by
         // line never waits for one that does not come.
-        if (coups) Repond("position invalide");
+        if (mode != Mode::Rapport) Repond("position invalide");
     }
 
     // Whoever answers empties the output right after: each answer leaves at
@@ -166,139 +211,160 @@ struct Programme {
         sortie.Ecrit("\n");
     }
 
-    // The end of a search from texte that found solution.
-    void Conclut(const std::string& texte, const std::string& solution) {
-        const bool sans_solution = solution.empty() && !EstResolu(TJeu(texte));
-        if (sans_solution && statut == 0) statut = 1;
-        if (coups) Repond(sans_solution ? "aucune solution" : CoupsDansLOrdre(solution));
+    // The answer to a checked position, on any thread: the search's report
+    // to journal, or the line of --coups and --distance from the distance
+    // table, which gives the search's own path (see solveur/distances.cpp).
+    static Reponse Resout(Mode mode, const std::string& texte, JournalSolveur& journal, bool verbose) {
+        const TJeu jeu(texte);
+        if (mode == Mode::Rapport) {
+            const std::string solution = Cherche(jeu, journal, verbose);
+            return {{}, solution.empty() && !EstResolu(jeu)};
+        }
+        const TableDistances& table = TableDistances::Instance();
+        const int d = table.Distance(jeu);
+        if (d == kSansSortie) return {"aucune solution", true};
+        if (mode == Mode::Distance) return {std::to_string(d), false};
+        std::string s;
+        for (const TCoup& c : table.Coups(jeu)) {
+            if (!s.empty()) s.push_back(' ');
+            s.append(c.vue());
+        }
+        return {std::move(s), false};
     }
 
-    // The moves in playing order, separated by spaces.
-    static std::string CoupsDansLOrdre(const std::string& solution) {
-        std::string s;
-        for (std::size_t i = solution.size(); i >= 2; i -= 2) {
-            if (!s.empty()) s.push_back(' ');
-            s.append(solution, i - 2, 2);
-        }
-        return s;
+    // The end of a position's answer, in its turn.
+    void Conclut(const Reponse& r) {
+        if (r.sansSolution && statut == 0) statut = 1;
+        if (mode != Mode::Rapport) Repond(r.texte);
     }
 
     // Hands every entry to traite in input order: the positions given, each
-    // - standing for the lines of standard input. A failed read leaves as an
+    // - standing for the lines of standard input; attente runs before each
+    // read of standard input, which may wait. A failed read leaves as an
     // ErreurFlux.
-    template <class Traite>
-    static void Parcourt(std::vector<std::string>& positions, LecteurLignes& entree, Traite&& traite) {
-        int numero = 0;
+    template <class Traite, class Attente>
+    static void Parcourt(std::vector<std::string>& positions, LecteurLignes& entree, Traite&& traite,
+                         Attente&& attente) {
+        long numero = 0;
         for (std::string& p : positions) {
             ++numero;
             if (p == "-") {
-                LitEntree(entree, traite);
+                LitEntree(entree, traite, attente);
                 continue;
             }
             // As on standard input, for a position pasted from a file with
             // Windows line ends.
             if (!p.empty() && p.back() == '\r') p.pop_back();
-            Verifie(p, "argument " + std::to_string(numero), traite);
+            Verifie(p, true, numero, traite);
         }
     }
 
     template <class Traite>
-    static void Verifie(const std::string& texte, std::string origine, Traite& traite) {
+    static void Verifie(const std::string& texte, bool argument, long numero, Traite& traite) {
         if (auto erreur = VerifiePosition(texte))
-            traite(Entree{Entree::Genre::Refus, std::move(*erreur), std::move(origine)});
+            traite(Entree{Entree::Genre::Refus, std::move(*erreur), argument, numero});
         else
-            traite(Entree{Entree::Genre::Position, texte, std::move(origine)});
+            traite(Entree{Entree::Genre::Position, texte, argument, numero});
     }
 
-    template <class Traite>
-    static void LitEntree(LecteurLignes& entree, Traite& traite) {
+    template <class Traite, class Attente>
+    static void LitEntree(LecteurLignes& entree, Traite& traite, Attente& attente) {
         std::string ligne;
         long n = 0;
         for (;;) {
-            const auto r = entree.Suivante(ligne);
+            const auto r = entree.Suivante(ligne, attente);
             if (r == LecteurLignes::Resultat::Fin) return;
-            std::string origine = "entrée standard, ligne " + std::to_string(++n);
+            ++n;
             if (r == LecteurLignes::Resultat::TropLongue) {
                 traite(Entree{Entree::Genre::Refus,
                               "ligne de plus de " + std::to_string(LecteurLignes::kLongueurMax) +
                                   " octets, ignorée (une position compte 20 caractères)",
-                              std::move(origine)});
+                              false, n});
                 continue;
             }
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             if (ligne.find_first_not_of(" \t") == std::string::npos) continue;
-            Verifie(ligne, std::move(origine), traite);
+            Verifie(ligne, false, n, traite);
         }
     }
 
     // -j 1: each entry answered as soon as it is read, on this thread.
     void EnSerie(std::vector<std::string>& positions, LecteurLignes& entree) {
-        Parcourt(positions, entree, [&](Entree&& e) {
-            if (e.genre == Entree::Genre::Refus) {
-                Refuse(e.origine, e.texte);
-            } else {
-                Conclut(e.texte, Cherche(e.texte, coups ? static_cast<JournalSolveur&>(muet) : rapport, Verbose));
-            }
-            sortie.Vide();
-        });
+        Parcourt(
+            positions, entree,
+            [&](Entree&& e) {
+                if (e.genre == Entree::Genre::Refus) {
+                    Refuse(e.Origine(), e.texte);
+                } else {
+                    Conclut(Resout(mode, e.texte, mode == Mode::Rapport ? static_cast<JournalSolveur&>(rapport) : muet,
+                                   Verbose));
+                }
+                sortie.Vide();
+            },
+            [] {});
     }
 
-    // -j N: N workers search, one more thread reads, so that reading never
-    // holds an answer back, and this one writes in input order.
+    // -j N: up to N workers search, started as entries wait, one more thread
+    // reads, so that reading never holds an answer back, and this one writes
+    // in input order. Never more workers than cores: a search only computes,
+    // and one more thread would only take time from the others.
     void EnParallele(std::vector<std::string>& positions, LecteurLignes& entree) {
-        Lot lot(kAvanceParFil * fils, kRetenue);
+        const unsigned ouvriers = std::min(fils, FilsParDefaut());
         const bool verbose = Verbose;
-        const auto travaille = [&] {
-            while (Lot::Tache* t = lot.Prend()) {
-                std::string solution;
-                if (coups) {
-                    JournalMuet m;
-                    solution = Cherche(t->entree.texte, m, verbose);
-                } else {
-                    JournalTache j(lot, *t);
-                    solution = Cherche(t->entree.texte, j, verbose);
-                }
-                lot.Acheve(*t, std::move(solution));
-            }
-        };
+        const Mode m = mode;
+        Lot lot(std::max(kAvanceParFil * ouvriers, kAvanceMin), kRetenue, ouvriers,
+                [verbose, m](Lot& l, Lot::Tache& t) {
+                    JournalTache j(l, t);
+                    JournalMuet muet;
+                    t.reponse = Resout(m, t.entree.texte, m == Mode::Rapport ? static_cast<JournalSolveur&>(j) : muet,
+                                       verbose);
+                });
         const auto lit = [&] {
+            // Entries go over in groups: one lock for many, and a group
+            // leaves early only when the input has nothing more yet.
+            std::vector<Entree> groupe;
             try {
-                Parcourt(positions, entree, [&](Entree&& e) { lot.Depose(std::move(e)); });
-            } catch (const ErreurFlux& e) {
+                groupe.reserve(lot.Groupe());
+                Parcourt(
+                    positions, entree,
+                    [&](Entree&& e) {
+                        groupe.push_back(std::move(e));
+                        if (groupe.size() >= lot.Groupe()) lot.Depose(groupe);
+                    },
+                    [&] { lot.Depose(groupe); });
+                lot.Depose(groupe);
+                lot.Clot();
+            } catch (...) {
                 // Said in its turn, after the answers to what came before.
-                lot.Depose(Entree{Entree::Genre::ErreurLecture, e.what(), {}});
+                std::exception_ptr fin = std::current_exception();
+                try {
+                    lot.Depose(groupe);
+                } catch (...) {
+                }
+                lot.Clot(std::move(fin));
             }
-            lot.Clot();
         };
-        std::vector<std::thread> ouvriers;
         std::thread lecteur;
         try {
-            // As many workers as the system grants, up to fils.
-            while (ouvriers.size() < fils) ouvriers.emplace_back(travaille);
+            if (lot.Demarre()) lecteur = std::thread(lit);
         } catch (const std::system_error&) {
-        }
-        try {
-            if (!ouvriers.empty()) lecteur = std::thread(lit);
-        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
         }
         if (!lecteur.joinable()) {
             // No thread to spare: nothing is read yet, so the batch runs as
             // with -j 1.
             lot.Clot();
-            for (std::thread& o : ouvriers) o.join();
             EnSerie(positions, entree);
             return;
         }
         try {
             Ecrit(lot);
-        } catch (const ErreurFlux& e) {
+        } catch (...) {
             // Everything answered has been written. The other threads may be
             // in a search or waiting for input: they end with the process.
-            DernierMot(e.what());
-            ::_exit(e.statut());
+            ::_exit(Arrete(std::current_exception()));
         }
         lecteur.join();
-        for (std::thread& o : ouvriers) o.join();
     }
 
     // The writer of EnParallele.
@@ -309,10 +375,10 @@ struct Programme {
                 for (const std::string& m : l.morceaux) sortie.Ecrit(m);
                 if (!l.tache) continue;
                 const Entree& e = l.tache->entree;
+                if (l.tache->echec) std::rethrow_exception(l.tache->echec);
                 switch (e.genre) {
-                    case Entree::Genre::Position: Conclut(e.texte, l.tache->solution); break;
-                    case Entree::Genre::Refus: Refuse(e.origine, e.texte); break;
-                    case Entree::Genre::ErreurLecture: sortie.Vide(); throw ErreurFlux(kStatutLecture, e.texte);
+                    case Entree::Genre::Position: Conclut(l.tache->reponse); break;
+                    case Entree::Genre::Refus: Refuse(e.Origine(), e.texte); break;
                 }
             }
             livraisons.clear();
@@ -321,7 +387,26 @@ struct Programme {
         }
     }
 
+    // What stopped the program, said after every answer given so far; its
+    // exit status.
+    int Arrete(std::exception_ptr e) noexcept {
+        try {
+            sortie.Vide();
+        } catch (...) {
+            e = std::current_exception();
+        }
+        return Arret(e);
+    }
+
     int Execute(int argc, char** argv) {
+        try {
+            return Lance(argc, argv);
+        } catch (...) {
+            return Arrete(std::current_exception());
+        }
+    }
+
+    int Lance(int argc, char** argv) {
         InitialiseSolveur();
         std::vector<std::string> positions;
         bool options_finies = false;
@@ -332,7 +417,13 @@ struct Programme {
             } else if (!options_finies && a == "--verbose") {
                 Verbose = true;
             } else if (!options_finies && a == "--coups") {
-                coups = true;
+                if (mode == Mode::Distance) return MauvaiseUtilisation("--coups et --distance s'excluent");
+                mode = Mode::Coups;
+            } else if (!options_finies && a == "--distance") {
+                if (mode == Mode::Coups) return MauvaiseUtilisation("--coups et --distance s'excluent");
+                mode = Mode::Distance;
+            } else if (!options_finies && a == "--analyse") {
+                analyse = true;
             } else if (!options_finies && a.starts_with("-j")) {
                 // -j N or -jN.
                 std::string_view n = a.substr(2);
@@ -356,8 +447,16 @@ struct Programme {
                 positions.emplace_back(a);
             }
         }
-        // --coups writes only the moves: a trace would have nowhere to go.
-        if (Verbose && coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
+        // --coups and --distance write one line a position: a trace would
+        // have nowhere to go.
+        if (Verbose && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
+        if (Verbose && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
+        if (analyse) {
+            if (Verbose || mode != Mode::Rapport || !positions.empty())
+                return MauvaiseUtilisation("--analyse ne prend ni position ni autre option que -j");
+            EcritAnalyse();
+            return 0;
+        }
         if (positions.empty()) positions.emplace_back(kJeuInitial.vue());
 
         // No more workers than positions, when they are all known.
@@ -365,13 +464,47 @@ struct Programme {
             fils = static_cast<unsigned>(std::min<std::size_t>(fils, positions.size()));
 
         LecteurLignes entree(STDIN_FILENO, "l'entrée standard");
-        if (fils == 1) {
+        // An answer from the distance table costs microseconds, less than
+        // handing it to another thread and back: those go one by one here.
+        if (fils == 1 || mode != Mode::Rapport) {
             EnSerie(positions, entree);
         } else {
             EnParallele(positions, entree);
         }
         sortie.Vide();
         return statut;
+    }
+
+    // The figures of the whole piece set, in plain digits.
+    void EcritAnalyse() {
+        const AnalyseEspace& a = Analyse();
+        const auto ligne = [&](std::string_view libelle, std::size_t n) {
+            sortie.Ecrit(libelle);
+            sortie.Ecrit(" : ");
+            sortie.Ecrit(std::to_string(n));
+            sortie.Ecrit("\n");
+        };
+        ligne("Positions", a.plateaux);
+        ligne("Avec solution", a.avecSolution);
+        ligne("Sans solution", a.sansSolution);
+        ligne("Composantes", a.composantes);
+        ligne("Composantes qui atteignent la sortie", a.composantesAvecSortie);
+        sortie.Ecrit("Plus grandes composantes :");
+        for (std::size_t i = 0; i < a.taillesComposantes.size() && i < kPlusGrandes; ++i)
+            sortie.Ecrit(" " + std::to_string(a.taillesComposantes[i]));
+        sortie.Ecrit("\n");
+        ligne("Distance de la position de départ", static_cast<std::size_t>(a.distanceDepart));
+        sortie.Ecrit("Positions par distance :\n");
+        for (std::size_t d = 0; d < a.parDistance.size(); ++d)
+            sortie.Ecrit("  " + std::to_string(d) + " : " + std::to_string(a.parDistance[d]) + "\n");
+        ligne("Distance la plus grande", static_cast<std::size_t>(a.distanceMax));
+        sortie.Ecrit("Positions les plus lointaines :\n");
+        for (const TJeu& j : a.plusLointains) {
+            sortie.Ecrit("  ");
+            sortie.Ecrit(j.vue());
+            sortie.Ecrit("\n");
+        }
+        sortie.Vide();
     }
 
     int MauvaiseUtilisation(const std::string& message) {
@@ -387,11 +520,10 @@ struct Programme {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    Programme programme;
     try {
+        Programme programme;
         return programme.Execute(argc, argv);
-    } catch (const ErreurFlux& e) {
-        DernierMot(e.what());
-        return e.statut();
+    } catch (...) {
+        return Arret(std::current_exception());
     }
 }

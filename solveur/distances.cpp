@@ -278,26 +278,30 @@ bool TableDistances::Avance(Etat& e) const {
     std::abort();  // a board at distance d > 0 has a neighbour at d - 1
 }
 
+bool TableDistances::Depart(const TJeu& jeu, Etat& e) const {
+    const std::size_t i = Indice(jeu);
+    if (i == kPlateaux || DistanceA(i) <= 0) return false;
+    // Indice reads only the big pieces' first cells and the empty cells; the
+    // walk trusts every piece's cell, so the text must be that board exactly
+    // (no single missing, no piece cut or lying down), or no move is looked up.
+    const TNoeud n = NoeudDe(jeu, -1);
+    if (n.Jeu() != jeu) return false;
+    e = {n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), kSansCoup};
+    return true;
+}
+
 std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
     std::vector<TCoup> coups;
-    const std::size_t i = Indice(jeu);
-    if (i == kPlateaux || DistanceA(i) <= 0) return coups;
-    const TNoeud n = NoeudDe(jeu, -1);
-    // A text with a single missing is no board: no move to look up for it.
-    if (std::find(n.p.begin(), n.p.end(), TNoeud::kAbsente) != n.p.end()) return coups;
-    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), kSansCoup};
+    Etat e;
+    if (!Depart(jeu, e)) return coups;
     coups.reserve(static_cast<std::size_t>(e.distance));
     while (Avance(e)) coups.push_back(CoupDeCode(e.coup));
     return coups;
 }
 
 TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
-    const std::size_t i = Indice(jeu);
-    if (i == kPlateaux || DistanceA(i) <= 0) return TCoup{};
-    const TNoeud n = NoeudDe(jeu, -1);
-    // A text with a single missing is no board: no move to look up for it.
-    if (std::find(n.p.begin(), n.p.end(), TNoeud::kAbsente) != n.p.end()) return TCoup{};
-    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), kSansCoup};
+    Etat e;
+    if (!Depart(jeu, e)) return TCoup{};
     Avance(e);
     return CoupDeCode(e.coup);
 }

@@ -60,6 +60,8 @@ private:
     std::uint32_t VidesDe(std::size_t indice) const;
     // One step along the least shortest path (see distances.cpp); false at the exit.
     struct Etat;
+    // The walk's start from a board at distance d > 0; false for any other text.
+    bool Depart(const TJeu& jeu, Etat& e) const;
     bool Avance(Etat& e) const;
 
     // A slide of a big piece: free when every cell of masque is empty; the

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "board/jeu.h"
@@ -53,7 +52,6 @@ public:
 
     std::size_t size() const { return n_; }
     const TNoeud& operator[](std::size_t i) const { return t_[i]; }
-    std::span<const TNoeud> vue() const { return {t_.get(), n_}; }
 
     // Makes room for at least place records past the end.
     void Prevoit(std::size_t place) {

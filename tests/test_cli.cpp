@@ -90,11 +90,15 @@ struct Lancement {
     std::string entree;  // standard input, unless stdin says otherwise
     Flux stdin_, stdout_, stderr_;
     bool ignore_sigpipe = false;
+    // Shell commands run before the program, which the shell then becomes
+    // (limits set by ulimit).
+    std::string prelude{};
 };
 
-std::vector<char*> Argv(const std::vector<std::string>& args, std::vector<std::string>& garde) {
-    garde = args;
+std::vector<char*> Argv(const Lancement& l, std::vector<std::string>& garde) {
+    garde = l.args;
     garde.insert(garde.begin(), VOREL_SOLVEUR);
+    if (!l.prelude.empty()) garde.insert(garde.begin(), {"/bin/sh", "-c", l.prelude + "\nexec \"$0\" \"$@\""});
     std::vector<char*> v;
     for (auto& a : garde) v.push_back(a.data());
     v.push_back(nullptr);
@@ -124,9 +128,9 @@ pid_t Demarre(const Lancement& l, const fs::path& dir) {
     posix_spawnattr_setsigdefault(&attr, &defaut);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     std::vector<std::string> garde;
-    auto argv = Argv(l.args, garde);
+    auto argv = Argv(l, garde);
     pid_t pid = -1;
-    const int e = posix_spawn(&pid, VOREL_SOLVEUR, &actions, &attr, argv.data(), environ);
+    const int e = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     return e == 0 ? pid : -1;
@@ -340,6 +344,42 @@ TEST(Cli, SansSolution) {
     EXPECT_TRUE(r.sortie.ends_with("Aucune solution.\n"));
 }
 
+// --distance answers like --coups, one line a position, with the number of
+// moves: the same statuses, the same handling of bad lines, at any -j.
+TEST(Cli, Distance) {
+    const std::string entree = kUnCoup + "\r\n\n" + kResolu + "\nABBC\n" + kSansSolution + "\n" +
+                               std::string(5000, 'A') + "\n" + kHome + "\n";
+    for (const char* j : {"-j1", "-j2"}) {
+        auto r = Lance({j, "--distance", kHome, kResolu, kUnCoup});
+        EXPECT_EQ(r.statut, 0) << j;
+        EXPECT_EQ(r.sortie, "116\n0\n1\n") << j;
+        EXPECT_EQ(r.erreur, "") << j;
+        r = Lance({j, "--distance", "-", kSansSolution + "\r"}, entree);
+        EXPECT_EQ(r.statut, 2) << j;
+        EXPECT_EQ(r.sortie, "1\n0\nposition invalide\naucune solution\nposition invalide\n116\naucune solution\n") << j;
+        EXPECT_EQ(r.erreur,
+                  "vorel-solveur: entrée standard, ligne 4 : la position doit compter 20 caractères, elle en compte 4\n"
+                  "vorel-solveur: entrée standard, ligne 6 : ligne de plus de 4096 octets, ignorée (une position "
+                  "compte 20 caractères)\n")
+            << j;
+        r = Lance({j, "--distance", kSansSolution, kUnCoup});
+        EXPECT_EQ(r.statut, 1) << j;
+        EXPECT_EQ(r.sortie, "aucune solution\n1\n") << j;
+    }
+    // The number is the length of --coups's answer, on boards of every kind.
+    const auto plateaux = PlateauxAuHasard(300, 99);
+    const auto coups = Lance(Avec({"--coups"}, plateaux));
+    const auto distances = Lance(Avec({"--distance"}, plateaux));
+    EXPECT_EQ(coups.statut, distances.statut);
+    const auto c = Lignes(coups.sortie), d = Lignes(distances.sortie);
+    ASSERT_EQ(c.size(), plateaux.size());
+    ASSERT_EQ(d.size(), plateaux.size());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == "aucune solution") EXPECT_EQ(d[i], c[i]) << plateaux[i];
+        else EXPECT_EQ(d[i], std::to_string(c[i].empty() ? 0 : (c[i].size() + 1) / 3)) << plateaux[i];
+    }
+}
+
 TEST(Cli, EntreeStandard) {
     const auto r = Lance({"--coups", "-"}, kUnCoup + "\r\n\n   \n" + kResolu + "\nABBC\n" + kSansSolution);
     EXPECT_EQ(r.statut, 2);
@@ -483,8 +523,10 @@ TEST(Cli, OptionsEtAide) {
     const std::string kFils = "-j attend un nombre de fils d'exécution, de 1 à 1024";
     auto r = Lance({"--help"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [-j N] [--verbose | --coups] [POSITION ...]\n")) << r.sortie;
-    for (const char* code : {"\n  3  ", "\n  4  ", "--version", "\n  -j N  "})
+    EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [-j N] [--verbose | --coups | --distance] [POSITION ...]\n"
+                                     "        vorel-solveur --analyse\n"))
+        << r.sortie;
+    for (const char* code : {"\n  3  ", "\n  4  ", "\n  5  la mémoire a manqué", "--version", "\n  -j N  "})
         EXPECT_NE(r.sortie.find(code), std::string::npos) << code;
 
     r = Lance({"--version"});
@@ -497,6 +539,14 @@ TEST(Cli, OptionsEtAide) {
         // --coups prints moves only: a trace asked for with it is refused, not dropped.
         {{"--verbose", "--coups", kUnCoup}, "--verbose et --coups s'excluent"},
         {{"--coups", "--verbose", "-"}, "--verbose et --coups s'excluent"},
+        {{"--distance", "--verbose", kUnCoup}, "--verbose et --distance s'excluent"},
+        {{"--coups", "--distance", "-"}, "--coups et --distance s'excluent"},
+        {{"--distance", "--coups", "-"}, "--coups et --distance s'excluent"},
+        {{"--analyse", kUnCoup}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--analyse", "--coups"}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--distance", "--analyse"}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--analyse", "--verbose"}, "--analyse ne prend ni position ni autre option que -j"},
+        {{"--analyse", "-"}, "--analyse ne prend ni position ni autre option que -j"},
         // A number of threads from 1 to 1024, in decimal digits only.
         {{"-j", "0", "--coups", "-"}, kFils},
         {{"-j0", "--coups", "-"}, kFils},
@@ -807,6 +857,90 @@ TEST(Cli, EcritureRateeEnParallele) {
         r = LanceAvec(Lancement{Avec({j}, positions), "", {}, {}, Flux::Vers("/dev/full")});
         EXPECT_EQ(r.statut, 3) << j;
         EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(rapports.sortie))) << j;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Memory that runs out stops the program with one line and a status of its
+// own, after every answer already given: whatever the limit, never an abort.
+// Limits from too small to start to enough for everything; with small
+// thread stacks, -j 2 has its threads under every limit but the smallest.
+TEST(Cli, MemoireEpuisee) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#endif
+    const std::string manque = "vorel-solveur: mémoire insuffisante : arrêt\n";
+    int arrets = 0, apres_reponse = 0;
+    for (const char* j : {"-j1", "-j2"}) {
+        const std::vector<std::string> args = {j, "--coups", "ABBC", kUnCoup, kHome, kSansSolution};
+        const auto libre = Lance(args);
+        ASSERT_EQ(libre.statut, 2);
+        for (int limite = 2000; limite <= 40000; limite += 500) {
+            SCOPED_TRACE(std::string(j) + " sous ulimit -v " + std::to_string(limite));
+            Lancement l{args, "", {}, {}, {}};
+            l.prelude = "ulimit -s 256 && ulimit -v " + std::to_string(limite);
+            const auto r = LanceAvec(l);
+            if (r.statut == 127) {
+                // Too small for the loader: the program never ran.
+                EXPECT_NE(r.erreur.find("error while loading shared libraries"), std::string::npos) << r.erreur;
+                continue;
+            }
+            if (r.statut != 5) {
+                EXPECT_EQ(r.statut, libre.statut);
+                EXPECT_EQ(r.sortie, libre.sortie);
+                EXPECT_EQ(r.erreur, libre.erreur);
+                continue;
+            }
+            ++arrets;
+            // The answers before, whole lines, then the line, said last.
+            EXPECT_TRUE(libre.sortie.starts_with(r.sortie)) << r.sortie;
+            EXPECT_TRUE(r.sortie.empty() || r.sortie.ends_with("\n")) << r.sortie;
+            ASSERT_TRUE(r.erreur.ends_with(manque)) << r.erreur;
+            EXPECT_TRUE(libre.erreur.starts_with(r.erreur.substr(0, r.erreur.size() - manque.size()))) << r.erreur;
+            apres_reponse += r.sortie.starts_with("position invalide\n");
+        }
+    }
+    EXPECT_GT(arrets, 0);
+    EXPECT_GT(apres_reponse, 0);
+}
+
+// The input is read only a little ahead of the output: with nobody reading
+// the answers, a million lines are never all taken in, and the program stays
+// small. The lines go in until none has been taken for three seconds, a wait
+// that only tells a stalled program; none would be, with no bound.
+TEST(Cli, LectureBorneeSortieBloquee) {
+    const std::string ligne = kUnCoup + "\n";
+    constexpr std::size_t kLignes = 1'000'000;
+    std::string bloc;
+    for (int i = 0; i < 3000; ++i) bloc += ligne;
+    for (const char* j : {"-j1", "-j2", "-j64"}) {
+        SCOPED_TRACE(j);
+        Pilote p({j, "--coups", "-"});
+        ASSERT_GT(p.pid, 0);
+        ASSERT_EQ(::fcntl(p.entree, F_SETFL, O_NONBLOCK), 0);
+        std::size_t ecrits = 0;
+        const std::size_t total = kLignes * ligne.size();
+        while (ecrits < total) {
+            const std::size_t debut = ecrits % bloc.size();
+            const std::size_t n = std::min(bloc.size() - debut, total - ecrits);
+            const ssize_t r = ::write(p.entree, bloc.data() + debut, n);
+            if (r > 0) {
+                ecrits += static_cast<std::size_t>(r);
+                continue;
+            }
+            ASSERT_TRUE(r < 0 && (errno == EAGAIN || errno == EINTR)) << std::strerror(errno);
+            pollfd pf{p.entree, POLLOUT, 0};
+            if (::poll(&pf, 1, 3000) == 0) break;
+        }
+        const long pic = PicMemoire(p.pid);
+        EXPECT_LT(ecrits, total / 10) << "octets pris sur " << total;
+        EXPECT_GT(pic, 0);
+#ifndef __SANITIZE_ADDRESS__
+        EXPECT_LT(pic, 32 * 1024) << "Kio";
+#endif
     }
 }
 

@@ -141,9 +141,13 @@ TEST(Distances, DepartEtBordsDeLEspace) {
     for (const char* faux : {"", "ABBC", "ABBCABBCDEEFDGHFI***", "ABBCABBCDEEFDGHFIJJ*", "ZBBCABBCDEEFDGHFI**J",
                              "****ABBCABBCDEEFDGHF", "ABBCABBCDEEFDGHFIJ*E"})
         EXPECT_EQ(t.Distance(faux), kSansSortie) << faux;
-    // The big pieces and empty cells of a board, a single missing.
-    EXPECT_TRUE(t.Coups("ABBCABBCDEEFDGGFI**J").empty());
-    EXPECT_TRUE(t.ProchainCoup("ABBCABBCDEEFDGGFI**J").empty());
+    // The big pieces' first cells and the empty cells of a board, the rest
+    // not: a single missing, a tall piece cut in two, a tall piece lying
+    // down. No path is looked up for them.
+    for (const char* faux : {"ABBCABBCDEEFDGGFI**J", "ABBCABBHDEEFDGHFI**J", "ABBCABBCGEEFDDHFI**J"}) {
+        EXPECT_TRUE(t.Coups(faux).empty()) << faux;
+        EXPECT_TRUE(t.ProchainCoup(faux).empty()) << faux;
+    }
 }
 
 // Every board against the plain computation over texts, by its dense index
