@@ -42,8 +42,10 @@ void CoupsDepuis(char lettre, int p, const TJeu& jeu, std::uint32_t vides, Recep
         const Case c = CaseDIndex(p - 1);
         TracePosition(trace, lettre, p, c.x, c.y);
     }
+    // Most pieces touch no empty cell: they are done at once.
     if ((kTablePas.Atteintes(largeur, hauteur, p) & vides) == 0) return;
     const auto& pas = kTablePas.Depuis(largeur, hauteur, p);
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
         const PasGlissement& s = pas[k];
         if ((s.masque & ~vides) != 0) continue;

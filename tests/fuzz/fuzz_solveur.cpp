@@ -59,13 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string coups = Cherche(jeu, journal, verbose);
     if (erreur && !coups.empty()) __builtin_trap();
 
-    // The table reads any text without harm, and on a board answers as the
-    // search: a path of as many moves as the distance, and the same one.
+    // The table reads any text without harm, gives a path for boards only,
+    // and on a board answers as the search: a path of as many moves as the
+    // distance, and the same one.
     const TableDistances& table = TableDistances::Instance();
     const int distance = table.Distance(jeu);
     const std::vector<TCoup> chemin = table.Coups(jeu);
     const TCoup prochain = table.ProchainCoup(jeu);
     if (prochain != (chemin.empty() ? TCoup{} : chemin.front())) __builtin_trap();
+    if (erreur && !chemin.empty()) __builtin_trap();
     if (!erreur) {
         if (chemin.size() != static_cast<std::size_t>(distance < 0 ? 0 : distance)) __builtin_trap();
         std::string depuisLaFin;
