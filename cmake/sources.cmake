@@ -8,13 +8,15 @@ set(VOREL_SOURCES_BOARD
 set(VOREL_SOURCES_SOLVEUR
   solveur/canonique.cpp
   solveur/coups.cpp
+  solveur/distances.cpp
   solveur/journal.cpp
   solveur/recherche.cpp
   solveur/solveur.cpp)
 set(VOREL_SOURCES_CORE
   core/fenetre_solveur.cpp
   core/partie.cpp
-  core/pion.cpp)
+  core/pion.cpp
+  core/textes.cpp)
 
 # The same lists with the top folder put before each name.
 foreach(liste BOARD SOLVEUR CORE)

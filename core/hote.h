@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "board/jeu.h"
+
 namespace vorel {
 
 // The game window's three labels.
@@ -37,6 +39,16 @@ public:
     virtual void PionArrive(int indice) = 0;
     // The keyboard's cell cursor is now on cell (x, y).
     virtual void PlaceCurseur(int x, int y) = 0;
+
+    // Hooks a front end may leave as they are.
+    // The figures changed: a move, an undo, a redo, a reset, Ouvre.
+    virtual void FiguresChangent() {}
+    // The answer to H (Touche::Indice) at rest: the piece to move next and
+    // its direction; indice -1 when there is none (at the exit, or no exit).
+    virtual void MontreIndice([[maybe_unused]] int indice, [[maybe_unused]] Direction d) {}
+    // A move has just brought the square to the exit (from a board where it
+    // was not): coups = CoupsJoues().
+    virtual void SortieAtteinte([[maybe_unused]] int coups) {}
 };
 
 }  // namespace vorel

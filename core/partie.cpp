@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "board/verification.h"
+#include "solveur/distances.h"
 #include "solveur/solveur.h"
 
 namespace vorel {
@@ -51,6 +53,7 @@ void Partie::ToucheClavier(Touche t) {
         }
         case Touche::Annule: Annule(); return;
         case Touche::Refait: Refait(); return;
+        case Touche::Indice: DonneIndice(); return;
         default: break;
     }
     if (!fleche) return;
@@ -127,8 +130,10 @@ bool Partie::Glisse(TPionTaquin& p, Direction d) {
     }
     // Only now does the board change.
     const Glissement g = p.Trajet(d);
+    const bool avaitSortie = EstResolu(GrilleVersJeu(grille_));
     for (int k = 0; k < g.n; ++k) grille_(g.quittees[k].x, g.quittees[k].y) = kVide;
     for (int k = 0; k < g.n; ++k) grille_(g.entrees[k].x, g.entrees[k].y) = p.lettre();
+    arrivee_ = !avaitSortie && EstResolu(GrilleVersJeu(grille_));
     p.Arrive(dx, dy);
     hote_.PionArrive(p.indice());
     // Every move made on the board can be taken back; a new one forgets
@@ -136,9 +141,18 @@ bool Partie::Glisse(TPionTaquin& p, Direction d) {
     if (!rejeu_) {
         faits_.emplace_back(p.lettre(), d);
         defaits_.clear();
+        ApresCoup();
     }
     if (etat_ == Etat::Glissement) etat_ = avant;
     return true;
+}
+
+void Partie::ApresCoup() {
+    hote_.FiguresChangent();
+    if (arrivee_) {
+        arrivee_ = false;
+        hote_.SortieAtteinte(CoupsJoues());
+    }
 }
 
 bool Partie::JoueCoup(TPionTaquin& p, TCoup coup) {
@@ -164,6 +178,7 @@ void Partie::Annule() {
     if (Rejoue(TCoup(coup.lettre(), Oppose(d)))) {
         faits_.pop_back();
         defaits_.push_back(coup);
+        ApresCoup();
     }
     Fin();
 }
@@ -174,6 +189,7 @@ void Partie::Refait() {
     if (Rejoue(coup)) {
         defaits_.pop_back();
         faits_.push_back(coup);
+        ApresCoup();
     }
     Fin();
 }
@@ -203,7 +219,18 @@ void Partie::BtnRAZClick() {
 void Partie::Remise() {
     hote_.VideJournal();
     JeuDepart = kJeuInitial;
+    depart_ = kJeuInitial;
     Pose(JeuDepart);
+}
+
+void Partie::Ouvre(const TJeu& jeu) {
+    if (etat_ != Etat::Repos || VerifiePosition(jeu.vue())) return;
+    hote_.VideJournal();
+    hote_.AjouteLigne("Solution");
+    hote_.AjouteLigne("");
+    JeuDepart = jeu;
+    depart_ = jeu;
+    Pose(jeu);
 }
 
 void Partie::Pose(const TJeu& jeu) {
@@ -217,6 +244,7 @@ void Partie::Pose(const TJeu& jeu) {
         hote_.PlacePion(p.indice(), p.Left(), p.Top());
         hote_.PionArrive(p.indice());
     }
+    hote_.FiguresChangent();
 }
 
 void Partie::Fin() {
@@ -268,6 +296,25 @@ void Partie::JoueSolution() {
         hote_.Sleep(kPauseLecture);
     }
 }
+
+void Partie::DonneIndice() {
+    if (etat_ != Etat::Repos) return;
+    const TCoup coup = Indice();
+    Direction d = Direction::Droite;
+    if (coup.empty() || !DirectionDeChiffre(coup.c[1], d) || !PieceDeLettre(coup.lettre())) {
+        hote_.MontreIndice(-1, d);
+        return;
+    }
+    // The cursor points at the piece, so that Enter plays it.
+    const TPionTaquin& p = pions_[RangDeLettre(coup.lettre())];
+    curseur_ = Case{p.x(), p.y()};
+    hote_.PlaceCurseur(curseur_.x, curseur_.y);
+    hote_.MontreIndice(p.indice(), d);
+}
+
+int Partie::Distance() const { return TableDistances::Instance().Distance(GrilleVersJeu(grille_)); }
+
+TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(GrilleVersJeu(grille_)); }
 
 void Partie::ChercheClick() {
     // A search on JeuDepart, at rest only, so that it never runs under a move.

@@ -39,6 +39,7 @@ enum class Touche : std::uint8_t {
     Echap,   // ends the prompt with no move
     Annule,  // Ctrl+Z: takes the last move back
     Refait,  // Ctrl+Shift+Z or Ctrl+Y: plays it again
+    Indice,  // H: the hint, at rest only
 };
 
 class Partie {
@@ -72,6 +73,11 @@ public:
     // Puts the pieces of a whole board on their cells at once, without a
     // slide, as the reset does with the home layout.
     void Pose(const TJeu& jeu);
+    // Opens the game on another board: pieces placed at once, the board log
+    // as at start-up ("Solution" and an empty line), history empty (undo
+    // stops here). "RAZ" still goes home. Only at rest, and only a board
+    // that VerifiePosition accepts; anything else is ignored.
+    void Ouvre(const TJeu& jeu);
 
     Etat etat() const { return etat_; }
     const TGrille& Grille() const { return grille_; }
@@ -84,6 +90,17 @@ public:
     Case Curseur() const { return curseur_; }
     bool PeutAnnuler() const { return !faits_.empty(); }
     bool PeutRefaire() const { return !defaits_.empty(); }
+    // Moves on the board since the start or the last "RAZ" (the playback's
+    // count; an undo takes one off, a redo adds it back).
+    int CoupsJoues() const { return static_cast<int>(faits_.size()); }
+    // The board the game started from (home, or the one it was opened on).
+    const TJeu& Depart() const { return depart_; }
+    // From the distance table, without a search: the moves from the board on
+    // it to the exit (kSansSortie when the square cannot get out), and the
+    // next move of the shortest solution the search would give; empty at the
+    // exit or without one.
+    int Distance() const;
+    TCoup Indice() const;
 
 private:
     void FormCreate();
@@ -100,6 +117,11 @@ private:
     // Replays a move of the history, kept apart from it.
     bool Rejoue(TCoup coup);
     void OublieHistorique();
+    // Tells the host what a finished move changed: the figures, and the
+    // arrival at the exit if this move made it.
+    void ApresCoup();
+    // H at rest: the cursor onto the piece to move next, and the host told.
+    void DonneIndice();
     void JoueSolution();
     // Appends the board picture of Grille to the board log.
     void AfficheGrille();
@@ -121,6 +143,9 @@ private:
     // back, last taken back at the back.
     std::vector<TCoup> faits_, defaits_;
     bool rejeu_ = false;  // a move of the history is being replayed
+    // The last slide brought the square to the exit from elsewhere.
+    bool arrivee_ = false;
+    TJeu depart_ = kJeuInitial;
 };
 
 }  // namespace vorel

@@ -8,7 +8,9 @@
 
 #include "accord.h"
 #include "core/partie.h"
+#include "core/textes.h"
 #include "plateaux.h"
+#include "solveur/distances.h"
 #include "solveur/solveur.h"
 
 namespace vorel {
@@ -17,6 +19,9 @@ namespace {
 using test::Image;
 using test::kIMilieu;
 using test::kDepart;
+
+// The square boxed in its corner: no move ever brings it to the exit.
+const std::string kSansSortie = "BBEEBBACDGACDHFIJ*F*";
 
 // A platform whose clock moves only when the game waits: one millisecond per
 // round of event processing, the whole pause of a Sleep, and a prompt's wait
@@ -67,6 +72,15 @@ public:
     void PlaceCurseur(int x, int y) override { curseur = {x, y}; }
     std::vector<int> arrivees;
     Case curseur{1, 1};
+    // What the figures' hook saw each time (the count, read from the game),
+    // the hints given and the arrivals at the exit.
+    const Partie* partie = nullptr;
+    std::vector<int> figures;
+    std::vector<std::pair<int, Direction>> indices;
+    std::vector<int> sorties;
+    void FiguresChangent() override { figures.push_back(partie ? partie->CoupsJoues() : -1); }
+    void MontreIndice(int indice, Direction d) override { indices.emplace_back(indice, d); }
+    void SortieAtteinte(int coups) override { sorties.push_back(coups); }
 
 private:
     std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;
@@ -86,7 +100,10 @@ std::vector<std::string> Fin(const std::vector<std::string>& v, std::size_t n) {
 
 class Jeu : public ::testing::Test {
 protected:
-    void SetUp() override { InitialiseSolveur(); }
+    void SetUp() override {
+        InitialiseSolveur();
+        hote.partie = &partie;
+    }
 
     std::string Plateau() const { return test::Plateau(partie); }
     const TPionTaquin& Pion(char l) const { return partie.Pions()[RangDeLettre(l)]; }
@@ -573,6 +590,38 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     EXPECT_TRUE(EstResolu(Plateau()));
 }
 
+// The hints of the table, each played as the playback plays a move, walk
+// the search's own solution to the exit, one move nearer each time; no
+// search runs for them.
+TEST_F(Jeu, DistanceEtIndice) {
+    JournalMuet muet;
+    JeuDepart = kJeuInitial;
+    ChercheClick(muet);
+    const std::string solution = SolutionCoups;  // last move first
+    ASSERT_EQ(solution.size(), 232u);
+    for (std::size_t n = 0; n < 116; ++n) {
+        EXPECT_EQ(partie.Distance(), static_cast<int>(116 - n));
+        const TCoup coup = partie.Indice();
+        ASSERT_EQ(coup.vue(), solution.substr(230 - 2 * n, 2)) << "step " << n + 1;
+        SolutionCoups = std::string(coup.vue());
+        partie.Button2Click();
+        ASSERT_EQ(partie.etat(), Etat::Repos);
+    }
+    EXPECT_TRUE(EstResolu(Plateau()));
+    EXPECT_EQ(partie.Distance(), 0);
+    EXPECT_TRUE(partie.Indice().empty());
+    EXPECT_TRUE(fenetre.blocs.empty());
+
+    Pose(kSansSortie);
+    EXPECT_EQ(partie.Distance(), vorel::kSansSortie);
+    EXPECT_TRUE(partie.Indice().empty());
+    // A board put down at once: the solution's first move made.
+    Pose(kIMilieu);
+    EXPECT_EQ(partie.Distance(), 115);
+    EXPECT_EQ(partie.Indice().vue(), solution.substr(228, 2));
+    EXPECT_TRUE(hote.journal.empty());
+}
+
 TEST_F(Jeu, RazPendantLaLecture) {
     hote.A(600, [&] { partie.BtnRAZClick(); });
     partie.SolveurClick();
@@ -620,6 +669,228 @@ TEST_F(Jeu, ClicSurLeFond) {
     partie.FormMouseDown(300, 200);
     EXPECT_EQ(partie.DernierClicX(), 300);
     EXPECT_EQ(partie.DernierClicY(), 200);
+}
+
+// The count: one per move on the board, the playback's included; an undo
+// takes one off, a redo adds it back; "RAZ" starts again from nothing. The
+// host hears of each change once the count is current.
+TEST_F(Jeu, CoupsJoues) {
+    EXPECT_EQ(partie.CoupsJoues(), 0);
+    Clique('I');
+    Clique('H');                                 // down, into (3, 5)
+    Clique('A');                                 // not free: no move, no change
+    EXPECT_EQ(hote.figures, (std::vector<int>{1, 2}));
+    partie.ToucheClavier(Touche::Annule);
+    partie.ToucheClavier(Touche::Annule);
+    partie.ToucheClavier(Touche::Annule);        // nothing left: no change
+    partie.ToucheClavier(Touche::Refait);
+    EXPECT_EQ(hote.figures, (std::vector<int>{1, 2, 1, 0, 1}));
+    EXPECT_EQ(partie.CoupsJoues(), 1);
+
+    hote.figures.clear();
+    partie.BtnRAZClick();
+    EXPECT_EQ(hote.figures, std::vector<int>{0});
+    EXPECT_EQ(partie.CoupsJoues(), 0);
+
+    // The playback counts its moves one by one.
+    hote.figures.clear();
+    partie.SolveurClick();
+    std::vector<int> attendu(116);
+    for (int n = 0; n < 116; ++n) attendu[static_cast<std::size_t>(n)] = n + 1;
+    EXPECT_EQ(hote.figures, attendu);
+    EXPECT_EQ(partie.CoupsJoues(), 116);
+    partie.Annule();
+    EXPECT_EQ(partie.CoupsJoues(), 115);
+    EXPECT_TRUE(hote.sorties.size() == 1u);
+}
+
+// The exit is greeted once per arrival, with the count at that moment: not
+// again for a move of another piece while the square stays there, again when
+// a redo brings it back.
+TEST_F(Jeu, SortieAtteinte) {
+    Clique('I');
+    EXPECT_TRUE(hote.sorties.empty());
+    partie.SolveurClick();  // 115 more
+    ASSERT_TRUE(EstResolu(Plateau()));
+    EXPECT_EQ(hote.sorties, std::vector<int>{116});
+
+    // A single next to the square moves: the square has not arrived again.
+    const std::string resolu = Plateau();
+    for (char l : {'G', 'H', 'I', 'J'}) {
+        Clique(l);
+        if (Plateau() != resolu) break;
+    }
+    ASSERT_NE(Plateau(), resolu);
+    ASSERT_TRUE(EstResolu(Plateau()));
+    EXPECT_EQ(hote.sorties.size(), 1u);
+
+    // Off the exit and back by the history.
+    partie.Annule();  // the other piece back
+    partie.Annule();  // the square's last move taken back
+    ASSERT_FALSE(EstResolu(Plateau()));
+    EXPECT_EQ(hote.sorties.size(), 1u);
+    partie.Refait();
+    EXPECT_EQ(hote.sorties, (std::vector<int>{116, 116}));
+
+    // Opened on a solved board: nothing to greet.
+    partie.BtnRAZClick();
+    partie.Ouvre(resolu);
+    EXPECT_EQ(hote.sorties.size(), 2u);
+}
+
+// A board of one's own: the log as at start-up, the history empty, the
+// figures told; undo stops there, "Solveur" solves it, "RAZ" goes home.
+TEST_F(Jeu, Ouvre) {
+    const std::string jeu = "CAFDCAFDEEIHG*BBJ*BB";  // one move, B left, from the exit
+    Clique('I');
+    hote.figures.clear();
+    hote.journal = {"ancien"};
+    partie.Ouvre(jeu);
+    EXPECT_EQ(Plateau(), jeu);
+    VerifieAccord();
+    EXPECT_EQ(hote.journal, (std::vector<std::string>{"Solution", ""}));
+    EXPECT_EQ(hote.figures, std::vector<int>{0});
+    EXPECT_EQ(partie.Depart(), TJeu(jeu));
+    EXPECT_EQ(JeuDepart, TJeu(jeu));
+    EXPECT_FALSE(partie.PeutAnnuler());
+    EXPECT_FALSE(partie.PeutRefaire());
+
+    // Undo stops at the opened board.
+    Clique('J');  // up
+    ASSERT_NE(Plateau(), jeu);
+    partie.Annule();
+    partie.Annule();
+    EXPECT_EQ(Plateau(), jeu);
+    EXPECT_EQ(partie.CoupsJoues(), 0);
+
+    // "Solveur" from it.
+    hote.journal.clear();
+    partie.SolveurClick();
+    EXPECT_EQ(Etapes(hote.journal), std::vector<std::string>{"B3"});
+    EXPECT_TRUE(EstResolu(Plateau()));
+    EXPECT_EQ(hote.sorties, std::vector<int>{1});
+    VerifieAccord();
+
+    // "RAZ" goes home, and home is the start again.
+    partie.BtnRAZClick();
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_TRUE(hote.journal.empty());
+    EXPECT_EQ(partie.Depart(), kJeuInitial);
+    EXPECT_EQ(JeuDepart, kJeuInitial);
+    VerifieAccord();
+}
+
+// Only a board of the piece set, and only at rest: anything else leaves the
+// game, its log and its history as they are.
+TEST_F(Jeu, OuvreRefuse) {
+    const char* mauvais[] = {
+        "",
+        "ABBCABBCDEEFDGHFI**",     // too short
+        "ABBCABBCDEEFDGHFI*KJ",    // unknown letter
+        "ABBCABBCDEEFDGHFI***",    // a piece missing
+        "ABBCDBBCAEEFDGHFI**J",    // A and D cut in two
+        "ABBCABBCDEE*DGHFI*FJ",    // F not tall
+        "abbcabbcdeefdghfi**j",    // lower case
+    };
+    Clique('I');
+    for (const char* m : mauvais) {
+        hote.journal.clear();
+        hote.figures.clear();
+        partie.Ouvre(m);
+        EXPECT_EQ(Plateau(), kIMilieu) << m;
+        EXPECT_TRUE(hote.journal.empty()) << m;
+        EXPECT_TRUE(hote.figures.empty()) << m;
+        EXPECT_TRUE(partie.PeutAnnuler()) << m;
+        EXPECT_EQ(partie.Depart(), kJeuInitial) << m;
+    }
+    // While a piece slides.
+    hote.aChaqueTraitement = [&] { partie.Ouvre("CAFDCAFDEEIHG*BBJ*BB"); };
+    partie.Annule();
+    hote.aChaqueTraitement = nullptr;
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_EQ(partie.Depart(), kJeuInitial);
+}
+
+// H at rest: the first move of a shortest solution, the cursor onto its
+// piece; none at the exit or where there is no exit; nothing while busy, and
+// no answer to the prompt.
+TEST_F(Jeu, Indice) {
+    struct Cas {
+        const char* jeu;
+        int piece;  // -1: no hint
+        Direction d;
+        Case curseur;
+    };
+    const int I = static_cast<int>(RangDeLettre('I')), B = static_cast<int>(RangDeLettre('B'));
+    const Cas cas[] = {
+        {"ABBCABBCDEEFDGHFI**J", I, Direction::Droite, {1, 5}},  // home: I1
+        {"CAFDCAFDEEIHG*BBJ*BB", B, Direction::Gauche, {3, 4}},  // one move from the exit
+        {"CAFDCAFDEEIHGBB*JBB*", -1, Direction::Droite, {2, 2}},  // at the exit
+        {"BBEEBBACDGACDHF**IFJ", -1, Direction::Droite, {2, 2}},  // no exit
+    };
+    for (const Cas& c : cas) {
+        partie.BtnRAZClick();
+        partie.Ouvre(c.jeu);
+        // The cursor somewhere known: (2, 2).
+        for (Touche t : {Touche::Gauche, Touche::Gauche, Touche::Gauche, Touche::Haut, Touche::Haut,
+                         Touche::Haut, Touche::Haut, Touche::Droite, Touche::Bas})
+            partie.ToucheClavier(t);
+        hote.indices.clear();
+        hote.journal.clear();
+        partie.ToucheClavier(Touche::Indice);
+        ASSERT_EQ(hote.indices.size(), 1u) << c.jeu;
+        EXPECT_EQ(hote.indices[0].first, c.piece) << c.jeu;
+        if (c.piece >= 0) {
+            EXPECT_EQ(hote.indices[0].second, c.d) << c.jeu;
+        }
+        EXPECT_EQ(partie.Curseur(), c.curseur) << c.jeu;
+        EXPECT_EQ(hote.curseur, c.curseur) << c.jeu;
+        EXPECT_EQ(Plateau(), c.jeu) << c.jeu;  // shown, not played
+        EXPECT_TRUE(hote.journal.empty()) << c.jeu;
+        EXPECT_EQ(partie.CoupsJoues(), 0) << c.jeu;
+    }
+
+    // Enter then plays the hinted piece.
+    partie.BtnRAZClick();
+    partie.ToucheClavier(Touche::Indice);
+    partie.ToucheClavier(Touche::Entree);
+    EXPECT_EQ(Plateau(), kIMilieu);
+
+    // Busy: during a slide, and during the prompt, where it answers nothing.
+    hote.indices.clear();
+    hote.aChaqueTraitement = [&] { partie.ToucheClavier(Touche::Indice); };
+    partie.Annule();
+    hote.aChaqueTraitement = nullptr;
+    EXPECT_EQ(Plateau(), kDepart);
+    partie.Refait();
+    hote.A(hote.maintenant + 100, [&] { partie.ToucheClavier(Touche::Indice); });
+    hote.A(hote.maintenant + 200, [&] { partie.ToucheClavier(Touche::Echap); });
+    const std::int64_t avant = hote.maintenant;
+    Clique('I');  // two ways: the prompt, ended by Escape only
+    EXPECT_GE(hote.maintenant - avant, 200);
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_TRUE(hote.indices.empty());
+}
+
+TEST(Textes, Phrases) {
+    const std::pair<std::string, std::string> cas[] = {
+        {TexteCoupsJoues(0), "Coups joués : 0"},
+        {TexteCoupsJoues(3), "Coups joués : 3"},
+        {TexteDistance(116), "Sortie en 116 coups"},
+        {TexteDistance(2), "Sortie en 2 coups"},
+        {TexteDistance(1), "Sortie en 1 coup"},
+        {TexteDistance(0), "Sortie atteinte"},
+        {TexteDistance(-1), "Aucune sortie"},
+        {TexteIndice(TCoup("I1"), 116), "Indice : pièce I vers la droite"},
+        {TexteIndice(TCoup("B3"), 1), "Indice : pièce B vers la gauche"},
+        {TexteIndice(TCoup("G2"), 5), "Indice : pièce G vers le bas"},
+        {TexteIndice(TCoup("E4"), 5), "Indice : pièce E vers le haut"},
+        {TexteIndice(TCoup(), 0), "Sortie atteinte"},
+        {TexteIndice(TCoup(), -1), "Aucune sortie"},
+        {TexteArrivee(130, 116), "Sortie atteinte en 130 coups (au moins 116 depuis le départ)"},
+        {TexteArrivee(1, 1), "Sortie atteinte en 1 coup (au moins 1 depuis le départ)"},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(texte, attendu);
 }
 
 TEST(FenetreSolveur, DeuxRecherchesDeSuite) {

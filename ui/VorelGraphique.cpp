@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "accessibilite.h"
+#include "core/textes.h"
 
 namespace vorel {
 
@@ -82,6 +83,8 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     const Case curseur = partie_->Curseur();
     Plateau->PlaceCurseur(curseur.x, curseur.y);  // above the pieces
     setTabOrder(Solveur, Plateau);  // the board is the last stop
+    Annonce = new TAnnonce(this);
+    FiguresChangent();
 
     // Taking moves back and playing them again, from anywhere in the window.
     const auto raccourci = [this](QKeySequence touches, Touche t) {
@@ -91,6 +94,8 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_Z), Touche::Annule);
     raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Touche::Refait);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_Y), Touche::Refait);
+    // The hint; the log, where H is a letter typed, keeps it.
+    raccourci(QKeySequence(Qt::Key_H), Touche::Indice);
 
     // Focus shows once the keyboard is used, on whatever holds it, as a
     // browser's :focus-visible: never at start-up nor after a mouse press.
@@ -198,6 +203,18 @@ void TForm1::PlacePion(int indice, int left, int top) {
 void TForm1::PionArrive(int indice) { Plaques[static_cast<std::size_t>(indice)]->Decrit(); }
 
 void TForm1::PlaceCurseur(int x, int y) { Plateau->PlaceCurseur(x, y); }
+
+void TForm1::FiguresChangent() {
+    if (Plateau) Plateau->setAccessibleDescription(QString::fromStdString(TexteDistance(partie_->Distance())));
+}
+
+void TForm1::MontreIndice(int indice, Direction d) {
+    const TCoup coup = indice >= 0 ? TCoup(kPieces[static_cast<std::size_t>(indice)].lettre, d) : TCoup();
+    // The game has put the cursor on the piece; the board shows it once it
+    // has the keyboard.
+    if (indice >= 0) Plateau->setFocus(Qt::ShortcutFocusReason);
+    Annonce->Dit(QString::fromStdString(TexteIndice(coup, partie_->Distance())));
+}
 
 void TForm1::ProcessMessages(int attente) {
     if (attente > 0) {

@@ -12,6 +12,7 @@
 #include "PionTaquin.h"
 #include "Plateau.h"
 #include "SolveurVorel.h"
+#include "accessibilite.h"
 #include "core/partie.h"
 #include "outils.h"
 
@@ -35,8 +36,10 @@ public:
     QPushButton* Button2;
     QPushButton* Solveur;
     // The board and its ten pieces, A to J.
-    TPlateau* Plateau;
+    TPlateau* Plateau = nullptr;
     std::array<TPionVue*, kNombrePieces> Plaques{};
+    // The sentences said to assistive technology alone (the hint).
+    TAnnonce* Annonce = nullptr;
 
     Partie& Jeu() { return *partie_; }
     // Focus is shown: the keyboard has been used, and no mouse press since.
@@ -58,6 +61,8 @@ private:
     void VideJournal() override;
     void PionArrive(int indice) override;
     void PlaceCurseur(int x, int y) override;
+    void FiguresChangent() override;
+    void MontreIndice(int indice, Direction d) override;
 
     void MontreFocus(bool clavier);
 

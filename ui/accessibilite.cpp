@@ -31,6 +31,8 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
         return new AccessiblePion(static_cast<TPionVue*>(objet));
     if (classe == QLatin1String(TPlateau::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Grouping);
+    if (classe == QLatin1String(TAnnonce::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::AlertMessage);
     return nullptr;
 }
 
@@ -42,6 +44,24 @@ void InstalleAccessibilite() {
         return true;
     }();
     (void)installe;
+}
+
+TAnnonce::TAnnonce(QWidget* fenetre) : QWidget(fenetre) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // One transparent pixel in the corner: a widget of no size is not
+    // showing for the bus.
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void TAnnonce::Dit(const QString& phrase) {
+    hide();
+    setAccessibleName(phrase);
+    show();
+    lower();
+    QAccessibleEvent alerte(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerte);
 }
 
 void AnnonceEtiquette(QWidget* etiquette) {

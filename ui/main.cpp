@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "SolveurVorel.h"
 #include "VorelGraphique.h"
+#include "board/verification.h"
 #include "bureau.h"
 #include "solveur/solveur.h"
 
@@ -19,6 +22,7 @@ namespace {
 
 constexpr std::string_view kAide =
     "Usage : vorel [--help | --version]\n"
+    "        vorel [POSITION]\n"
     "\n"
     "Ouvre le plateau de Vorel, un taquin à pièces coulissantes : amenez le\n"
     "grand carré rouge à la sortie, au milieu du bord inférieur, en faisant\n"
@@ -26,14 +30,31 @@ constexpr std::string_view kAide =
     "courte et la joue ; « RAZ » remet le plateau au départ. Le solveur existe\n"
     "aussi en ligne de commande : vorel-solveur.\n"
     "\n"
+    "POSITION ouvre le jeu sur ce plateau plutôt qu'au départ : 20 caractères,\n"
+    "les 5 lignes de 4 cases de haut en bas, « * » pour une case vide et la\n"
+    "lettre de sa pièce (A à J) pour les autres, comme pour vorel-solveur ;\n"
+    "le départ est ABBCABBCDEEFDGHFI**J. « RAZ » ramène toujours au départ.\n"
+    "\n"
+    "Clavier :\n"
+    "  Tab              passe de « RAZ » au journal, à « Solveur », au plateau\n"
+    "  flèches          déplacent le curseur de case sur le plateau, ou\n"
+    "                   choisissent la destination quand elle est demandée\n"
+    "  Entrée, Espace   jouent la pièce sous le curseur\n"
+    "  Échap            renonce à choisir la destination\n"
+    "  Ctrl+Z           reprend le dernier coup\n"
+    "  Ctrl+Maj+Z, Ctrl+Y  rejoue le coup repris\n"
+    "  H                indice : le curseur va sur la pièce à jouer, et un\n"
+    "                   lecteur d'écran dit laquelle et vers où\n"
+    "\n"
     "Options :\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
-    "Les autres arguments sont ignorés, sauf les options de Qt (-platform...).\n"
+    "Les autres options sont ignorées, sauf celles de Qt (-platform...).\n"
     "\n"
     "Code de sortie :\n"
     "  0  la fenêtre a été fermée, ou l'aide ou la version a été affichée\n"
     "  1  aucun affichage graphique n'est disponible\n"
+    "  2  la position donnée n'est pas un plateau du jeu\n"
     "  3  l'aide ou la version n'a pas pu être écrite\n";
 
 // All of texte on standard output; false, errno set, if it cannot go.
@@ -78,10 +99,57 @@ std::optional<int> RepondOption(int argc, char** argv) {
     return std::nullopt;
 }
 
+// Qt's options that take the next argument as their value: that value is
+// not a position.
+bool OptionQtAValeur(std::string_view a) {
+    if (a.starts_with("--")) a.remove_prefix(1);
+    for (std::string_view o : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+                               "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session",
+                               "-style", "-stylesheet", "-display", "-name", "-visual", "-im"})
+        if (a == o) return true;
+    return false;
+}
+
+// The board to open, read before any Qt object: the one argument that is
+// not an option, or everything after "--". A bad one is refused in one
+// French line with status 2, as vorel-solveur refuses it, and no window.
+struct Ouverture {
+    std::optional<vorel::TJeu> jeu;
+    std::optional<int> statut;
+};
+
+Ouverture LitPosition(int argc, char** argv) {
+    std::vector<std::string_view> positions;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (options && a == "--") {
+            options = false;
+        } else if (options && a.starts_with("-") && a.size() > 1) {
+            if (OptionQtAValeur(a) && i + 1 < argc) ++i;
+        } else {
+            positions.push_back(a);
+        }
+    }
+    if (positions.empty()) return {};
+    std::setlocale(LC_ALL, "");
+    if (positions.size() > 1) {
+        std::fputs("vorel : un seul plateau à la fois, et il en a été donné plusieurs.\n", stderr);
+        return {std::nullopt, 2};
+    }
+    if (const std::optional<std::string> erreur = vorel::VerifiePosition(positions[0])) {
+        std::fprintf(stderr, "vorel : position refusée : %s\n", erreur->c_str());
+        return {std::nullopt, 2};
+    }
+    return {vorel::TJeu(positions[0]), std::nullopt};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const auto statut = RepondOption(argc, argv)) return *statut;
+    const Ouverture ouverture = LitPosition(argc, argv);
+    if (ouverture.statut) return *ouverture.statut;
     vorel::InitialiseSolveur();
     vorel::GardeAffichage garde;
     QApplication app(argc, argv);
@@ -89,6 +157,7 @@ int main(int argc, char** argv) {
     vorel::DeclareApplication();
     vorel::TFrmSolveur frmSolveur;  // hidden: its log fills in the background
     vorel::TForm1 form1(frmSolveur);
+    if (ouverture.jeu) form1.Jeu().Ouvre(*ouverture.jeu);
     vorel::FinExterieure fin(form1);
     form1.show();
     return app.exec();

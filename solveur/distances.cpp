@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: MIT
+#include "distances.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+#include "board/pieces.h"
+#include "coups.h"
+#include "pas.h"
+#include "recherche.h"
+
+namespace vorel {
+
+namespace {
+
+// The square's top-left cell (0-based) when it is at the exit.
+constexpr std::uint32_t kCaseSortie = IndexCase(2, 4);
+
+constexpr std::uint32_t CleCarre(std::uint32_t p) { return p << 16; }
+constexpr std::uint32_t CleHorizontale(std::uint32_t p) { return p << 21; }
+constexpr std::uint32_t CaseCarre(std::uint32_t cle) { return cle >> 16 & 31; }
+constexpr std::uint32_t CaseHorizontale(std::uint32_t cle) { return cle >> 21 & 31; }
+constexpr std::uint32_t Verticales(std::uint32_t cle) { return cle & 0xFFFF; }
+
+// The cells of a piece of size largeur x hauteur with top-left cell p, or 0
+// when it would cross the board's edge.
+constexpr std::uint32_t Cellules(int largeur, int hauteur, int p) {
+    const Case c = CaseDIndex(p);
+    if (c.x + largeur - 1 > kColonnes || c.y + hauteur - 1 > kLignes) return 0;
+    std::uint32_t m = 0;
+    for (int dy = 0; dy < hauteur; ++dy)
+        for (int dx = 0; dx < largeur; ++dx) m |= 1u << IndexCase(c.x + dx, c.y + dy);
+    return m;
+}
+
+// The cells the big pieces of an arrangement cover.
+constexpr std::uint32_t Couvertes(std::uint32_t cle) {
+    std::uint32_t m = Cellules(2, 2, static_cast<int>(CaseCarre(cle))) |
+                      Cellules(2, 1, static_cast<int>(CaseHorizontale(cle)));
+    for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) m |= Cellules(1, 2, std::countr_zero(v));
+    return m;
+}
+
+// Every arrangement of the big pieces: the square, the wide piece and four
+// alike tall pieces, none overlapping.
+void Arrangements(std::vector<std::uint32_t>& cles) {
+    for (int b = 0; b < kCases; ++b) {
+        const std::uint32_t mb = Cellules(2, 2, b);
+        if (mb == 0) continue;
+        for (int e = 0; e < kCases; ++e) {
+            const std::uint32_t me = Cellules(2, 1, e);
+            if (me == 0 || (me & mb) != 0) continue;
+            // The tall pieces in increasing cell order, so that each set comes once.
+            auto pose = [&](auto& self, int depuis, int reste, std::uint32_t pris, std::uint32_t hautes) -> void {
+                if (reste == 0) {
+                    cles.push_back(hautes | CleCarre(static_cast<std::uint32_t>(b)) |
+                                   CleHorizontale(static_cast<std::uint32_t>(e)));
+                    return;
+                }
+                for (int v = depuis; v < kCases; ++v) {
+                    const std::uint32_t mv = Cellules(1, 2, v);
+                    if (mv == 0 || (mv & pris) != 0) continue;
+                    self(self, v + 1, reste - 1, pris | mv, hautes | 1u << v);
+                }
+            };
+            pose(pose, 0, 4, mb | me, 0);
+        }
+    }
+}
+
+// The two ranks, among six cells, of each of the 15 pairs of empty ones, in
+// the order of their rank r2 (r2 - 1) / 2 + r1.
+constexpr auto kPairesLocales = [] {
+    std::array<std::array<std::uint8_t, 2>, 15> t{};
+    for (std::uint8_t r2 = 1; r2 < 6; ++r2)
+        for (std::uint8_t r1 = 0; r1 < r2; ++r1) t[r2 * (r2 - 1) / 2 + r1] = {r1, r2};
+    return t;
+}();
+
+// The cell of rank r among the bits of m.
+inline int CaseDeRang(std::uint32_t m, int r) {
+    for (; r > 0; --r) m &= m - 1;
+    return std::countr_zero(m);
+}
+
+std::uint32_t Hache(std::uint32_t cle) { return (cle * 0x9E3779B9u) >> 19; }  // 13 bits: 8192 slots
+
+}  // namespace
+
+// A whole board as the search holds it: each piece's top-left cell in
+// generation order, the empty cells, and its arrangement.
+struct TableDistances::Etat {
+    std::array<std::uint8_t, kNombrePieces> p;
+    std::uint32_t vides, cle, numero;
+    int distance;
+    TCoup coup;  // the move that led here
+};
+
+TableDistances::TableDistances() {
+    Arrangements(cles_);
+    std::sort(cles_.begin(), cles_.end());
+    for (std::uint32_t n = 0; n < cles_.size(); ++n) {
+        std::uint32_t i = Hache(cles_[n]);
+        while (places_[i].grandes != 0) i = (i + 1) & (kPlaces - 1);
+        places_[i] = {cles_[n], n};
+    }
+
+    // The slides of the big pieces of each arrangement, into cells that no
+    // big piece covers: whether they are free depends on the empty cells only.
+    libres_.reserve(cles_.size());
+    debuts_.reserve(cles_.size() + 1);
+    for (const std::uint32_t cle : cles_) {
+        const std::uint32_t libres = ~Couvertes(cle) & ((1u << kCases) - 1);
+        libres_.push_back(libres);
+        debuts_.push_back(static_cast<std::uint32_t>(grands_.size()));
+        auto glisse = [&](int largeur, int hauteur, std::uint32_t p, auto deplace) {
+            const auto& pas = kTablePas.Depuis(largeur, hauteur, static_cast<int>(p) + 1);
+            for (std::size_t d = 0; d < 4; ++d) {
+                if (pas[d].n == 0 || (pas[d].masque & ~libres) != 0) continue;
+                const int q = static_cast<int>(p) + DeltaX(kOrdreDirections[d]) + kColonnes * DeltaY(kOrdreDirections[d]);
+                const int cible = Numero(deplace(static_cast<std::uint32_t>(q)));
+                if (cible < 0) std::abort();  // every slide into free cells gives an arrangement
+                grands_.push_back({pas[d].masque, pas[d].bascule, static_cast<std::uint32_t>(cible)});
+            }
+        };
+        const std::uint32_t b = CaseCarre(cle), e = CaseHorizontale(cle);
+        glisse(2, 2, b, [&](std::uint32_t q) { return cle - CleCarre(b) + CleCarre(q); });
+        glisse(2, 1, e, [&](std::uint32_t q) { return cle - CleHorizontale(e) + CleHorizontale(q); });
+        for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) {
+            const auto p = static_cast<std::uint32_t>(std::countr_zero(v));
+            glisse(1, 2, p, [&](std::uint32_t q) { return (cle & ~(1u << p)) | 1u << q; });
+        }
+    }
+    debuts_.push_back(static_cast<std::uint32_t>(grands_.size()));
+    if (cles_.size() * 15 != kPlateaux) std::abort();
+
+    // Breadth-first from every board with the square at the exit; as every
+    // slide can be undone, the distance from there is the distance to there.
+    distances_.assign(kPlateaux, kAucune);
+    std::vector<std::uint32_t> file;
+    file.reserve(kPlateaux);
+    for (std::uint32_t n = 0; n < cles_.size(); ++n)
+        if (CaseCarre(cles_[n]) == kCaseSortie)
+            for (std::uint32_t r = 0; r < 15; ++r) {
+                distances_[15 * n + r] = 0;
+                file.push_back(15 * n + r);
+            }
+    for (std::size_t t = 0; t < file.size(); ++t) {
+        const std::uint8_t suivante = static_cast<std::uint8_t>(distances_[file[t]] + 1);
+        // One byte a board: no distance may reach the mark of no exit.
+        if (suivante == kAucune) std::abort();
+        Voisins(file[t], [&](std::size_t v) {
+            if (distances_[v] != kAucune) return;
+            distances_[v] = suivante;
+            file.push_back(static_cast<std::uint32_t>(v));
+        });
+    }
+}
+
+const TableDistances& TableDistances::Instance() {
+    static const TableDistances table;
+    return table;
+}
+
+int TableDistances::Numero(std::uint32_t grandes) const {
+    if (grandes == 0) return -1;
+    for (std::uint32_t i = Hache(grandes);; i = (i + 1) & (kPlaces - 1)) {
+        if (places_[i].grandes == grandes) return static_cast<int>(places_[i].numero);
+        if (places_[i].grandes == 0) return -1;
+    }
+}
+
+std::size_t TableDistances::IndiceDe(std::uint32_t numero, std::uint32_t vides) const {
+    const std::uint32_t libres = libres_[numero];
+    const std::uint32_t e1 = static_cast<std::uint32_t>(std::countr_zero(vides));
+    const std::uint32_t e2 = static_cast<std::uint32_t>(std::countr_zero(vides & (vides - 1)));
+    const auto r1 = static_cast<std::uint32_t>(std::popcount(libres & ((1u << e1) - 1)));
+    const auto r2 = static_cast<std::uint32_t>(std::popcount(libres & ((1u << e2) - 1)));
+    return 15 * std::size_t{numero} + r2 * (r2 - 1) / 2 + r1;
+}
+
+std::uint32_t TableDistances::VidesDe(std::size_t indice) const {
+    const std::uint32_t libres = libres_[indice / 15];
+    const auto& r = kPairesLocales[indice % 15];
+    return 1u << CaseDeRang(libres, r[0]) | 1u << CaseDeRang(libres, r[1]);
+}
+
+std::size_t TableDistances::Indice(const TJeu& jeu) const {
+    if (jeu.size() != kCases) return kPlateaux;
+    std::uint32_t vides = 0, cle = 0;
+    for (int i = 0; i < kCases; ++i) vides |= static_cast<std::uint32_t>(jeu[i] == kVide) << i;
+    if (std::popcount(vides) != 2) return kPlateaux;
+    for (const Piece& piece : kPieces) {
+        if (piece.genre() == Genre::Simple) continue;
+        const int p = PremiereCase(piece.lettre, jeu) - 1;
+        // A tall piece's top cell is never on the last row: it has 16 bits.
+        if (p < 0 || (piece.genre() == Genre::Vertical && p >= kCases - kColonnes)) return kPlateaux;
+        const auto u = static_cast<std::uint32_t>(p);
+        switch (piece.genre()) {
+            case Genre::Vertical: cle |= 1u << u; break;
+            case Genre::Carre: cle |= CleCarre(u); break;
+            case Genre::Horizontal: cle |= CleHorizontale(u); break;
+            case Genre::Simple: break;
+        }
+    }
+    const int numero = Numero(cle);
+    if (numero < 0 || (vides & ~libres_[static_cast<std::size_t>(numero)]) != 0) return kPlateaux;
+    return IndiceDe(static_cast<std::uint32_t>(numero), vides);
+}
+
+int TableDistances::Distance(const TJeu& jeu) const {
+    const std::size_t i = Indice(jeu);
+    return i == kPlateaux ? kSansSortie : DistanceA(i);
+}
+
+TJeu TableDistances::Plateau(std::size_t indice) const {
+    const std::uint32_t cle = cles_[indice / 15];
+    const std::uint32_t vides = VidesDe(indice);
+    TJeu t("********************");
+    auto pose = [&](int largeur, int hauteur, int p, char lettre) {
+        for (std::uint32_t m = Cellules(largeur, hauteur, p); m != 0; m &= m - 1) t[std::countr_zero(m)] = lettre;
+    };
+    pose(2, 2, static_cast<int>(CaseCarre(cle)), 'B');
+    pose(2, 1, static_cast<int>(CaseHorizontale(cle)), 'E');
+    const char* hautes = "ACDF";
+    for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) pose(1, 2, std::countr_zero(v), *hautes++);
+    const char* simples = "GHIJ";
+    for (std::uint32_t m = libres_[indice / 15] & ~vides; m != 0; m &= m - 1) t[std::countr_zero(m)] = *simples++;
+    return t;
+}
+
+// The search admits the successors of a board in generation order and takes
+// boards off its queue in the order admitted, so the boards at one depth come
+// off in the lexicographic order of their first-found paths (pieces in
+// generation order, then directions), and each board's first-found path is
+// the lexicographically least of its shortest paths. By induction on depth:
+// a board v at depth k is first admitted from the first of its neighbours at
+// depth k - 1 in queue order, u, by the first move from u that reaches it;
+// any shortest path to v is a shortest path to some neighbour u' at depth
+// k - 1, not less than u's own (induction), which is not less than u's as u'
+// comes no earlier; and when u' is u, its last move is not less either. The
+// answer is the first solved board off the queue at the least depth D: the
+// least of all shortest paths to the exit. Walking the table, a move belongs
+// to a shortest path to the exit exactly when it leads from distance d to
+// d - 1, and every such move can be completed to one; so taking at each step
+// the first such move in generation order builds that same least path.
+bool TableDistances::Avance(Etat& e) const {
+    if (e.distance <= 0) return false;
+    for (std::size_t k = 0; k < kNombrePieces; ++k) {
+        const Piece& piece = *PieceDeLettre(kOrdreGeneration[k]);
+        const auto& pas = kTablePas.Depuis(piece.largeur, piece.hauteur, e.p[k] + 1);
+        for (std::size_t d = 0; d < 4; ++d) {
+            if ((pas[d].masque & ~e.vides) != 0) continue;
+            const Direction dir = kOrdreDirections[d];
+            const int q = e.p[k] + DeltaX(dir) + kColonnes * DeltaY(dir);
+            const std::uint32_t vides = e.vides ^ pas[d].bascule;
+            std::uint32_t cle = e.cle;
+            const auto u = static_cast<std::uint32_t>(e.p[k]), v = static_cast<std::uint32_t>(q);
+            switch (piece.genre()) {
+                case Genre::Simple: break;
+                case Genre::Vertical: cle = (cle & ~(1u << u)) | 1u << v; break;
+                case Genre::Carre: cle = cle - CleCarre(u) + CleCarre(v); break;
+                case Genre::Horizontal: cle = cle - CleHorizontale(u) + CleHorizontale(v); break;
+            }
+            const int numero = cle == e.cle ? static_cast<int>(e.numero) : Numero(cle);
+            const std::size_t i = IndiceDe(static_cast<std::uint32_t>(numero), vides);
+            if (DistanceA(i) != e.distance - 1) continue;
+            e.p[k] = static_cast<std::uint8_t>(q);
+            e.vides = vides;
+            e.cle = cle;
+            e.numero = static_cast<std::uint32_t>(numero);
+            e.distance -= 1;
+            e.coup = TCoup(piece.lettre, dir);
+            return true;
+        }
+    }
+    std::abort();  // a board at distance d > 0 has a neighbour at d - 1
+}
+
+std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
+    std::vector<TCoup> coups;
+    const std::size_t i = Indice(jeu);
+    if (i == kPlateaux || DistanceA(i) <= 0) return coups;
+    const TNoeud n = NoeudDe(jeu, -1, TCoup{});
+    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), TCoup{}};
+    coups.reserve(static_cast<std::size_t>(e.distance));
+    while (Avance(e)) coups.push_back(e.coup);
+    return coups;
+}
+
+TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
+    const std::size_t i = Indice(jeu);
+    if (i == kPlateaux || DistanceA(i) <= 0) return TCoup{};
+    const TNoeud n = NoeudDe(jeu, -1, TCoup{});
+    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), TCoup{}};
+    Avance(e);
+    return e.coup;
+}
+
+namespace {
+
+AnalyseEspace Calcule() {
+    const TableDistances& t = TableDistances::Instance();
+    AnalyseEspace a{};
+    a.plateaux = kPlateaux;
+    a.distanceMax = kSansSortie;
+    for (std::size_t i = 0; i < kPlateaux; ++i) {
+        const int d = t.DistanceA(i);
+        if (d < 0) continue;
+        ++a.avecSolution;
+        if (static_cast<std::size_t>(d) >= a.parDistance.size()) a.parDistance.resize(static_cast<std::size_t>(d) + 1);
+        ++a.parDistance[static_cast<std::size_t>(d)];
+        a.distanceMax = std::max(a.distanceMax, d);
+    }
+    a.sansSolution = a.plateaux - a.avecSolution;
+    a.distanceDepart = t.Distance(kJeuInitial);
+
+    // Components by flood fill; a component reaches the exit when its boards
+    // have a distance (all of them do then).
+    std::vector<bool> vu(kPlateaux, false);
+    std::vector<std::size_t> file;
+    file.reserve(kPlateaux);
+    for (std::size_t s = 0; s < kPlateaux; ++s) {
+        if (vu[s]) continue;
+        vu[s] = true;
+        file.clear();
+        file.push_back(s);
+        for (std::size_t k = 0; k < file.size(); ++k)
+            t.Voisins(file[k], [&](std::size_t v) {
+                if (!vu[v]) vu[v] = true, file.push_back(v);
+            });
+        a.taillesComposantes.push_back(file.size());
+        a.composantesAvecSortie += t.DistanceA(s) >= 0;
+    }
+    a.composantes = a.taillesComposantes.size();
+    std::sort(a.taillesComposantes.begin(), a.taillesComposantes.end(), std::greater<>());
+
+    for (std::size_t i = 0; i < kPlateaux; ++i)
+        if (a.distanceMax >= 0 && t.DistanceA(i) == a.distanceMax) a.plusLointains.push_back(t.Plateau(i));
+    std::sort(a.plusLointains.begin(), a.plusLointains.end(),
+              [](const TJeu& x, const TJeu& y) { return x.vue() < y.vue(); });
+    return a;
+}
+
+}  // namespace
+
+const AnalyseEspace& Analyse() {
+    static const AnalyseEspace a = Calcule();
+    return a;
+}
+
+}  // namespace vorel

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The distance to the exit of every board of the piece set, known at once.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "board/jeu.h"
+
+namespace vorel {
+
+inline constexpr std::size_t kPlateaux = 65880;  // canonical boards of the piece set
+inline constexpr int kSansSortie = -1;
+
+// One byte for each canonical board: an arrangement of the six big pieces
+// (numbered 0..4391 by increasing CleCanonique::grandes) and the places of
+// the two empty cells among the six cells it leaves (15 pairs).
+class TableDistances {
+public:
+    // The one table of the process, built on first call; thread-safe.
+    static const TableDistances& Instance();
+    // Moves to the exit of a board of the piece set (as VerifiePosition
+    // accepts it), 0 when solved, kSansSortie when the exit cannot be reached.
+    // A text that is not such a board gets kSansSortie or the distance of a
+    // board with the same big pieces and empty cells; never anything worse.
+    int Distance(const TJeu& jeu) const;
+    // The shortest solution the breadth-first search would give, first move
+    // first; empty when solved or without exit.
+    std::vector<TCoup> Coups(const TJeu& jeu) const;
+    // Its first move; an empty TCoup when solved or without exit.
+    TCoup ProchainCoup(const TJeu& jeu) const;
+
+    // The dense index of a board, or kPlateaux when the text is not one.
+    std::size_t Indice(const TJeu& jeu) const;
+    // The distance at a dense index, kSansSortie when there is no exit.
+    int DistanceA(std::size_t indice) const {
+        return distances_[indice] == kAucune ? kSansSortie : distances_[indice];
+    }
+    // The canonical board at a dense index, lettered as Analyse gives it.
+    TJeu Plateau(std::size_t indice) const;
+    // Calls voisin(indice) for each board one slide away.
+    template <class F>
+    void Voisins(std::size_t indice, F&& voisin) const;
+
+    TableDistances(const TableDistances&) = delete;
+    TableDistances& operator=(const TableDistances&) = delete;
+
+private:
+    static constexpr std::uint8_t kAucune = 0xFF;
+    static constexpr std::size_t kPlaces = 8192;  // hash slots, a power of two above 2 * 4392
+
+    TableDistances();
+    // The number of an arrangement key, or -1.
+    int Numero(std::uint32_t grandes) const;
+    std::size_t IndiceDe(std::uint32_t numero, std::uint32_t vides) const;
+    std::uint32_t VidesDe(std::size_t indice) const;
+    // One step along the least shortest path (see distances.cpp); false at the exit.
+    struct Etat;
+    bool Avance(Etat& e) const;
+
+    // A slide of a big piece: free when every cell of masque is empty; the
+    // empty cells are then xored with bascule and the arrangement is cible.
+    struct Grand {
+        std::uint32_t masque, bascule, cible;
+    };
+
+    std::vector<std::uint32_t> cles_;    // arrangement key of each number
+    std::vector<std::uint32_t> libres_;  // the six cells it leaves, as bits
+    std::vector<std::uint32_t> debuts_;  // its slides: grands_[debuts_[n] .. debuts_[n + 1])
+    std::vector<Grand> grands_;
+    std::vector<std::uint8_t> distances_;
+    struct Place {
+        std::uint32_t grandes;  // 0: free slot (never a key: there are tall pieces)
+        std::uint32_t numero;
+    };
+    std::array<Place, kPlaces> places_{};
+};
+
+// Figures of the whole piece set, computed once per process from the table.
+struct AnalyseEspace {
+    std::size_t plateaux, avecSolution, sansSolution;
+    std::size_t composantes, composantesAvecSortie;  // components joined by moves
+    std::vector<std::size_t> taillesComposantes;     // every component's size, largest first
+    int distanceDepart;                              // of the home board
+    std::vector<std::size_t> parDistance;            // [d]: boards at distance d
+    int distanceMax;
+    // The boards at distanceMax, as position texts of 20 characters with the
+    // letters the game gives its pieces: the tall pieces A C D F and the
+    // singles G H I J in reading order (row by row, left to right), B the
+    // square, E the wide piece; sorted.
+    std::vector<TJeu> plusLointains;
+};
+const AnalyseEspace& Analyse();
+
+// ---------------------------------------------------------------------------
+
+template <class F>
+void TableDistances::Voisins(std::size_t indice, F&& voisin) const {
+    const auto numero = static_cast<std::uint32_t>(indice / 15);
+    const std::uint32_t vides = VidesDe(indice);
+    const std::uint32_t libres = libres_[numero];
+    // A single next to an empty cell slides into it.
+    for (std::uint32_t m = vides; m != 0; m &= m - 1) {
+        const int e = std::countr_zero(m);
+        const int x = e % kColonnes;
+        std::uint32_t pres = 0;
+        if (x > 0) pres |= 1u << (e - 1);
+        if (x < kColonnes - 1) pres |= 1u << (e + 1);
+        if (e >= kColonnes) pres |= 1u << (e - kColonnes);
+        if (e + kColonnes < kCases) pres |= 1u << (e + kColonnes);
+        for (std::uint32_t s = pres & libres & ~vides; s != 0; s &= s - 1)
+            voisin(IndiceDe(numero, vides ^ (1u << e) ^ (s & (0u - s))));
+    }
+    for (std::uint32_t g = debuts_[numero]; g < debuts_[numero + 1]; ++g)
+        if ((grands_[g].masque & ~vides) == 0) voisin(IndiceDe(grands_[g].cible, vides ^ grands_[g].bascule));
+}
+
+}  // namespace vorel
