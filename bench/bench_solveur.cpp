@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Speed of the home search, quiet and verbose, into an in-memory log, side by
-// side with a plain letterless breadth-first search (etalon.h), its yardstick.
+// side with a plain letterless breadth-first search (etalon.h), its yardstick;
+// the distance table's build and its answers.
 // VOREL_BENCH_ITERATIONS=N runs each case exactly N times, for counting
 // instructions under callgrind.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "etalon.h"
 #include "solveur/coups.h"
+#include "solveur/distances.h"
 #include "solveur/recherche.h"
 
 namespace {
@@ -87,6 +89,32 @@ void BM_Etalon(benchmark::State& state) {
     }
 }
 
+// The distance table: its build from nothing, and one answer from it.
+void BM_ConstructionTable(benchmark::State& state) {
+    for (auto _ : state) {
+        const TableDistances t;
+        if (t.Distance(kJeuInitial) != 116) state.SkipWithError("wrong distance");
+    }
+}
+
+void BM_CoupsDepuisLaTable(benchmark::State& state) {
+    const TableDistances& t = TableDistances::Instance();
+    for (auto _ : state) {
+        const std::vector<TCoup> coups = t.Coups(kJeuInitial);
+        if (coups.size() != 116) state.SkipWithError("wrong path");
+        benchmark::DoNotOptimize(coups.data());
+    }
+}
+
+void BM_DistanceDepuisLaTable(benchmark::State& state) {
+    const TableDistances& t = TableDistances::Instance();
+    for (auto _ : state) {
+        const int d = t.Distance(kJeuInitial);
+        if (d != 116) state.SkipWithError("wrong distance");
+        benchmark::DoNotOptimize(d);
+    }
+}
+
 // Repetitions as --benchmark_repetitions asks (15 for the figures quoted).
 void Regle(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
@@ -98,6 +126,9 @@ BENCHMARK(BM_Etalon)->Apply(Regle);
 BENCHMARK(BM_RechercheMuette)->Apply(Regle);
 BENCHMARK(BM_RechercheVerbeuse)->Apply(Regle);
 BENCHMARK(BM_RechercheALaLettre)->Apply(Regle);
+BENCHMARK(BM_ConstructionTable)->Apply(Regle);
+BENCHMARK(BM_CoupsDepuisLaTable)->Apply(Regle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DistanceDepuisLaTable)->Apply(Regle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,6 +22,8 @@ class TableDistances {
 public:
     // The one table of the process, built on first call; thread-safe.
     static const TableDistances& Instance();
+    // A table of its own, built now: for measuring the build.
+    TableDistances();
     // Moves to the exit of a board of the piece set (as VerifiePosition
     // accepts it), 0 when solved, kSansSortie when the exit cannot be reached.
     // A text that is not such a board gets kSansSortie or the distance of a
@@ -52,7 +54,6 @@ private:
     static constexpr std::uint8_t kAucune = 0xFF;
     static constexpr std::size_t kPlaces = 8192;  // hash slots, a power of two above 2 * 4392
 
-    TableDistances();
     // The number of an arrangement key, or -1.
     int Numero(std::uint32_t grandes) const;
     std::size_t IndiceDe(std::uint32_t numero, std::uint32_t vides) const;

@@ -13,7 +13,8 @@ var Page = (function () {
   const pions = [];
   const descriptions = [];
   // The core's event and key codes by name, the labels in its order and the
-  // board's rectangle: handed over by the core at start-up (definit).
+  // rectangles of the window, its controls and its board: handed over by the
+  // core at start-up (definit).
   let E = null;
   let T = null;
   let etiquettes = [];
@@ -24,7 +25,7 @@ var Page = (function () {
     ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
     Enter: 'entree', ' ': 'entree', Escape: 'echap',
   };
-  // Text being typed keeps its own undo.
+  // Text being typed keeps its own undo (none in the window but its log).
   const saisie = (el) => el instanceof HTMLTextAreaElement || el.isContentEditable
     || (el instanceof HTMLInputElement && /^(text|search|url|tel|email|password|number)$/.test(el.type));
   // Ctrl+Z takes a move back, Ctrl+Shift+Z and Ctrl+Y play it again; the
@@ -70,11 +71,14 @@ var Page = (function () {
   let etiquetteChangee = false;
 
   // A point of the screen in the window's own pixels, whatever its scale on
-  // the screen: the prompt's bands are counted in them.
-  function enPixels(x, y) {
+  // the screen: the prompt's bands are counted in them. The browser paints
+  // the window from the whole pixel nearest its corner, not from a fraction
+  // of one; a mouse reports only the pixel it is on, taken at its middle.
+  function enPixels(x, y, pixel) {
     const r = vorel.getBoundingClientRect();
     const echelle = r.width / vorel.offsetWidth;
-    return [Math.floor((x - r.left) / echelle), Math.floor((y - r.top) / echelle)];
+    const point = (c, origine) => Math.floor(((pixel ? Math.floor(c) + 0.5 : c) - Math.round(origine)) / echelle);
+    return [point(x, r.left), point(y, r.top)];
   }
   const libre = (e) => e === vorel || e === plateau;
   // Places an element of the board at (left, top) of the window's pixels.
@@ -98,7 +102,7 @@ var Page = (function () {
       // the focus where it is, as on the desktop: the board keeps the
       // keyboard while the mouse answers the prompt.
       if (!e.target.closest('button, textarea, input')) e.preventDefault();
-      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY));  // controls keep their own clicks
+      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY, true));  // controls keep their own clicks
     });
     // A finger on the free area is taken where it touched, as a mouse
     // would be: the browser would move a tap near a piece onto the piece,
@@ -119,9 +123,10 @@ var Page = (function () {
       pousse(E.souris, ...doigt);
       doigt = null;
     });
-    // A right click on the free area is a click like any other, not a menu.
+    // A right click is no menu in the window, as on the desktop: on the free
+    // area it is a click like any other. The log keeps the text box's own.
     vorel.addEventListener('contextmenu', (e) => {
-      if (libre(e.target)) e.preventDefault();
+      if (e.target !== memo) e.preventDefault();
     });
     plateau.addEventListener('keydown', (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
@@ -135,7 +140,9 @@ var Page = (function () {
       else pousse(E.touche, T[nom]);
     });
     document.addEventListener('keydown', (e) => {
-      if (e.isComposing || saisie(e.target)) return;
+      // The board log is the game's, not text being typed: the game's undo
+      // and redo act there too.
+      if (e.isComposing || (saisie(e.target) && e.target !== memo)) return;
       const nom = raccourci(e);
       if (!nom) return;
       e.preventDefault();
@@ -146,6 +153,20 @@ var Page = (function () {
     $('button2').addEventListener('click', () => pousse(E.joue));
     $('cherche').addEventListener('click', () => pousse(E.cherche));
     $('checkbox1').addEventListener('click', (e) => pousse(E.verbose, e.target.checked ? 1 : 0));
+    // The page's own toolbar: the keys and, on small screens, the window's
+    // buttons within a finger's reach. What the game cannot take now it
+    // refuses, as it refuses the keys; the toolbar only says so (etat).
+    const barre = { annuler: () => pousse(E.touche, T.annule), refaire: () => pousse(E.touche, T.refait),
+      'raz-barre': () => pousse(E.raz), 'solveur-barre': () => pousse(E.solveur) };
+    // (No destructuring in for-of: Emscripten's minifier mangles it.)
+    Object.keys(barre).forEach((id) => $(id).addEventListener('click', barre[id]));
+  }
+
+  // Places an element of the window at its rectangle; a label's width is the
+  // least it takes.
+  function placeControle(e, [left, top, w, h]) {
+    Object.assign(e.style, { left: left + 'px', top: top + 'px', height: h + 'px' });
+    e.style[e.classList.contains('etiquette') ? 'minWidth' : 'width'] = w + 'px';
   }
 
   return {
@@ -153,10 +174,18 @@ var Page = (function () {
       E = d.evenements;
       T = d.touches;
       etiquettes = d.etiquettes.map($);
-      const [left, top, w, h] = d.plateau;
-      origine = [left, top];
-      Object.assign(plateau.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
+      Object.assign(vorel.style, { width: d.fenetre[2] + 'px', height: d.fenetre[3] + 'px' });
+      Object.keys(d.controles).forEach((id) => placeControle($(id), d.controles[id]));
+      placeControle(plateau, d.plateau);
+      origine = d.plateau.slice(0, 2);
+      vorel.dataset.place = '1';
       ecoute();
+    },
+    // Whether the game is at rest and what can be taken back or played
+    // again: the toolbar follows, as the keys do.
+    etat(repos, annuler, refaire) {
+      const permis = { annuler: repos && annuler, refaire: repos && refaire, 'solveur-barre': repos };
+      Object.keys(permis).forEach((id) => $(id).setAttribute('aria-disabled', String(!permis[id])));
     },
     // A push button for screen readers, described by its kind and cells
     // (decritPion), and no tab stop: the board is one.
@@ -300,6 +329,7 @@ Module.instantiateWasm = (imports, recoit) => {
     setTimeout(() => removeRunDependency('page'), 0);
   }, () => {
     document.getElementById('vorel').hidden = true;
+    document.getElementById('barre').hidden = true;
     document.getElementById('panne-chargement').hidden = false;
   });
   return {};

@@ -37,6 +37,8 @@ EM_JS(void, js_ajoute_bloc_solveur, (const char* texte, int n), { Page.ajouteBlo
 EM_JS(int, js_evenement, (int* a, int* b), { return Page.prochainEvenement(a, b); });
 EM_JS(void, js_pret, (), { Page.pret(); });
 EM_JS(void, js_definit, (const char* json), { Page.definit(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_etat, (int repos, int annuler, int refaire),
+      { Page.etat(repos !== 0, annuler !== 0, refaire !== 0); });
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
       { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
 // Waits until an event is queued or ms have passed.
@@ -92,12 +94,28 @@ const NomTouche* ToucheDeCode(int code) {
     return nullptr;
 }
 
+// The window's client area and its controls, in its own pixels, as the
+// desktop lays them out; the page places its elements from these alone. A
+// label's width is the least it takes: it grows with its text.
+constexpr int kLargeurFenetre = 571;
+constexpr int kHauteurFenetre = 361;
+struct Controle {
+    const char* id;
+    int left, top, width, height;
+};
+constexpr Controle kControles[] = {
+    {"label1", 48, 8, 208, 24},   {"label2", 328, 280, 88, 24},  {"lbljeu", 43, 335, 237, 20},
+    {"btn-raz", 331, 16, 75, 25}, {"memo1", 440, 0, 129, 356},   {"button2", 336, 112, 79, 25},
+    {"solveur", 331, 320, 75, 25},
+};
+
 // The page's element of each label, in the order of Etiquette.
 constexpr const char* kIdsEtiquettes[] = {"label1", "label2", "lbljeu"};
 static_assert(std::size(kIdsEtiquettes) == static_cast<std::size_t>(Etiquette::LblJeu) + 1);
 
-// Hands the page the event and key codes, the labels' elements and the
-// board's rectangle in the window's client pixels, as JSON.
+// Hands the page the event and key codes, the labels' elements, and the
+// rectangles of the window, its controls and its board in the window's
+// client pixels, as JSON.
 void DefinitPage() {
     const auto virgule = [](std::string& json) {
         if (json.back() != '{' && json.back() != '[') json += ',';
@@ -117,9 +135,17 @@ void DefinitPage() {
         virgule(json);
         json += '"' + std::string(id) + '"';
     }
+    const auto rectangle = [](int left, int top, int w, int h) {
+        return '[' + std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(w) + ',' +
+               std::to_string(h) + ']';
+    };
+    json += "],\"fenetre\":" + rectangle(0, 0, kLargeurFenetre, kHauteurFenetre) + ",\"controles\":{";
+    for (const Controle& c : kControles) {
+        virgule(json);
+        json += '"' + std::string(c.id) + "\":" + rectangle(c.left, c.top, c.width, c.height);
+    }
     constexpr int k = TPionTaquin::kCellule;
-    json += "],\"plateau\":[" + std::to_string(k) + ',' + std::to_string(k) + ',' + std::to_string(kColonnes * k) +
-            ',' + std::to_string(kLignes * k) + "]}";
+    json += "},\"plateau\":" + rectangle(k, k, kColonnes * k, kLignes * k) + '}';
     js_definit(json.c_str());
 }
 
@@ -163,16 +189,19 @@ public:
     }
 
     [[noreturn]] void Boucle() {
+        SignaleEtat();
         js_pret();
         for (;;) {
             js_attend(kAttenteRepos);
             Distribue();
+            SignaleEtat();
         }
     }
 
     void PlacePion(int indice, int left, int top) override { js_place_pion(indice, left, top); }
 
     void ProcessMessages(int attente) override {
+        SignaleEtat();
         if (attente > 0)
             js_attend(attente);
         else
@@ -202,6 +231,16 @@ public:
     }
 
 private:
+    // Tells the page whether the game is at rest and what can be taken back
+    // or played again, when that changes: its own controls follow.
+    void SignaleEtat() {
+        const int etat = (partie_.etat() == Etat::Repos ? 1 : 0) | (partie_.PeutAnnuler() ? 2 : 0) |
+                         (partie_.PeutRefaire() ? 4 : 0);
+        if (etat == etatSignale_) return;
+        etatSignale_ = etat;
+        js_etat(etat & 1, etat & 2, etat & 4);
+    }
+
     // setTimeout's own limit is about 24 days; the loop simply waits again.
     static constexpr int kAttenteRepos = 1 << 30;
 
@@ -227,6 +266,7 @@ private:
 
     FenetreSolveur& solveur_;
     Partie partie_;
+    int etatSignale_ = -1;
 };
 
 }  // namespace

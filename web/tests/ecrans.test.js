@@ -180,9 +180,10 @@ async function reponse(attendu, nom) {
 }
 
 test('the prompt\'s bands stay exact when the window is scaled up, to the pixel', async () => {
+  // Twice its size, the largest it is shown.
   await ecran({ width: 1280, height: 1024 });
   const f = await fenetre();
-  assert.ok(f.echelle > 2, `scale ${f.echelle}`);
+  assert.equal(f.echelle, 2);
   for (const [x, y, attendu] of BANDES) {
     await invite();
     // The middle of the window's pixel, as the screen shows it.
@@ -219,6 +220,66 @@ test('the prompt\'s bands by touch on a phone: a tap just inside a band, and jus
     await reponse(attendu, `tap at ${c} px, window pixel ${x}`);
   }
 });
+
+// G slid down, H at (3, 4) can go left or down: the prompt's bands around
+// it, L = 150, T = 200, with the outcome of a click on each side of their
+// edges on the free area. Right of the board no band beside applies: the
+// band below alone decides; the band on the left is the empty cell.
+const BORDS = [
+  // [x, y, where H goes]
+  [290, 250, [150, 200]], [290, 251, [150, 250]],  // below: T + H < Y
+  [290, 299, [150, 250]], [290, 300, [150, 200]],  // below: Y < T + H + 50
+  [100, 225, [150, 200]], [101, 225, [100, 200]],  // left: L - 50 < X
+  [149, 225, [100, 200]],  // left: X < L
+];
+test('a click during the prompt is read on the pixel painted there, at fractional offsets and other scales',
+  { timeout: 300000 }, async () => {
+    const ecrans = [
+      // [screen, what shifts the window down by a fraction of a pixel]
+      [{ width: 597, height: 900 }, 0],
+      [{ width: 597, height: 900 }, 0.31],
+      [{ width: 597, height: 900, deviceScaleFactor: 2 }, 0.2],
+      [{ width: 597, height: 900, deviceScaleFactor: 3 }, 0.05],
+      [{ width: 700, height: 900 }, 0],
+      [{ width: 1500, height: 900, deviceScaleFactor: 1.5 }, 0.3],
+    ];
+    let fractions = 0;
+    for (const [ecranVu, decalage] of ecrans) {
+      await ecran(ecranVu);
+      await page.$eval('main', (m, d) => { m.style.paddingTop = `${d}px`; }, decalage);
+      await rendu(page);
+      const f = await fenetre();
+      const nom = `${ecranVu.width} × ${ecranVu.height} × ${ecranVu.deviceScaleFactor || 1}, corner (${f.left}, ${f.top})`;
+      assert.ok(f.echelle >= 1, nom);
+      fractions += (f.top % 1 !== 0) + (f.left % 1 !== 0);
+      // The CSS pixel whose middle shows the window's pixel (x, y), as painted
+      // from the whole pixel nearest the window's corner.
+      const ecranDe = (x, y) => [Math.floor(Math.round(f.left) + (x + 0.5) * f.echelle),
+        Math.floor(Math.round(f.top) + (y + 0.5) * f.echelle)];
+      // That is where the browser paints: A's top-left corner, its border
+      // black, the grey window above and to its left.
+      const d = ecranVu.deviceScaleFactor || 1;
+      const points = [[75, 49], [75, 50], [49, 100], [50, 100]].map(([x, y]) => ecranDe(x, y))
+        .map(([x, y]) => [Math.floor((x + 0.5) * d), Math.floor((y + 0.5) * d)]);
+      const clip = { x: 0, y: 0, width: Math.ceil(f.left + f.width), height: Math.ceil(f.top + f.height) };
+      const lum = (await couleurs(page, clip, points)).map(([r, g, b]) => (r + g + b) / 3);
+      assert.ok(lum[0] > 128 && lum[1] < 128 && lum[2] > 128 && lum[3] < 128, `${nom}: painted ${lum}`);
+      for (const [x, y, attendu] of BORDS) {
+        await page.$eval('#btn-raz', (b) => b.click());
+        await page.waitForFunction(() => document.getElementById('memo1').value === '');
+        await page.$eval('#pion-G', (p) => p.click());
+        await attendsLignes(6);
+        await page.$eval('#pion-H', (p) => p.click());
+        await page.waitForSelector('#label1', { visible: true });
+        await page.mouse.click(...ecranDe(x, y));
+        await attendsLignes(12, 10000);
+        assert.equal(await page.$eval('#label1', (l) => l.hidden), true, `${nom}: (${x}, ${y})`);
+        assert.deepEqual(await position('H'), attendu, `${nom}: (${x}, ${y})`);
+      }
+    }
+    assert.ok(fractions >= 5, `${fractions} fractional corners`);
+    await page.$eval('main', (m) => { m.style.paddingTop = ''; });
+  });
 
 test('the page around the game, in French: title, description, how to play, licence; light and dark', async () => {
   await ecran(TELEPHONE);

@@ -13,7 +13,7 @@ const { ouvre, recharge, surveille, SITE } = require('./navigateur.js');
 
 const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
 // The files the service worker keeps, as the build lists them.
-const GARDES = ['index.html', 'vorel.css', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
+const GARDES = ['index.html', 'vorel.css', 'demarrage.js', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
   'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm'];
 
 let o;

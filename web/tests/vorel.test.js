@@ -347,6 +347,30 @@ test('the hidden "Cherche" searches only at rest: pressed during a slide or the 
     assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J']));
   });
 
+test('a right click opens no menu anywhere in the window, but for the log\'s own', async () => {
+  await page.evaluate(() => {
+    window.menus = [];
+    // After the page's own handlers: whether the browser would still show its menu.
+    window.addEventListener('contextmenu', (e) => window.menus.push([e.target.id, e.defaultPrevented]));
+  });
+  const milieu = async (id) => {
+    const r = await page.$eval(`#${id}`, (e) => e.getBoundingClientRect().toJSON());
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  };
+  const v = await page.$eval('#vorel', (e) => e.getBoundingClientRect().toJSON());
+  const cibles = [
+    ['pion-B', await milieu('pion-B')], ['pion-I', await milieu('pion-I')], ['lbljeu', await milieu('lbljeu')],
+    ['btn-raz', await milieu('btn-raz')], ['solveur', await milieu('solveur')],
+    ['plateau', [v.left + 125, v.top + 275]], ['vorel', [v.left + 300, v.top + 100]],
+    ['memo1', await milieu('memo1')],
+  ];
+  for (const [, [x, y]] of cibles) await page.mouse.click(x, y, { button: 'right' });
+  assert.deepEqual(await page.evaluate(() => window.menus), cibles.map(([id]) => [id, id !== 'memo1']));
+  // Nothing was played by those clicks.
+  assert.deepEqual(await lignes(), ['Solution', '']);
+  for (const [l, p] of Object.entries(HOME)) assert.deepEqual(await position(l), p, l);
+});
+
 test('a slide yields to the browser without a timer: no setTimeout(0) behind its 50 steps', async () => {
   await page.evaluate(() => {
     window.minuteries = 0;
@@ -526,34 +550,31 @@ test('the keyboard plays: Enter and Space, the prompt answered by an arrow or a 
   }
 
   // Moves taken back and played again by the same slide, from the board or
-  // anywhere in the page.
+  // anywhere in the page, the board log included: its text gets only the
+  // boards, and the focus stays.
   const historique = [
     ['z', false, null, [100, 250], '*I*J'],
     ['y', false, 'btn-raz', [150, 250], '**IJ'],
     ['z', false, 'solveur', [100, 250], '*I*J'],
     ['z', true, null, [150, 250], '**IJ'],
+    ['z', false, 'memo1', [100, 250], '*I*J'],
+    ['y', false, 'memo1', [150, 250], '**IJ'],
+    ['z', false, 'memo1', [100, 250], '*I*J'],
+    ['z', true, 'memo1', [150, 250], '**IJ'],
     ['z', false, null, [100, 250], '*I*J'],
     ['z', false, null, [50, 250], 'I**J'],
   ];
   for (const [cle, shift, focus, I, bas] of historique) {
     const nom = `Ctrl+${shift ? 'Shift+' : ''}${cle.toUpperCase()} from ${focus || 'the board'}`;
     if (focus) await page.focus(`#${focus}`);
-    const avant = (await lignes()).length;
+    const tenu = await actif();
+    const avant = await lignes();
     await controle(cle === 'z' ? 'KeyZ' : 'KeyY', shift);
-    await attendsLignes(avant + 6);
+    await attendsLignes(avant.length + 6);
     assert.deepEqual(await position('I'), I, nom);
-    assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', bas]), nom);
+    assert.deepEqual(await lignes(), [...avant, ...image(['ABBC', 'ABBC', 'DEEF', 'DGHF', bas])], nom);
+    assert.equal(await actif(), tenu, nom);
   }
-
-  // In the log, Ctrl+Z is the text box's own: the next event, a click on A,
-  // finds the board as it was.
-  await page.focus('#memo1');
-  await controle('KeyZ');
-  const avant = (await lignes()).length;
-  await page.click('#pion-A');
-  await attendsLignes(avant + 6);
-  assert.deepEqual(await position('I'), [50, 250]);
-  assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J']));
 });
 
 test('a game won with the keyboard alone: "Solveur" by Enter, then Ctrl+Z takes the last move back',
@@ -625,8 +646,8 @@ test('screen readers: the board group of ten described push buttons, the log, th
   assert.deepEqual(await piecesLues(), lus(DESCRIPTIONS));
 });
 
-// The design's red on the window's grey, #f00 on #f0f0f0, is 3.5:1; text of
-// 21 px asks for 4.5:1. Kept as designed, and known here by name.
+// The prompt's red on the window's grey, #f00 on #f0f0f0, is 3.5:1; text of
+// 21 px asks for 4.5:1. The game has always shown it so: known here by name.
 const CONTRASTE_ROUGE = ['color-contrast', '#label1'];
 test('axe-core finds nothing wrong at rest, during the prompt and during the playback', { timeout: 120000 },
   async () => {
