@@ -58,9 +58,10 @@ var Lien = (function () {
     minuterie = 0;
     if (voulu === null) return;
     derniere = performance.now();
-    if (location.hash === voulu) return;
+    const adresse = location.pathname + location.search + voulu;
+    if (location.href === location.origin + adresse) return;
     try {
-      history.replaceState(history.state, '', voulu || location.pathname + location.search);
+      history.replaceState(history.state, '', adresse);
     } catch {
       // Refused for now; the next change of the board writes it.
     }
@@ -159,8 +160,11 @@ var Lien = (function () {
     suit(texte, estDepart) {
       plateau = texte;
       depart = estDepart;
-      dit('');
       planifie();
+    },
+    // A link opened: what was said of an earlier one no longer holds.
+    ouvert() {
+      dit('');
     },
     // A link the game did not open: the checker's reason, or the game busy.
     refuse(raison, occupe) {

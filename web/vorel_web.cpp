@@ -48,13 +48,14 @@ EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
       { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
 // The board in the link, in web/lien.js: the texts the page holds for the
 // game by number (the fragment at start-up is number 0, absent: -1), the
-// board to follow, a link refused, the challenges.
+// board to follow, a link opened or refused, the challenges.
 EM_JS(int, js_lien_depart, (), { return Lien.depart(); });
 EM_JS(int, js_lien_longueur, (int n), { return Lien.longueur(n); });
 EM_JS(void, js_lien_copie, (int n, char* dst), { Lien.copie(n, dst); });
 EM_JS(void, js_lien_suit, (const char* texte, int n, int depart), { Lien.suit(UTF8ToString(texte, n), depart !== 0); });
 EM_JS(void, js_lien_refuse, (const char* message, int n, int occupe),
       { Lien.refuse(UTF8ToString(message, n), occupe !== 0); });
+EM_JS(void, js_lien_ouvert, (), { Lien.ouvert(); });
 EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToString(json))); });
 // Waits until an event is queued or ms have passed.
 EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
@@ -272,6 +273,7 @@ private:
             js_lien_refuse("", 0, 1);
         } else {
             partie_.Ouvre(TJeu(texte));
+            js_lien_ouvert();
         }
     }
 

@@ -130,3 +130,167 @@ test('"Solveur" from a linked board plays its shortest solution to the exit', { 
   }
   assert.deepEqual(etapes.map((l) => l.slice(-2)), coupsNatifs(jeu));
 });
+
+// Each bad link, as the address bar gives it, and the checker's reason.
+const SEULS = ' (seuls * et les lettres A à J sont admis)';
+const MAUVAIS = [
+  ['wrong length', '#ABBC', 'la position doit compter 20 caractères, elle en compte 4'],
+  ['an unknown letter', '#ABBCABBCDEEFDGHFI**K', `caractère « K » interdit en position 20${SEULS}`],
+  ['a lower-case letter', '#abbcABBCDEEFDGHFI**J', `caractère « a » interdit en position 1${SEULS}`],
+  ['a piece of the wrong shape', '#ABBCABBCDGEFDEHFI**J', 'la pièce E doit couvrir 2 cases de large sur 1 de haut d\'un seul tenant'],
+  ['a piece missing, three empty cells', '#ABBCABBCDEEFDGHF***J',
+    'la position doit avoir 2 cases vides (*), elle en a 3 ; la pièce I manque'],
+  ['%25 decoded once, not twice', '#%25BBCABBCDEEFDGHFI**J', `caractère « % » interdit en position 1${SEULS}`],
+  ['a % that escapes nothing', '#ABBCABBCDEEFDGHFI*%J', `caractère « % » interdit en position 19${SEULS}`],
+  ['an encoded NUL', '#ABBCABBCDEEFDGHFI*%00J', `caractère de code U+0000 interdit en position 19${SEULS}`],
+  ['an encoded line end', '#ABBCABBCDEEFDGHFI*%0AJ', `caractère de code U+000A (saut de ligne) interdit en position 19${SEULS}`],
+  ['an encoded accented letter', '#ABBCABBCDEEFDGHFI*%C3%A9J', `caractère « é » interdit en position 19${SEULS}`],
+  ['a byte that is not UTF-8', '#ABBCABBCDEEFDGHFI*%E9J', `octet de code 233 (UTF-8 invalide) interdit en position 19${SEULS}`],
+  ['an encoded byte order mark', '#%EF%BB%BFABBCABBCDEEFDGHFI**J', 'la position doit compter 20 caractères, elle en '
+    + 'compte 21, dont 1 qui ne se voit pas : caractère de code U+FEFF (indicateur d\'ordre des octets) en position 1'],
+  ['markup', '#<b>BABBCDEEFDGHFI**J', `caractère « < » interdit en position 1${SEULS}`],
+];
+
+test('a bad link leaves the home board and says why in one sentence, the checker\'s', async () => {
+  for (const [nom, f, raison] of MAUVAIS) {
+    await ouvreLien(f);
+    assert.equal(await message(), `Plateau du lien refusé : ${raison}.`, nom);
+    assert.equal(await page.$eval('#message-lien', (m) => m.childElementCount), 0, `${nom}: text only`);
+    assert.equal(await plateau(), ACCUEIL, nom);
+    assert.equal(await journal(), 'Solution\n', nom);
+  }
+  await axe('a link refused');
+  // The sentence stays while the board is played, whose address the
+  // fragment then becomes.
+  await clicPion('I');
+  await attendsFragment('#ABBCABBCDEEFDGHF*I*J');
+  assert.match(await message(), /^Plateau du lien refusé : /);
+
+  // Escapes that spell a board are that board, and the address is then
+  // written plainly; a link opened puts an end to the sentence.
+  await page.evaluate(() => { location.hash = '%41BBCABBCDEEFDGHF%2AIJ%2a'; });
+  await page.waitForFunction(() => document.getElementById('message-lien').textContent === '');
+  assert.equal(await plateau(), LIEN);
+  await attendsFragment('#' + LIEN);
+});
+
+test('the address changed by hand opens its board, a bad one leaves the board, none goes home', { timeout: 60000 },
+  async () => {
+    await ouvreLien('');
+    const change = (f) => page.evaluate((v) => { location.hash = v; }, f);
+    await change(LIEN);
+    await page.waitForFunction((v) => document.getElementById('pion-I').offsetLeft === v, {}, 50);
+    assert.equal(await plateau(), LIEN);
+    assert.equal(await journal(), 'Solution\n');
+    await change('ABBC');
+    await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
+    assert.equal(await message(),
+      'Plateau du lien refusé : la position doit compter 20 caractères, elle en compte 4.');
+    assert.equal(await plateau(), LIEN);
+    await change('');
+    await page.waitForFunction(() => document.getElementById('pion-I').offsetLeft === 0);
+    assert.equal(await plateau(), ACCUEIL);
+    await page.waitForFunction((u) => location.href === u, { timeout: 10000 }, o.url);
+
+    // While "Solveur" plays, a link waits for no one: refused, and the
+    // address goes back to the board.
+    await page.click('#solveur');
+    await attendsJournal(() => document.getElementById('memo1').value.includes('Etape;3,'), undefined, 60000);
+    await change(LIEN);
+    await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
+    assert.equal(await message(), 'Le jeu est occupé : le plateau du lien n\'a pas été ouvert.');
+    await page.waitForFunction(() => location.hash.length === 21 && location.hash !== '#ABBCABBCDEEFDGHF*IJ*');
+    await page.click('#btn-raz');
+    await page.waitForFunction(() => document.getElementById('memo1').value === '', { timeout: 10000 });
+    await attendsFragment('');
+    assert.equal(await plateau(), ACCUEIL);
+  });
+
+test('« Partager »: the device\'s share where there is one, the clipboard otherwise, saying which', async () => {
+  await ouvreLien('#' + LIEN);
+  await clicPion('I');
+  const adresse = o.url + '#ABBCABBCDEEFDGHFI*J*';
+  await o.navigateur.defaultBrowserContext().overridePermissions(o.url,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const CAS = [
+    ['the device\'s share', () => {
+      navigator.share = (d) => {
+        window.partage = d.url;
+        return Promise.resolve();
+      };
+    }, 'Lien transmis par le partage de l\'appareil.', () => window.partage],
+    ['the device\'s share, cancelled', () => {
+      navigator.share = () => Promise.reject(new DOMException('annulé', 'AbortError'));
+    }, 'Partage annulé.', () => null],
+    ['the device\'s share refused: the clipboard', () => {
+      navigator.share = () => Promise.reject(new DOMException('refusé', 'NotAllowedError'));
+    }, 'Lien copié dans le presse-papiers.', () => navigator.clipboard.readText()],
+    ['no share: the clipboard', () => {
+      delete navigator.share;
+      navigator.share = undefined;
+    }, 'Lien copié dans le presse-papiers.', () => navigator.clipboard.readText()],
+    ['no share, the clipboard refused', () => {
+      navigator.share = undefined;
+      navigator.clipboard.writeText = () => Promise.reject(new DOMException('refusé', 'NotAllowedError'));
+    }, `Le lien n'a pas pu être copié, le voici : ${adresse}`, () => null],
+  ];
+  for (const [nom, prepare, phrase, lu] of CAS) {
+    await page.evaluate(async () => {
+      window.partage = null;
+      await navigator.clipboard.writeText('rien');
+    });
+    await page.evaluate(prepare);
+    await page.click('#partager');
+    await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
+    assert.equal(await message(), phrase, nom);
+    const l = await page.evaluate(lu);
+    if (l !== null) assert.equal(l, adresse, nom);
+    await page.evaluate(() => { document.getElementById('message-lien').textContent = ''; });
+  }
+});
+
+test('the challenges: home and the farthest boards with their distances, each opening its board', { timeout: 60000 },
+  async (t) => {
+    await ouvreLien('');
+    await page.waitForFunction(() => document.querySelectorAll('#defis a').length > 1, { timeout: 20000 });
+    const defis = await page.$$eval('#defis a', (as) => as.map((a) => [a.getAttribute('href'), a.textContent]));
+    assert.deepEqual(defis[0], ['#' + ACCUEIL, 'Départ : sortie en 116 coups']);
+    const lointains = defis.slice(1);
+    const d = Number(/^Défi 1 : sortie en (\d+) coups$/.exec(lointains[0][1])[1]);
+    assert.ok(d > 116, `${d}`);
+    lointains.forEach(([href, texte], i) => {
+      assert.match(href, /^#[A-J*]{20}$/);
+      assert.equal(texte, `Défi ${i + 1} : sortie en ${d} coups`);
+    });
+    assert.equal(new Set(lointains.map(([h]) => h)).size, lointains.length, 'each board once');
+    await axe('the challenges');
+
+    const entrees = await page.evaluate(() => history.length);
+    const [href] = lointains[lointains.length - 1];
+    await page.click(`#defis a[href="${href}"]`);
+    await attendsFragment(href);
+    assert.equal(await plateau(), href.slice(1));
+    assert.equal(await journal(), 'Solution\n');
+    await page.click(`#defis a[href="#${ACCUEIL}"]`);
+    await attendsFragment('');
+    assert.equal(await plateau(), ACCUEIL);
+    assert.equal(await page.evaluate(() => history.length), entrees, 'no history entry');
+
+    // Busy, they say so and do nothing.
+    await page.click('#solveur');
+    await attendsJournal(() => document.getElementById('memo1').value.includes('Etape;2,'), undefined, 60000);
+    assert.deepEqual(await page.$$eval('#defis a', (as) => [...new Set(as.map((a) => a.getAttribute('aria-disabled')))]),
+      ['true']);
+    await page.click(`#defis a[href="${href}"]`);
+    await page.click('#btn-raz');
+    await page.waitForFunction(() => document.getElementById('memo1').value === '', { timeout: 10000 });
+    await page.waitForFunction(() => document.querySelector('#defis a').getAttribute('aria-disabled') === 'false');
+    assert.equal(await plateau(), ACCUEIL);
+
+    if (!SOLVEUR) {
+      t.skip('VOREL_SOLVEUR is not set: no native solver to compare with');
+      return;
+    }
+    // The search agrees with the table on every distance given.
+    for (const [h] of defis) assert.equal(coupsNatifs(h.slice(1)).length, h === '#' + ACCUEIL ? 116 : d, h);
+  });
