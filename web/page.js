@@ -10,6 +10,10 @@ var Page = (function () {
   const plateau = $('plateau');
   const curseur = $('curseur');
   const annonce = $('annonce');
+  const coupsJoues = $('coups-joues');
+  const distance = $('distance');
+  const ligneIndice = $('ligne-indice');
+  const ligneArrivee = $('arrivee');
   const pions = [];
   const descriptions = [];
   // The core's event and key codes by name, the labels in its order and the
@@ -37,6 +41,9 @@ var Page = (function () {
     if (lettre === 'y' && !e.shiftKey) return 'refait';
     return null;
   }
+  // H asks for the hint, on the letter as printed or where it is.
+  const toucheIndice = (e) => !e.ctrlKey && !e.altKey && !e.metaKey
+    && (/^[a-z]$/i.test(e.key) ? e.key.toLowerCase() === 'h' : e.code === 'KeyH');
 
   const file = [];
   let reveil = null;
@@ -69,6 +76,29 @@ var Page = (function () {
   // A label shown or hidden since the last yield: the yield waits for it to
   // be painted, as "Patience..." must be before the search holds the page.
   let etiquetteChangee = false;
+  // After the next frame; a hidden tab paints none, hence the bound.
+  const apresImage = () => new Promise((fin) => {
+    const t = setTimeout(fin, 100);
+    requestAnimationFrame(() => tache().then(() => {
+      clearTimeout(t);
+      fin();
+    }));
+  });
+
+  // Says a sentence through the live region; dit(texte, false) takes it
+  // back if it is still there.
+  function dit(texte, garde = true) {
+    if (garde) annonce.textContent = texte;
+    else if (annonce.textContent === texte) annonce.textContent = '';
+  }
+  // The piece the hint shows, if any.
+  let pionIndique = null;
+  function oublieIndice() {
+    if (pionIndique) delete pionIndique.dataset.indice;
+    pionIndique = null;
+    dit(ligneIndice.textContent, false);
+    ligneIndice.textContent = '';
+  }
 
   // A point of the screen in the window's own pixels, whatever its scale on
   // the screen: the prompt's bands are counted in them. The browser paints
@@ -140,9 +170,16 @@ var Page = (function () {
       else pousse(E.touche, T[nom]);
     });
     document.addEventListener('keydown', (e) => {
+      if (e.isComposing) return;
+      // H anywhere but in text being typed, the log's included.
+      if (!saisie(e.target) && toucheIndice(e)) {
+        e.preventDefault();
+        pousse(E.touche, T.indice);
+        return;
+      }
       // The board log is the game's, not text being typed: the game's undo
       // and redo act there too.
-      if (e.isComposing || (saisie(e.target) && e.target !== memo)) return;
+      if (saisie(e.target) && e.target !== memo) return;
       const nom = raccourci(e);
       if (!nom) return;
       e.preventDefault();
@@ -157,7 +194,8 @@ var Page = (function () {
     // buttons within a finger's reach. What the game cannot take now it
     // refuses, as it refuses the keys; the toolbar only says so (etat).
     const barre = { annuler: () => pousse(E.touche, T.annule), refaire: () => pousse(E.touche, T.refait),
-      'raz-barre': () => pousse(E.raz), 'solveur-barre': () => pousse(E.solveur) };
+      indice: () => pousse(E.touche, T.indice), 'raz-barre': () => pousse(E.raz),
+      'solveur-barre': () => pousse(E.solveur) };
     // (No destructuring in for-of: Emscripten's minifier mangles it.)
     Object.keys(barre).forEach((id) => $(id).addEventListener('click', barre[id]));
   }
@@ -185,7 +223,8 @@ var Page = (function () {
     // Whether the game is at rest and what can be taken back or played
     // again: the toolbar follows, as the keys do.
     etat(repos, annuler, refaire) {
-      const permis = { annuler: repos && annuler, refaire: repos && refaire, 'solveur-barre': repos };
+      const permis = { annuler: repos && annuler, refaire: repos && refaire, indice: repos,
+        'solveur-barre': repos };
       Object.keys(permis).forEach((id) => $(id).setAttribute('aria-disabled', String(!permis[id])));
       Lien.etat(repos);
     },
@@ -230,8 +269,33 @@ var Page = (function () {
       etiquetteChangee = true;
       // Said as it comes up; emptied as it goes, so that it is said again
       // the next time.
-      if (visible && dite) annonce.textContent = l.textContent;
-      else if (annonce.textContent === l.textContent) annonce.textContent = '';
+      dit(l.textContent, visible && dite);
+    },
+    // The panel's figures after a move, an undo, a redo or a reset: the
+    // hint and the arrival were about the board before it.
+    figures(coups, sortie) {
+      coupsJoues.textContent = coups;
+      distance.textContent = sortie;
+      oublieIndice();
+      dit(ligneArrivee.textContent, false);
+      ligneArrivee.textContent = '';
+    },
+    // The hint: piece i framed, with an arrow towards sens, and its sentence
+    // in the panel, said; with no piece (i < 0), the sentence alone.
+    indice(i, sens, texte) {
+      oublieIndice();
+      if (i >= 0) {
+        pionIndique = pions[i];
+        pionIndique.dataset.indice = sens;
+      }
+      ligneIndice.textContent = texte;
+      dit(texte);
+    },
+    // The square has just come out: said, and kept in the panel until the
+    // next move.
+    arrivee(texte) {
+      ligneArrivee.textContent = texte;
+      dit(texte);
     },
     ajouteLigne(ligne) {
       if (journalVide && enAttente === '') {
@@ -277,14 +341,12 @@ var Page = (function () {
       ecrit();
       if (!etiquetteChangee) return tache();
       etiquetteChangee = false;
-      // After the next frame; a hidden tab paints none, hence the bound.
-      return new Promise((fin) => {
-        const t = setTimeout(fin, 100);
-        requestAnimationFrame(() => tache().then(() => {
-          clearTimeout(t);
-          fin();
-        }));
-      });
+      return apresImage();
+    },
+    apresImage() {
+      ecrit();
+      etiquetteChangee = false;
+      return apresImage();
     },
     pause(ms) {
       ecrit();
@@ -296,11 +358,13 @@ var Page = (function () {
       Lien.demandeDefis();
       gardeHorsLigne();
     },
-    // The home search timed in the page, n times: {ms: [...], coups}.
-    mesure(n) {
+    // The home search (quoi 0) or the distance table's build (quoi 1)
+    // timed in the page, n times: {ms: [...], coups}, coups being the home
+    // solution's moves or the home distance.
+    mesure(n, quoi = 0) {
       return new Promise((fin) => {
         mesures.push(fin);
-        pousse(E.mesure, n);
+        pousse(E.mesure, n, quoi);
       });
     },
     finMesure(ms, coups) {
@@ -309,7 +373,7 @@ var Page = (function () {
     },
   };
 })();
-window.Vorel = { mesure: (n) => Page.mesure(n) };
+window.Vorel = { mesure: (n) => Page.mesure(n), mesureTable: (n) => Page.mesure(n, 1) };
 
 // The game's WebAssembly, compiled while it downloads; if it cannot be had or
 // run, one sentence says so in place of the board. The game starts in a task

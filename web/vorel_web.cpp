@@ -44,6 +44,11 @@ EM_JS(void, js_pret, (), { Page.pret(); });
 EM_JS(void, js_definit, (const char* json), { Page.definit(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, js_etat, (int repos, int annuler, int refaire),
       { Page.etat(repos !== 0, annuler !== 0, refaire !== 0); });
+EM_JS(void, js_figures, (const char* coups, const char* distance),
+      { Page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
+EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
+      { Page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
+EM_JS(void, js_arrivee, (const char* texte), { Page.arrivee(UTF8ToString(texte)); });
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
       { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
 // The board in the link, in web/lien.js: the texts the page holds for the
@@ -61,6 +66,8 @@ EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToStr
 EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
 // Lets the browser run its tasks and paint, then comes back.
 EM_ASYNC_JS(void, js_cede, (), { await Page.cede(); });
+// Lets the browser paint a frame, then comes back; queued events stay queued.
+EM_ASYNC_JS(void, js_apres_image, (), { await Page.apresImage(); });
 // A pause during which queued events stay queued.
 EM_ASYNC_JS(void, js_pause, (int ms), { await Page.pause(ms); });
 
@@ -103,7 +110,7 @@ struct NomTouche {
 constexpr NomTouche kNomsTouches[] = {
     {"droite", Touche::Droite}, {"gauche", Touche::Gauche}, {"bas", Touche::Bas},
     {"haut", Touche::Haut},     {"entree", Touche::Entree}, {"echap", Touche::Echap},
-    {"annule", Touche::Annule}, {"refait", Touche::Refait},
+    {"annule", Touche::Annule}, {"refait", Touche::Refait}, {"indice", Touche::Indice},
 };
 
 // The key of a code from the page, if it is one.
@@ -175,21 +182,45 @@ protected:
     }
 };
 
-// The home search into a log kept in memory, as the native benchmark runs it;
-// the game's own state is left alone.
-void Mesure(int fois) {
+// What the page can time, as the native benchmarks do.
+enum Mesuree : int {
+    kMesureRecherche = 0,  // the home search into a log kept in memory
+    kMesureTable = 1,      // the distance table's build from nothing
+};
+
+// Times one of them `fois` times; the game's own state is left alone. The
+// answer's text is the home solution's moves, or the home distance from the
+// last table built, so that the page can tell the work was done.
+void Mesure(int fois, int quoi) {
     std::vector<double> ms;
     std::string coups;
     JournalMemoire journal;
     for (int k = 0; k < fois; ++k) {
+        const double t0 = emscripten_get_now();
+        if (quoi == kMesureTable) {
+            const TableDistances t;
+            ms.push_back(emscripten_get_now() - t0);
+            coups = std::to_string(t.Distance(kJeuInitial));
+            continue;
+        }
         journal.vide();
         SortieSolveur sortie(journal, false);
-        const double t0 = emscripten_get_now();
         TRecherche r(kJeuInitial, sortie);
         coups = r.Execute();
         ms.push_back(emscripten_get_now() - t0);
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));
+}
+
+// The names the page gives the directions of a hint.
+const char* NomDirection(Direction d) {
+    switch (d) {
+        case Direction::Droite: return "droite";
+        case Direction::Gauche: return "gauche";
+        case Direction::Bas: return "bas";
+        case Direction::Haut: return "haut";
+    }
+    return "";
 }
 
 class Form1Page final : public HoteJeu {
@@ -213,6 +244,12 @@ public:
         if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
         SignaleEtat();
         js_pret();
+        // The distance table is built once the page is painted and ready:
+        // events that come meanwhile wait in the queue, and the figures are
+        // shown with it.
+        js_apres_image();
+        TableDistances::Instance();
+        FiguresChangent();
         for (;;) {
             js_attend(kAttenteRepos);
             Distribue();
@@ -251,10 +288,21 @@ public:
         constexpr int k = TPionTaquin::kCellule;
         js_place_curseur(x * k, y * k, k, k);
     }
-    // The link follows the board.
+    // The panel says what the desktop says, in the core's words; the link
+    // follows the board.
     void FiguresChangent() override {
+        js_figures(TexteCoupsJoues(partie_.CoupsJoues()).c_str(), TexteDistance(partie_.Distance()).c_str());
         const TJeu jeu = GrilleVersJeu(partie_.Grille());
         js_lien_suit(jeu.data(), jeu.size(), jeu == kJeuInitial ? 1 : 0);
+    }
+    void MontreIndice(int indice, Direction d) override {
+        const std::string texte =
+            indice < 0 ? TexteDistance(partie_.Distance())
+                       : TexteIndice(TCoup(partie_.Pions()[static_cast<std::size_t>(indice)].lettre(), d), partie_.Distance());
+        js_indice(indice, indice < 0 ? "" : NomDirection(d), texte.c_str());
+    }
+    void SortieAtteinte(int coups) override {
+        js_arrivee(TexteArrivee(coups, TableDistances::Instance().Distance(partie_.Depart())).c_str());
     }
 
 private:
@@ -324,7 +372,7 @@ private:
                 case kJoueSolution: partie_.Button2Click(); break;
                 case kCherche: partie_.ChercheClick(); break;
                 case kVerbose: solveur_.CheckBox1Click(a != 0); break;
-                case kMesure: Mesure(std::clamp(a, 1, 1000)); break;
+                case kMesure: Mesure(std::clamp(a, 1, 1000), b); break;
                 case kTouche:
                     if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
                     break;

@@ -83,7 +83,7 @@ test('by touch at 390 × 844: Annuler and Refaire from the toolbar, RAZ and Solv
     // is taken, which stops it as the window's does.
     await tape('#solveur-barre');
     await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;3,'), { timeout: 60000 });
-    assert.deepEqual(await refuses(), ['annuler', 'refaire', 'solveur-barre']);
+    assert.deepEqual(await refuses(), ['annuler', 'refaire', 'indice', 'solveur-barre']);
     await axe('busy');
     await tape('#raz-barre');
     await page.waitForFunction(() => document.getElementById('memo1').value === '', { timeout: 10000 });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The whole game in the first screen, from a small phone to a large screen,
 // upright and turned: the window, never cut, as large as the room left and at
-// most twice its size, with the page's toolbar under it; read from the
-// layout's boxes.
+// most twice its size, with the page's toolbar under it and the panel's
+// figures under that or beside the window; read from the layout's boxes.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -42,11 +42,13 @@ const boites = () => page.evaluate(() => {
     })(),
     main: document.querySelector('main').clientWidth,
     bas: document.getElementById('barre').getBoundingClientRect().bottom,
+    figures: boite(document.getElementById('figures')),
     barre: [...document.querySelectorAll('#barre button')].filter((b) => b.checkVisibility()).map(boite),
   };
 });
 
-test('seven screens: the window whole at scroll 0, the toolbar under it, nothing wider than the screen', async (t) => {
+test('seven screens: the window whole at scroll 0, the toolbar under it, the figures in view, nothing wider than the '
+  + 'screen', async (t) => {
   for (const [w, h, options] of ECRANS) {
     const nom = `${w} × ${h}`;
     await page.setViewport({ width: w, height: h, ...options });
@@ -62,19 +64,24 @@ test('seven screens: the window whole at scroll 0, the toolbar under it, nothing
 
     // Small screens get the window's buttons again, in the toolbar.
     const petit = w <= 600 || h <= 600;
-    assert.deepEqual(b.barre.map((e) => e.id), ['annuler', 'refaire', ...petit ? ['raz-barre', 'solveur-barre'] : []],
-      nom);
+    assert.deepEqual(b.barre.map((e) => e.id),
+      ['annuler', 'refaire', 'indice', ...petit ? ['raz-barre', 'solveur-barre'] : []], nom);
     for (const e of b.barre) {
       assert.ok(dans(e), `${nom}: ${e.id} in view, ${JSON.stringify(e)}`);
       assert.ok(e.top >= f.bottom, `${nom}: ${e.id} under the window`);
       assert.ok(e.width >= 44 && e.height >= 44, `${nom}: ${e.id} is ${e.width} × ${e.height}`);
     }
+    // The figures, three lines, under the toolbar or beside the window.
+    const g = b.figures;
+    const bas = b.bas;
+    assert.ok(dans(g) && g.height >= 3 * 24, `${nom}: the figures in view, ${JSON.stringify(g)}`);
+    assert.ok(g.top >= bas || (g.left >= f.right && g.top < f.bottom), `${nom}: the figures under or beside the window`);
     // As large as the room lets it be: twice its size, or the screen's
     // height or the page's width used up.
-    const bas = b.bas;
-    const limite = Math.abs(f.echelle - 2) < 1e-9 ? 'twice its size' : h - bas <= 12 ? 'the height'
+    const fond = Math.max(bas, g.bottom);
+    const limite = Math.abs(f.echelle - 2) < 1e-9 ? 'twice its size' : h - fond <= 12 ? 'the height'
       : b.main - b.colonnes <= 1 ? 'the width' : null;
-    assert.ok(limite, `${nom}: scale ${f.echelle}, ${h - bas} px free below, ${b.main - b.colonnes} px beside`);
+    assert.ok(limite, `${nom}: scale ${f.echelle}, ${h - fond} px free below, ${b.main - b.colonnes} px beside`);
     t.diagnostic(`${nom}: window ${f.width.toFixed(0)} × ${f.height.toFixed(0)} at (${f.left.toFixed(0)}, `
       + `${f.top.toFixed(0)}), scale ${f.echelle.toFixed(3)}, bounded by ${limite}`);
   }

@@ -441,7 +441,7 @@ const DESCRIPTIONS = {
 };
 const lus = (d) => Object.entries(d).map(([l, t]) => ['button', `Pièce ${l}`, t]);
 
-test('the keyboard: the board is the last tab stop and alone shows the cell cursor, which stops at the edges',
+test('the keyboard: the board is the window\'s last tab stop and alone shows the cell cursor, which stops at the edges',
   async () => {
     await page.evaluate(() => {
       window.touches = [];  // seen after every handler: [key, the page kept from scrolling]
@@ -496,15 +496,11 @@ test('the keyboard: the board is the last tab stop and alone shows the cell curs
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
     assert.deepEqual([await actif(), await visible('curseur')], ['solveur', false]);
-    // Past the board, the pieces are no stops: the next is "RAZ" (maybe
-    // after the browser's own, where the page holds no focus).
+    // Past the board, the pieces are no stops: the next is the page's
+    // toolbar, under the window.
     await page.keyboard.press('Tab');
-    const apres = [];
-    for (let k = 0; k < 3 && apres.at(-1) !== 'btn-raz'; k++) {
-      await page.keyboard.press('Tab');
-      apres.push(await actif());
-    }
-    assert.deepEqual(apres.filter(Boolean), ['btn-raz']);
+    await page.keyboard.press('Tab');
+    assert.deepEqual([await actif(), await visible('curseur')], ['annuler', false]);
   });
 
 test('the keyboard plays: Enter and Space, the prompt answered by an arrow or a click or ended by Escape, '
