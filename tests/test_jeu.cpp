@@ -162,6 +162,77 @@ TEST_F(Partie, Accessibilite) {
     EXPECT_EQ(i->text(QAccessible::Description), "petite, colonne 2, ligne 5");
 }
 
+// The board's group tells the distance to the exit, kept current after
+// every move, an undo, a reset and an opened board.
+TEST_F(Partie, DistanceDecrite) {
+    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(form->Plateau);
+    const auto description = [&] { return plateau->text(QAccessible::Description); };
+    EXPECT_EQ(description(), "Sortie en 116 coups");
+    Clique('I');
+    EXPECT_EQ(description(), "Sortie en 115 coups");
+    QTest::keyClick(form->BtnRAZ, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(), "Sortie en 116 coups");
+    const std::string pres = PresDeLaSortie(1);
+    EXPECT_EQ(description(), "Sortie en 1 coup");
+    const std::string coup = SolutionCoups.substr(0, 2);
+    Clique(coup[0]);
+    ASSERT_EQ(Jeu(), Joue(pres, coup));
+    EXPECT_EQ(description(), "Sortie atteinte");
+    form->Jeu().Ouvre("BBEEBBACDGACDHF**IFJ");  // the square walled in
+    EXPECT_EQ(description(), "Aucune sortie");
+    QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
+    EXPECT_EQ(description(), "Sortie en 116 coups");
+}
+
+// H: the cell cursor onto the piece to move next, the board takes the
+// keyboard, and the sentence is said; nothing moves. Where there is no move
+// the sentence says why and nothing on the window changes. In the log H is
+// a letter typed.
+TEST_F(Partie, Indice) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QAccessibleInterface* annonce = QAccessible::queryAccessibleInterface(form->Annonce);
+    ASSERT_NE(annonce, nullptr);
+    EXPECT_EQ(annonce->role(), QAccessible::AlertMessage);
+
+    form->Memo1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Memo1, Qt::Key_H);
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+
+    // At the exit, before any hint was given.
+    PresDeLaSortie(0);
+    form->BtnRAZ->setFocus(Qt::TabFocusReason);
+    const QImage avant = form->grab().toImage();
+    QTest::keyClick(form->BtnRAZ, Qt::Key_H);
+    EXPECT_EQ(annonce->text(QAccessible::Name), "Sortie atteinte");
+    EXPECT_EQ(QApplication::focusWidget(), form->BtnRAZ);
+    EXPECT_EQ(form->grab().toImage(), avant);
+    QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
+
+    form->Solveur->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Solveur, Qt::Key_H);
+    EXPECT_EQ(QApplication::focusWidget(), form->Plateau);
+    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    EXPECT_EQ(Rectangle(form->Plateau->Curseur()), Rectangle(Pion('I')));
+    EXPECT_EQ(annonce->text(QAccessible::Name), "Indice : pièce I vers la droite");
+    EXPECT_EQ(Jeu(), kDepart);
+    QTest::keyClick(form->Plateau, Qt::Key_Return);  // plays it
+    EXPECT_EQ(Jeu(), kIMilieu);
+}
+
+// A board opened from outside: the log as at start-up, to the character.
+TEST_F(Partie, Ouvre) {
+    const QString depart = form->Memo1->toPlainText();
+    Clique('I');
+    form->Jeu().Ouvre("CAFDCAFDEEIHG*BBJ*BB");
+    EXPECT_EQ(Jeu(), "CAFDCAFDEEIHG*BBJ*BB");
+    EXPECT_EQ(form->Memo1->toPlainText(), depart);
+    EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
+    VerifieAccord();
+    Clique('B');
+    EXPECT_EQ(Journal(), (QStringList{"Solution", ""} + ImageQt("CAFDCAFDEEIHGBB*JBB*")));
+}
+
 TEST_F(Partie, ClicsDepuisLeDepart) {
     Clique('A');
     EXPECT_EQ(Journal().mid(2), ImageQt(kDepart));

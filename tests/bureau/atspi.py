@@ -141,3 +141,28 @@ xdotool("key", "ctrl+shift+z")
 attend(colonne(1), "Ctrl+Maj+Z depuis le journal : I décrite « %s »" % pieces["I"].description)
 print("ok : dix boutons, la pièce I pressée par le bus d'accessibilité, son invite "
       "au clavier, Ctrl+Z et Ctrl+Maj+Z depuis le journal")
+
+# The board's group tells the distance to the exit (I is home again).
+if plateau.description != "Sortie en 116 coups":
+    echoue("« Plateau » décrit « %s » au départ" % plateau.description)
+
+# H from "Solveur": the board takes the keyboard, and the hint is said by an
+# alert; Enter then plays the hinted piece, and the description follows.
+xdotool("key", "Tab")
+attend(lambda: any(n.name == "Solveur" and n.getState().contains(pyatspi.STATE_FOCUSED) for n in noeuds(app)),
+       "« Solveur » n'a pas le clavier")
+xdotool("key", "h")
+attend(lambda: plateau.getState().contains(pyatspi.STATE_FOCUSED), "H : le plateau n'a pas le clavier")
+phrase = "Indice : pièce I vers la droite"
+
+
+def alertes():
+    return [n for n in noeuds(app) if n.getRole() == pyatspi.ROLE_ALERT and montree(n)]
+
+
+attend(lambda: [a.name for a in alertes()] == [phrase], "H : alertes %r" % [a.name for a in alertes()])
+xdotool("key", "Return")
+attend(colonne(2), "Entrée après H : I décrite « %s »" % pieces["I"].description)
+attend(lambda: plateau.description == "Sortie en 115 coups",
+       "« Plateau » décrit « %s » après le coup de I" % plateau.description)
+print("ok : H donne l'indice par une alerte, le plateau décrit par sa distance")

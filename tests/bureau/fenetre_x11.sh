@@ -7,21 +7,31 @@
 #   repos, glissement, invite, lecture: another client destroys the window
 #             (xdotool windowclose) while the game is idle, sliding a piece,
 #             waiting in the destination prompt or playing the solution back;
-#             the game must end with status 0.
+#             the game must end with status 0;
+#   indice:   the key H (XTEST) puts the cell cursor's frame on the piece
+#             to move next, read from the screen's pixels;
+#   position: the game opened on a board given on its command line, read
+#             from the screen's pixels;
+#   refusee:  a bad board on the command line: status 2, one line on
+#             standard error, no window.
 set -euo pipefail
 vorel=$1 entree=$2 cas=$3
 source "$(dirname "$0")/commun.sh"
+arguments=()
+[ "$cas" = position ] && arguments=(CAFDCAFDEEIHG*BBJ*BB)
+[ "$cas" = refusee ] && arguments=(ABBCABBCDEEFDGHFI**K)
 
 # Starts Xvfb and the game on it; sets DISPLAY, xvfb, jeu and fenetre.
 demarre() {
   rm -f "$tmp/affichage"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$tmp/affichage" 2> "$tmp/xvfb.log" &
+  mkdir -p "$tmp/ecran"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$tmp/ecran" -nolisten tcp 3> "$tmp/affichage" 2> "$tmp/xvfb.log" &
   xvfb=$!
   pids+=("$xvfb")
   for _ in $(seq 100); do [ -s "$tmp/affichage" ] && break; sleep 0.1; done
   [ -s "$tmp/affichage" ] || { cat "$tmp/xvfb.log" >&2; echoue "Xvfb n'a pas démarré"; }
   export DISPLAY=":$(cat "$tmp/affichage")"
-  "$vorel" > "$tmp/sortie" 2> "$tmp/erreurs" &
+  "$vorel" "${arguments[@]}" > "$tmp/sortie" 2> "$tmp/erreurs" &
   jeu=$!
   pids+=("$jeu")
   fenetre=
@@ -33,7 +43,48 @@ demarre() {
   done
   return 1
 }
+
+# The colours (RRGGBB) of points given in the window's client pixels.
+pixels() {
+  local x0 y0 points=()
+  x0=$(xwininfo -id "$fenetre" | sed -n 's/^ *Absolute upper-left X: *//p')
+  y0=$(xwininfo -id "$fenetre" | sed -n 's/^ *Absolute upper-left Y: *//p')
+  while [ $# -gt 0 ]; do points+=("$((x0 + $1)),$((y0 + $2))"); shift 2; done
+  /usr/bin/python3 "$(dirname "$0")/pixels.py" "$tmp/ecran/Xvfb_screen0" "${points[@]}"
+}
+
+# Waits until the points (client x, y pairs, then the expected colours in
+# the same order, after "--") show their colours.
+attend_pixels() {
+  local coords=() attendus
+  while [ "$1" != -- ]; do coords+=("$1"); shift; done
+  shift
+  attendus="$*"
+  for _ in $(seq 50); do
+    [ "$(pixels "${coords[@]}")" = "$attendus" ] && return 0
+    sleep 0.1
+  done
+  echoue "pixels $(pixels "${coords[@]}") au lieu de $attendus"
+}
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+if [ "$cas" = refusee ]; then
+  # Refused before any display is sought: no window, one line.
+  rm -f "$tmp/affichage"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$tmp/affichage" 2> "$tmp/xvfb.log" &
+  pids+=("$!")
+  for _ in $(seq 100); do [ -s "$tmp/affichage" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$tmp/affichage")"
+  set +e
+  timeout 20 "$vorel" "${arguments[@]}" > "$tmp/sortie" 2> "$tmp/erreurs"
+  statut=$?
+  set -e
+  [ "$statut" -eq 2 ] || echoue "statut $statut au lieu de 2"
+  [ "$(wc -l < "$tmp/erreurs")" -eq 1 ] && grep -q '^vorel : position refusée : ' "$tmp/erreurs" ||
+    { cat "$tmp/erreurs" >&2; echoue "sortie d'erreur"; }
+  [ ! -s "$tmp/sortie" ] || echoue "sortie inattendue"
+  ! xdotool search --name '^Vorel$' > /dev/null 2>&1 || echoue "une fenêtre s'est ouverte"
+  exit 0
+fi
 # Another X server starting on this machine can take the socket of ours
 # away; only then, start over on a fresh one.
 for essai in 1 2 3; do
@@ -99,6 +150,32 @@ case $cas in
     # "Solveur": 116 moves played back, each a slide and a pause.
     xdotool mousemove --window "$fenetre" 368 332 click 1 sleep 2 windowclose "$fenetre"
     attend_fin "sans fenêtre"
+    ;;
+  indice)
+    # Before: the left edge of I's cell, (1, 5), is I's sky blue inside its
+    # outline. After H: the frame's black, then its white, over I.
+    xdotool windowfocus --sync "$fenetre"
+    attend_pixels 51 275 53 275 51 75 -- a6caf0 a6caf0 00ffff
+    xdotool key h
+    attend_pixels 51 275 53 275 51 75 -- 000000 ffffff 00ffff
+    ;;
+  position)
+    # Each cell's middle shows its piece's colour, or the window's own
+    # background on the two free cells.
+    fond=$(pixels 20 20)
+    plateau=CAFDCAFDEEIHG*BBJ*BB
+    coords=() attendus=()
+    for i in $(seq 0 19); do
+      coords+=($((50 * (i % 4 + 1) + 25)) $((50 * (i / 4 + 1) + 25)))
+      case ${plateau:$i:1} in
+        B) attendus+=(ff0000) ;;
+        E) attendus+=(008080) ;;
+        [ACDF]) attendus+=(00ffff) ;;
+        [GHIJ]) attendus+=(a6caf0) ;;
+        \*) attendus+=("$fond") ;;
+      esac
+    done
+    attend_pixels "${coords[@]}" -- "${attendus[@]}"
     ;;
   *) echoue "cas inconnu" ;;
 esac

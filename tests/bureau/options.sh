@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# --help and --version answer without any display, with status 0; every
-# other argument is ignored, so without a display the game still says there
-# is none (status 1).
+# --help and --version answer without any display, with status 0; a board
+# on the command line is checked before a display is sought (a bad one:
+# status 2, one line); other options are ignored, so without a display the
+# game still says there is none (status 1).
 # Usage: options.sh VOREL VERSION
 set -uo pipefail
 vorel=$1 version=$2
@@ -11,6 +12,7 @@ mkdir -m 700 "$tmp/run"
 
 aide='^Usage : vorel \[--help \| --version\]$'
 sans_affichage="^vorel : aucun affichage graphique n'est disponible\.$"
+refusee='^vorel : position refusée : .+$'
 echecs=0
 # name ; arguments ; expected status ; pattern of the first line on standard
 # output (empty: no output) ; pattern of the one line on standard error
@@ -22,8 +24,12 @@ cas=(
   "première option;--version --help;0;^vorel ${version//./\\.}\$;"
   "option parmi d'autres;partie --help;0;$aide;"
   "option inconnue;--inconnue;1;;$sans_affichage"
-  "argument;partie.txt;1;;$sans_affichage"
-  "après --;-- --help;1;;$sans_affichage"
+  "position;CAFDCAFDEEIHG*BBJ*BB;1;;$sans_affichage"
+  "position après une option de Qt;-platform xcb CAFDCAFDEEIHG*BBJ*BB;1;;$sans_affichage"
+  "position refusée;partie.txt;2;;$refusee"
+  "pièce mal formée;ABBCABBCDEE*DGHFI*FJ;2;;$refusee"
+  "après --;-- --help;2;;$refusee"
+  "deux positions;CAFDCAFDEEIHG*BBJ*BB ABBCABBCDEEFDGHFI**J;2;;^vorel : un seul plateau"
 )
 for c in "${cas[@]}"; do
   IFS=';' read -r nom arguments attendu sortie erreur <<< "$c"
