@@ -53,14 +53,38 @@ var Page = (function () {
   }
 
   // Lines for the board log wait here until the core lets the page run: one
-  // layout per batch instead of one per line.
-  let journalVide = false;  // no line at all, which a text box cannot tell
+  // write per batch instead of one per line. The log is an editable box of
+  // blocks of lines: a batch is added to the last block's text, and a full
+  // block is followed by a new one, so that the text already there is neither
+  // rewritten nor laid out again, however long the log.
+  const kLignesBloc = 200;
+  let journalVide = false;  // no line at all, which an empty text cannot tell
   let enAttente = '';
+  let lignesEnAttente = 0;
+  let lignesBloc = 0;  // in the last block, since the page made it
+  let bloc = memo.lastElementChild;
+  // The box follows its end once laid out, without a layout of its own.
+  const suitLaFin = new ResizeObserver(() => {
+    memo.scrollTop = memo.scrollHeight;
+  });
+  suitLaFin.observe(bloc);
   function ecrit() {
     if (enAttente === '') return;
-    memo.value += enAttente;
+    // A block of the page's, still in the box (the player may have edited
+    // or emptied it), with room left.
+    if (bloc.parentNode !== memo || lignesBloc >= kLignesBloc) {
+      suitLaFin.unobserve(bloc);
+      bloc = document.createElement('div');
+      memo.append(bloc);
+      suitLaFin.observe(bloc);
+      lignesBloc = 0;
+    }
+    const texte = bloc.lastChild;
+    if (texte instanceof Text) texte.appendData(enAttente);
+    else bloc.append(enAttente);
+    lignesBloc += lignesEnAttente;
     enAttente = '';
-    memo.scrollTop = memo.scrollHeight;
+    lignesEnAttente = 0;
   }
 
   let mesures = [];
@@ -123,7 +147,7 @@ var Page = (function () {
       && y >= dy + e.offsetTop && y < dy + e.offsetTop + e.offsetHeight;
     return x >= 0 && y >= 0 && x < vorel.offsetWidth && y < vorel.offsetHeight
       && !pions.some((p) => dans(p, plateau.offsetLeft, plateau.offsetTop))
-      && ![...vorel.querySelectorAll('.etiquette, button, textarea')].some((e) => dans(e, 0, 0));
+      && ![...vorel.querySelectorAll('.etiquette, button, #memo1')].some((e) => dans(e, 0, 0));
   }
 
   function ecoute() {
@@ -131,7 +155,7 @@ var Page = (function () {
       // A click on the window's free area, its labels or the board leaves
       // the focus where it is, as on the desktop: the board keeps the
       // keyboard while the mouse answers the prompt.
-      if (!e.target.closest('button, textarea, input')) e.preventDefault();
+      if (!e.target.closest('button, input, #memo1')) e.preventDefault();
       if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY, true));  // controls keep their own clicks
     });
     // A finger on the free area is taken where it touched, as a mouse
@@ -156,7 +180,7 @@ var Page = (function () {
     // A right click is no menu in the window, as on the desktop: on the free
     // area it is a click like any other. The log keeps the text box's own.
     vorel.addEventListener('contextmenu', (e) => {
-      if (e.target !== memo) e.preventDefault();
+      if (!memo.contains(e.target)) e.preventDefault();
     });
     plateau.addEventListener('keydown', (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
@@ -298,16 +322,16 @@ var Page = (function () {
       dit(texte);
     },
     ajouteLigne(ligne) {
-      if (journalVide && enAttente === '') {
-        memo.value = ligne;
-        journalVide = false;
-      } else {
-        enAttente += '\n' + ligne;
-      }
+      enAttente += (journalVide && enAttente === '' ? '' : '\n') + ligne;
+      journalVide = false;
+      lignesEnAttente++;
     },
     videJournal() {
       enAttente = '';
-      memo.value = '';
+      lignesEnAttente = 0;
+      memo.replaceChildren(bloc);
+      bloc.replaceChildren();
+      lignesBloc = 0;
       journalVide = true;
     },
     ajouteBlocSolveur(lignes) {

@@ -18,9 +18,9 @@ const ECRANS = {
   try {
     const { page } = o;
     await page.$eval('#solveur', (b) => b.click());
-    await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;6,'), { timeout: 60000 });
+    await page.waitForFunction(() => document.getElementById('memo1').textContent.includes('Etape;6,'), { timeout: 60000 });
     // Between two moves: no piece halfway.
-    await page.waitForFunction(() => document.getElementById('memo1').value.endsWith('\n'));
+    await page.waitForFunction(() => document.getElementById('memo1').textContent.endsWith('\n'));
     await page.screenshot({ path: fichier });
     if (o.erreurs.length) throw new Error(o.erreurs.join('\n'));
   } finally {

@@ -36,13 +36,13 @@ const position = (l) => page.$eval(`#pion-${l}`, (p) => {
   const r = p.getBoundingClientRect();
   return [Math.round((r.left - v.left) / s), Math.round((r.top - v.top) / s)];
 });
-const nombreLignes = () => page.$eval('#memo1', (m) => (m.value === '' ? 0 : m.value.split('\n').length));
+const nombreLignes = () => page.$eval('#memo1', (m) => (m.textContent === '' ? 0 : m.textContent.split('\n').length));
 const attendsLignes = (n, timeout = 30000) => page.waitForFunction((k) => {
-  const v = document.getElementById('memo1').value;
+  const v = document.getElementById('memo1').textContent;
   return (v === '' ? 0 : v.split('\n').length) >= k;
 }, { timeout }, n);
 const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
-const basDuJournal = () => page.$eval('#memo1', (m) => m.value.split('\n').at(-2));
+const basDuJournal = () => page.$eval('#memo1', (m) => m.textContent.split('\n').at(-2));
 // A tap in the middle of an element.
 async function tape(selecteur) {
   const r = await page.$eval(selecteur, (e) => e.getBoundingClientRect().toJSON());
@@ -144,11 +144,11 @@ test('a whole game by touch at 390 × 844: pieces, the prompt answered by a tap,
     assert.equal(await visible('curseur'), false, 'touch shows no keyboard cursor');
     // "RAZ" by touch, then "Solveur" from home.
     await tape('#btn-raz');
-    await page.waitForFunction(() => document.getElementById('memo1').value === '');
+    await page.waitForFunction(() => document.getElementById('memo1').textContent === '');
     assert.deepEqual(await position('I'), [50, 250]);
 
     const s = await chronometreSolveur(page, () => tape('#solveur'), 280000);
-    const etapes = await page.$eval('#memo1', (m) => m.value.split('\n').filter((l) => l.startsWith('Etape;')).length);
+    const etapes = await page.$eval('#memo1', (m) => m.textContent.split('\n').filter((l) => l.startsWith('Etape;')).length);
     assert.equal(etapes, 116);
     assert.deepEqual(await position('B'), [100, 200]);
     t.diagnostic(`"Solveur" from home, search and 116 moves: ${s.toFixed(1)} s in the page, `
@@ -167,7 +167,7 @@ const BANDES = [
 ];
 async function invite() {
   await page.$eval('#btn-raz', (b) => b.click());
-  await page.waitForFunction(() => document.getElementById('memo1').value === '');
+  await page.waitForFunction(() => document.getElementById('memo1').textContent === '');
   await page.$eval('#pion-I', (p) => p.click());
   await attendsLignes(6);
   await page.$eval('#pion-I', (p) => p.click());
@@ -266,7 +266,7 @@ test('a click during the prompt is read on the pixel painted there, at fractiona
       assert.ok(lum[0] > 128 && lum[1] < 128 && lum[2] > 128 && lum[3] < 128, `${nom}: painted ${lum}`);
       for (const [x, y, attendu] of BORDS) {
         await page.$eval('#btn-raz', (b) => b.click());
-        await page.waitForFunction(() => document.getElementById('memo1').value === '');
+        await page.waitForFunction(() => document.getElementById('memo1').textContent === '');
         await page.$eval('#pion-G', (p) => p.click());
         await attendsLignes(6);
         await page.$eval('#pion-H', (p) => p.click());

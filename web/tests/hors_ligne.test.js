@@ -9,11 +9,12 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { ouvre, recharge, surveille, SITE } = require('./navigateur.js');
+const http = require('node:http');
+const { ouvre, recharge, surveille, pret, SITE } = require('./navigateur.js');
 
 const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
 // The files the service worker keeps, as the build lists them.
-const GARDES = ['index.html', 'vorel.css', 'demarrage.js', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
+const GARDES = ['index.html', 'demarrage.js', 'vorel.css', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
   'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm'];
 
 let o;
@@ -99,7 +100,7 @@ test('after one visit the page loads and plays with the network cut', { timeout:
     await controlee(page);
     // One cache, named after the version of the build, with every file.
     const version = fs.readFileSync(path.join(SITE, 'hors_ligne.js'), 'utf8').match(/VERSION = '(\w+)'/)[1];
-    assert.deepEqual(await cachesDe(page), { [`vorel-${version}`]: [...GARDES].sort() });
+    assert.deepEqual(await cachesDe(page), { [`vorel ${v.url} ${version}`]: [...GARDES].sort() });
 
     // No server any more, and the browser offline.
     await new Promise((ok) => {
@@ -109,8 +110,8 @@ test('after one visit the page loads and plays with the network cut', { timeout:
     await page.setOfflineMode(true);
     await recharge(page);
     await page.click('#pion-I');
-    await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').length >= 8);
-    assert.equal(await page.$eval('#memo1', (m) => m.value.split('\n').at(-2)), '*I*J');
+    await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+    assert.equal(await page.$eval('#memo1', (m) => m.textContent.split('\n').at(-2)), '*I*J');
     assert.equal(await page.$eval('#panne-chargement', (p) => p.hidden), true);
     assert.deepEqual(v.erreurs, []);
   } finally {
@@ -147,8 +148,8 @@ test('an update: the new build waits whole in its own cache, a page keeps its fi
       const version2 = versionne(d);
       assert.equal(await miseAJour(page), 'installed');
       const caches2 = await cachesDe(page);
-      assert.deepEqual(Object.keys(caches2).sort(), [cache1, `vorel-${version2}`].sort());
-      assert.deepEqual(caches2[`vorel-${version2}`], [...GARDES].sort());
+      assert.deepEqual(Object.keys(caches2).sort(), [cache1, `vorel ${url} ${version2}`].sort());
+      assert.deepEqual(caches2[`vorel ${url} ${version2}`], [...GARDES].sort());
       // The open page still gets the files of the build it was served.
       assert.equal(await texte(page, 'vorel.css'), ancien);
       await recharge(page);
@@ -159,7 +160,7 @@ test('an update: the new build waits whole in its own cache, a page keeps its fi
       const suivante = await navigateur.newPage();
       await suivante.goto(url, { waitUntil: 'load' });
       await suivante.waitForFunction(async (n) => (await caches.keys()).join() === n, { timeout: 30000 },
-        `vorel-${version2}`);
+        `vorel ${url} ${version2}`);
       await recharge(suivante);
       assert.match(await texte(suivante, 'vorel.css'), /nouvelle version/);
       assert.deepEqual(v.erreurs, []);
@@ -192,6 +193,165 @@ test('a new worker whose files are not all of its build yet does not install', {
     fs.rmSync(d, { recursive: true, force: true });
   }
 });
+
+// The digest of each kept file, as the worker of the page's build knows it,
+// and as each cache of the page's origin holds it: { cache: { file: ok } }.
+const verifies = (page) => page.evaluate(async () => {
+  const attendus = {};
+  const source = await (await fetch('hors_ligne.js')).text();
+  Object.assign(attendus, JSON.parse(source.match(/const FICHIERS = (\{[^}]*\});/)[1]));
+  const r = {};
+  for (const n of await caches.keys()) {
+    r[n] = {};
+    for (const q of await (await caches.open(n)).keys()) {
+      const corps = await (await (await caches.open(n)).match(q)).arrayBuffer();
+      const d = new Uint8Array(await crypto.subtle.digest('SHA-256', corps));
+      const nom = q.url.slice(q.url.lastIndexOf('/') + 1);
+      r[n][nom] = `sha256-${btoa(String.fromCharCode(...d))}` === attendus[nom];
+    }
+  }
+  return r;
+});
+
+test('a damaged file in the cache is dropped, fetched again, and the cache made whole', { timeout: 60000 },
+  async () => {
+    const v = await ouvre();
+    try {
+      const { page, url } = v;
+      await controlee(page);
+      const [cache] = Object.keys(await cachesDe(page));
+      // The game's wasm and an icon the page does not load, damaged on disk.
+      await page.evaluate(async (n) => {
+        const c = await caches.open(n);
+        await c.put('vorel.wasm', new Response('abîmé', { headers: { 'Content-Type': 'application/wasm' } }));
+        await c.put('icone-512.png', new Response('abîmé', { headers: { 'Content-Type': 'image/png' } }));
+      }, cache);
+      const tous = Object.fromEntries(GARDES.map((f) => [f, true]));
+      assert.notDeepEqual(await verifies(page), { [cache]: tous });
+      await recharge(page);
+      assert.equal(await page.$eval('#panne-chargement', (p) => p.hidden), true);
+      await page.waitForFunction(async (n, k) => (await (await caches.open(n)).keys()).length === k,
+        { timeout: 10000 }, cache, GARDES.length);
+      assert.deepEqual(await verifies(page), { [cache]: tous });
+      // Whole again: the game loads and plays with the network cut.
+      await new Promise((ok) => {
+        v.serveur.close(ok);
+        v.serveur.closeAllConnections();
+      });
+      await page.setOfflineMode(true);
+      await recharge(page);
+      await page.click('#pion-I');
+      await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+      assert.deepEqual(v.erreurs, []);
+      assert.ok(url);
+    } finally {
+      await v.ferme();
+    }
+  });
+
+test('two copies of the site on one origin keep each other\'s cache; a copy drops only its own older ones',
+  { timeout: 90000 }, async () => {
+    const racine = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-origine-'));
+    const copies = ['a', 'b'].map((c) => {
+      const d = copieSite();
+      fs.renameSync(d, path.join(racine, c));
+      return path.join(racine, c);
+    });
+    // A change in /b/ only: the two copies are two builds.
+    fs.appendFileSync(path.join(copies[1], 'vorel.css'), '/* b */\n');
+    versionne(copies[1]);
+    const v = await ouvre({ site: racine, chemin: 'a/' });
+    try {
+      const { page, url, navigateur } = v;
+      await controlee(page);
+      const [cacheA] = Object.keys(await cachesDe(page));
+      // Caches named as before copies were told apart: one of each copy.
+      await page.evaluate(async (base) => {
+        for (const [n, f] of [['vorel-00000000000000aa', 'a/index.html'], ['vorel-00000000000000bb', 'b/index.html']]) {
+          await (await caches.open(n)).put(base + f, new Response('ancien'));
+        }
+      }, url);
+      const b = await navigateur.newPage();
+      const surB = surveille(b, url);
+      await b.goto(`${url}b/`, { waitUntil: 'load' });
+      await pret(b);
+      await controlee(b);
+      await b.waitForFunction(async () => (await caches.keys()).length === 3, { timeout: 30000 });
+      const noms = Object.keys(await cachesDe(b)).sort();
+      assert.equal(noms.length, 3, noms.join());
+      assert.ok(noms.includes(cacheA), noms.join());
+      assert.ok(noms.includes('vorel-00000000000000aa'), noms.join());
+      assert.ok(noms.some((n) => n.startsWith(`vorel ${url}b/ `)), noms.join());
+      assert.deepEqual((await cachesDe(b))[cacheA], [...GARDES].sort());
+      await b.close();
+      assert.deepEqual(surB.erreurs, []);
+
+      // /a/ still opens and plays offline.
+      await new Promise((ok) => {
+        v.serveur.close(ok);
+        v.serveur.closeAllConnections();
+      });
+      await page.setOfflineMode(true);
+      await recharge(page);
+      await page.click('#pion-I');
+      await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+      assert.deepEqual(v.erreurs, []);
+    } finally {
+      await v.ferme();
+      fs.rmSync(racine, { recursive: true, force: true });
+    }
+  });
+
+// The site served from a folder by a host that lets browsers keep every file
+// for an hour, with no way to revalidate it.
+function serveurMaxAge(dossier) {
+  const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+    '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+  return http.createServer((req, res) => {
+    let nom = new URL(req.url, 'http://h').pathname.slice(1) || 'index.html';
+    if (!/^[\w.-]+$/.test(nom)) nom = '';
+    fs.readFile(path.join(dossier, nom), (erreur, corps) => {
+      if (erreur || !nom) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(nom)] || 'application/octet-stream',
+        'Cache-Control': 'max-age=3600' });
+      res.end(corps);
+    });
+  });
+}
+
+test('behind a host sending max-age, a new build installs from the server, not from the browser\'s HTTP cache',
+  { timeout: 90000 }, async () => {
+    const d = copieSite();
+    const serveur = serveurMaxAge(d);
+    await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
+    const url = `http://127.0.0.1:${serveur.address().port}/`;
+    const contexte = await o.navigateur.createBrowserContext();
+    try {
+      const page = await contexte.newPage();
+      const { erreurs } = surveille(page, url);
+      await page.goto(url, { waitUntil: 'load' });
+      await pret(page);
+      await controlee(page);
+      // The first visit kept every file in the HTTP cache, fresh for an hour.
+      fs.appendFileSync(path.join(d, 'vorel.css'), '/* nouvelle version */\n');
+      const version2 = versionne(d);
+      assert.equal(await miseAJour(page), 'installed');
+      const css = await page.evaluate(async (n) => (await (await caches.open(n)).match('vorel.css')).text(),
+        `vorel ${url} ${version2}`);
+      assert.match(css, /nouvelle version/);
+      assert.deepEqual(erreurs, []);
+    } finally {
+      await contexte.close();
+      await new Promise((ok) => {
+        serveur.close(ok);
+        serveur.closeAllConnections();
+      });
+      fs.rmSync(d, { recursive: true, force: true });
+    }
+  });
 
 // A page of its own, with no service worker from the other tests.
 async function pageNeuve() {

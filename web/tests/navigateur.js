@@ -77,16 +77,16 @@ async function demarre(site = SITE) {
   return { serveur, url, navigateur, ferme };
 }
 
-// Opens the site in a screen of that width unless told (ecran: puppeteer's
-// viewport); resolves once the game waits for the player. erreurs collects
-// everything the page reports as wrong.
-async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE } = {}) {
+// Opens the site (at chemin under the served folder) in a screen of that
+// width unless told (ecran: puppeteer's viewport); resolves once the game
+// waits for the player. erreurs collects everything the page reports as wrong.
+async function ouvre({ ecran = { width: LARGEUR_1_1, height: 900 }, site = SITE, chemin = '' } = {}) {
   const { serveur, url, navigateur, ferme } = await demarre(site);
   try {
     const page = await navigateur.newPage();
     await page.setViewport(ecran);
     const { erreurs, externes } = surveille(page, url);
-    await page.goto(url, { waitUntil: 'load' });
+    await page.goto(url + chemin, { waitUntil: 'load' });
     await pret(page);
     return { page, url, erreurs, externes, ferme, navigateur, serveur };
   } catch (e) {
@@ -151,4 +151,4 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
   return page.evaluate(() => (window.fin - window.debut) / 1000);
 }
 
-module.exports = { demarre, ouvre, pageDuFichier, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };
+module.exports = { demarre, ouvre, pageDuFichier, pret, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };

@@ -23,7 +23,7 @@ const o = pageDuFichier((p) => {
 beforeEach(() => recharge(page));
 
 // The board log as its lines; an empty box has none.
-const lignes = () => page.$eval('#memo1', (m) => (m.value === '' ? [] : m.value.split('\n')));
+const lignes = () => page.$eval('#memo1', (m) => (m.textContent === '' ? [] : m.textContent.split('\n')));
 // An element's rectangle in the window's client pixels, [left, top, width,
 // height], whatever element it is placed in.
 const rectangle = (selecteur) => page.$eval(selecteur, (e) => {
@@ -36,7 +36,7 @@ const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
 // Resolves once the board log holds n lines.
 const attendsLignes = (n, timeout = 30000) =>
   page.waitForFunction((k) => {
-    const v = document.getElementById('memo1').value;
+    const v = document.getElementById('memo1').textContent;
     return (v === '' ? 0 : v.split('\n').length) >= k;
   }, { timeout }, n);
 
@@ -108,7 +108,7 @@ test('the home board: window, controls, pieces and the hidden solver window', as
     if (police) assert.equal(c.police, police, id);
     assert.equal(await visible(id), vu, id);
   }
-  assert.equal(await page.$eval('#memo1', (m) => m.value), 'Solution\n');
+  assert.equal(await page.$eval('#memo1', (m) => m.textContent), 'Solution\n');
   assert.equal(await page.$eval('#memo1', (m) => getComputedStyle(m).overflowY), 'scroll');
 
   // The solver window exists, hidden, as created.
@@ -201,7 +201,7 @@ test('"RAZ" empties the log and puts every piece home', async () => {
   await clicPion('J');  // its one way is now left
   assert.deepEqual(await position('J'), [150, 250]);
   await page.click('#btn-raz');
-  await page.waitForFunction(() => document.getElementById('memo1').value === '');
+  await page.waitForFunction(() => document.getElementById('memo1').textContent === '');
   for (const [l, p] of Object.entries(HOME)) assert.deepEqual(await position(l), p, l);
   // The board is home too: I has one way again, and the log starts afresh.
   await clicPion('I');
@@ -269,9 +269,9 @@ test('"Solveur" from home plays the 116 moves of vorel-solveur to the exit', { t
 test('"RAZ" during the playback stops it and resets the board', { timeout: 120000 }, async (t) => {
   await clicPion('I');
   await page.click('#solveur');
-  await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;3,'), { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('memo1').textContent.includes('Etape;3,'), { timeout: 60000 });
   await page.click('#btn-raz');
-  await page.waitForFunction(() => document.getElementById('memo1').value === ''
+  await page.waitForFunction(() => document.getElementById('memo1').textContent === ''
     && !document.getElementById('lbljeu').hidden, { timeout: 60000 });
   for (const [l, p] of Object.entries(HOME)) assert.deepEqual(await position(l), p, l);
   // No move comes after the reset, and pieces answer clicks again.
@@ -309,7 +309,7 @@ test('the hidden solver window: "Verbose" follows its box from the first click, 
     assert.ok(bavard.length > 100 * muet.length, `${bavard.length} lines`);
     assert.deepEqual(bavard.at(-1), muet.at(-1));
     for (const [l, p] of Object.entries(HOME)) assert.deepEqual(await position(l), p, l);
-    assert.equal(await page.$eval('#memo1', (m) => m.value), 'Solution\n');
+    assert.equal(await page.$eval('#memo1', (m) => m.textContent), 'Solution\n');
   });
 
 test('the hidden "Cherche" searches only at rest: pressed during a slide or the prompt, it does nothing',
@@ -347,11 +347,84 @@ test('the hidden "Cherche" searches only at rest: pressed during a slide or the 
     assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J']));
   });
 
+test('the board log grows at its end alone: what it holds is neither rewritten nor laid out again; '
+  + 'it stays an editable text box that shows its end', { timeout: 60000 }, async () => {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const mises = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'LayoutCount')
+    .value;
+  try {
+    // A long log, through the page's own calls as the game makes them: a
+    // board at each yield.
+    await page.evaluate(async () => {
+      for (let i = 0; i < 30000; i++) {
+        Page.ajouteLigne(i % 6 === 5 ? '' : 'ABBC');
+        if (i % 6 === 5) Page.cede();
+      }
+      await Page.cede();
+      const memo = document.getElementById('memo1');
+      window.premier = memo.firstChild.firstChild;
+      window.premierTexte = window.premier.data;
+      window.changes = [];
+      new MutationObserver((rs) => rs.forEach((r) => window.changes.push(r))).observe(memo,
+        { subtree: true, childList: true, characterData: true });
+    });
+    assert.equal((await lignes()).length, 2 + 30000);
+
+    // Twenty batches of lines written in one go: no layout forced by any.
+    const avant = await mises();
+    await page.evaluate(() => {
+      for (let k = 0; k < 20; k++) {
+        Page.ajouteLigne('ABBC');
+        Page.cede();
+      }
+    });
+    const layouts = (await mises()) - avant;
+    assert.ok(layouts <= 2, `${layouts} layouts for 20 batches`);
+
+    // A move logs its board: only the last block of lines changes, and it
+    // is a small one; the first is the very same text as before.
+    await clicPion('I');
+    const suivi = await page.evaluate(() => {
+      const memo = document.getElementById('memo1');
+      const cibles = window.changes.map((r) => (r.type === 'characterData' ? r.target.data.split('\n').length : 0));
+      return {
+        premier: memo.firstChild.firstChild === window.premier && window.premier.data === window.premierTexte,
+        cibles: window.changes.map((r) => [r.type, [memo, memo.lastChild, memo.lastChild.firstChild].includes(r.target)]),
+        plus: Math.max(...cibles),
+        blocs: memo.children.length,
+      };
+    });
+    assert.equal(suivi.premier, true);
+    assert.ok(suivi.cibles.length > 0 && suivi.cibles.every(([, fin]) => fin), JSON.stringify(suivi.cibles));
+    assert.ok(suivi.plus <= 201, `a block of ${suivi.plus} lines rewritten`);
+    assert.ok(suivi.blocs >= 100, `${suivi.blocs} blocks`);
+    assert.deepEqual((await lignes()).slice(-7), ['ABBC', ...image(['ABBC', 'ABBC', 'DEEF', 'DGHF', '*I*J'])]);
+    // Its end in view, once painted.
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    const [haut, vue, tout] = await page.$eval('#memo1', (m) => [m.scrollTop, m.clientHeight, m.scrollHeight]);
+    assert.ok(tout > 100 * vue && haut + vue >= tout - 1, `${haut} + ${vue} of ${tout}`);
+
+    // Typed into as a text box, then written after.
+    await page.$eval('#memo1', (m) => {
+      m.focus();
+      getSelection().collapse(m.lastChild.lastChild, m.lastChild.lastChild.length);
+    });
+    await page.keyboard.type('note');
+    await clicPion('J');
+    const fin = await lignes();
+    assert.match(fin.at(-8), /note$/);
+    assert.deepEqual(fin.slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', '*IJ*']));
+  } finally {
+    await cdp.detach();
+  }
+});
+
 test('a right click opens no menu anywhere in the window, but for the log\'s own', async () => {
   await page.evaluate(() => {
     window.menus = [];
     // After the page's own handlers: whether the browser would still show its menu.
-    window.addEventListener('contextmenu', (e) => window.menus.push([e.target.id, e.defaultPrevented]));
+    window.addEventListener('contextmenu', (e) => window.menus.push([e.target.closest('[id]').id, e.defaultPrevented]));
   });
   const milieu = async (id) => {
     const r = await page.$eval(`#${id}`, (e) => e.getBoundingClientRect().toJSON());
@@ -390,6 +463,10 @@ test('a slide yields to the browser without a timer: no setTimeout(0) behind its
 test('the site loads nothing from outside', () => {
   const html = fs.readFileSync(require('node:path').join(require('./navigateur.js').SITE, 'index.html'), 'utf8');
   assert.doesNotMatch(html, /(src|href)="(https?:)?\/\//);
+  // Nor anything a strict Content-Security-Policy would refuse: no inline
+  // script, no handler in an attribute.
+  assert.doesNotMatch(html, /<script(?![^>]*\ssrc=)[^>]*>/);
+  assert.doesNotMatch(html, /\son[a-z]+=/i);
 });
 
 // The keyboard and screen readers.
@@ -578,7 +655,7 @@ test('a game won with the keyboard alone: "Solveur" by Enter, then Ctrl+Z takes 
     await touches('Tab', 'Tab', 'Tab');
     assert.equal(await actif(), 'solveur');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.getElementById('memo1').value.split('\n').filter(
+    await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').filter(
       (l) => l.startsWith('Etape;')).length === 116 && !document.getElementById('lbljeu').hidden,
     { timeout: 280000, polling: 500 });
     const journal = await lignes();
@@ -633,9 +710,9 @@ test('screen readers: the board group of ten described push buttons, the log, th
 
   // "Patience..." too; "RAZ" stops the playback and every piece is described at home again.
   await page.click('#solveur');
-  await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;2,'), { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('memo1').textContent.includes('Etape;2,'), { timeout: 60000 });
   await page.click('#btn-raz');
-  await page.waitForFunction(() => document.getElementById('memo1').value === ''
+  await page.waitForFunction(() => document.getElementById('memo1').textContent === ''
     && !document.getElementById('lbljeu').hidden, { timeout: 60000 });
   assert.deepEqual(await page.evaluate(() => window.annonces),
     ['Cliquez sur la destination', '', 'Patience...', '']);
@@ -661,10 +738,10 @@ test('axe-core finds nothing wrong at rest, during the prompt and during the pla
     await page.waitForSelector('#label1', { hidden: true });
 
     await page.click('#solveur');
-    await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;2,'), { timeout: 60000 });
+    await page.waitForFunction(() => document.getElementById('memo1').textContent.includes('Etape;2,'), { timeout: 60000 });
     assert.deepEqual(await fautes(), [], 'during the playback');
     assert.equal(await visible('lbljeu'), false, 'the playback lasted the whole check');
     await page.click('#btn-raz');
-    await page.waitForFunction(() => document.getElementById('memo1').value === ''
+    await page.waitForFunction(() => document.getElementById('memo1').textContent === ''
       && !document.getElementById('lbljeu').hidden, { timeout: 60000 });
   });
