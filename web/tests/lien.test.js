@@ -25,7 +25,7 @@ o = pageDuFichier((p) => {
   page = p;
 });
 
-const journal = () => page.$eval('#memo1', (m) => m.value);
+const journal = () => page.$eval('#memo1', (m) => m.textContent);
 const message = () => page.$eval('#message-lien', (m) => m.textContent);
 const fragment = () => page.evaluate(() => location.hash);
 // The board as the pieces stand, read from their boxes, as a position text.
@@ -54,7 +54,7 @@ const attendsJournal = (pred, arg, timeout = 30000) => page.waitForFunction(pred
 async function clicPion(l) {
   const avant = (await journal()).length;
   await page.click(`#pion-${l}`);
-  await attendsJournal((n) => document.getElementById('memo1').value.length > n, avant);
+  await attendsJournal((n) => document.getElementById('memo1').textContent.length > n, avant);
 }
 const refuses = () => page.$$eval('#barre button', (b) => b.filter((e) => e.getAttribute('aria-disabled') === 'true')
   .map((e) => e.id));
@@ -119,7 +119,7 @@ test('"Solveur" from a linked board plays its shortest solution to the exit', { 
   assert.equal(await plateau(), jeu);
   await page.click('#solveur');
   await page.waitForFunction(() => !document.getElementById('lbljeu').hidden
-    && document.getElementById('memo1').value.includes('Etape;'), { timeout: 100000, polling: 200 });
+    && document.getElementById('memo1').textContent.includes('Etape;'), { timeout: 100000, polling: 200 });
   const etapes = (await journal()).split('\n').filter((l) => l.startsWith('Etape;'));
   const fin = await plateau();
   assert.equal(fin.slice(17, 19), 'BB', `at the exit: ${fin}`);
@@ -195,13 +195,13 @@ test('the address changed by hand opens its board, a bad one leaves the board, n
     // While "Solveur" plays, a link waits for no one: refused, and the
     // address goes back to the board.
     await page.click('#solveur');
-    await attendsJournal(() => document.getElementById('memo1').value.includes('Etape;3,'), undefined, 60000);
+    await attendsJournal(() => document.getElementById('memo1').textContent.includes('Etape;3,'), undefined, 60000);
     await change(LIEN);
     await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
     assert.equal(await message(), 'Le jeu est occupé : le plateau du lien n\'a pas été ouvert.');
     await page.waitForFunction(() => location.hash.length === 21 && location.hash !== '#ABBCABBCDEEFDGHF*IJ*');
     await page.click('#btn-raz');
-    await page.waitForFunction(() => document.getElementById('memo1').value === '', { timeout: 10000 });
+    await page.waitForFunction(() => document.getElementById('memo1').textContent === '', { timeout: 10000 });
     await attendsFragment('');
     assert.equal(await plateau(), ACCUEIL);
   });
@@ -278,12 +278,12 @@ test('the challenges: home and the farthest boards with their distances, each op
 
     // Busy, they say so and do nothing.
     await page.click('#solveur');
-    await attendsJournal(() => document.getElementById('memo1').value.includes('Etape;2,'), undefined, 60000);
+    await attendsJournal(() => document.getElementById('memo1').textContent.includes('Etape;2,'), undefined, 60000);
     assert.deepEqual(await page.$$eval('#defis a', (as) => [...new Set(as.map((a) => a.getAttribute('aria-disabled')))]),
       ['true']);
     await page.click(`#defis a[href="${href}"]`);
     await page.click('#btn-raz');
-    await page.waitForFunction(() => document.getElementById('memo1').value === '', { timeout: 10000 });
+    await page.waitForFunction(() => document.getElementById('memo1').textContent === '', { timeout: 10000 });
     await page.waitForFunction(() => document.querySelector('#defis a').getAttribute('aria-disabled') === 'false');
     assert.equal(await plateau(), ACCUEIL);
 
