@@ -17,9 +17,9 @@ pageDuFichier((p) => {
   page = p;
 });
 
-const lignes = () => page.$eval('#memo1', (m) => (m.value === '' ? 0 : m.value.split('\n').length));
+const lignes = () => page.$eval('#memo1', (m) => (m.textContent === '' ? 0 : m.textContent.split('\n').length));
 const attendsLignes = (n, timeout = 30000) => page.waitForFunction((k) => {
-  const v = document.getElementById('memo1').value;
+  const v = document.getElementById('memo1').textContent;
   return (v === '' ? 0 : v.split('\n').length) >= k;
 }, { timeout }, n);
 // A piece's place in the window's own pixels.
@@ -82,11 +82,11 @@ test('by touch at 390 × 844: Annuler and Refaire from the toolbar, RAZ and Solv
     // "Solveur" from the toolbar: while it searches and plays, only "RAZ"
     // is taken, which stops it as the window's does.
     await tape('#solveur-barre');
-    await page.waitForFunction(() => document.getElementById('memo1').value.includes('Etape;3,'), { timeout: 60000 });
+    await page.waitForFunction(() => document.getElementById('memo1').textContent.includes('Etape;3,'), { timeout: 60000 });
     assert.deepEqual(await refuses(), ['annuler', 'refaire', 'indice', 'solveur-barre']);
     await axe('busy');
     await tape('#raz-barre');
-    await page.waitForFunction(() => document.getElementById('memo1').value === '', { timeout: 10000 });
+    await page.waitForFunction(() => document.getElementById('memo1').textContent === '', { timeout: 10000 });
     await page.waitForFunction(() => document.getElementById('solveur-barre').getAttribute('aria-disabled') === 'false');
     assert.deepEqual(await position('I'), [50, 250]);
     assert.deepEqual(await position('B'), [100, 50]);

@@ -235,7 +235,9 @@ const BORDS = [
 test('a click during the prompt is read on the pixel painted there, at fractional offsets and other scales',
   { timeout: 300000 }, async () => {
     const ecrans = [
-      // [screen, what shifts the window down by a fraction of a pixel]
+      // [screen, what shifts the window right by a fraction of a pixel; it
+      // goes down by 0.39 px more, as text above it would take it (the page
+      // lays it out on whole pixels otherwise)]
       [{ width: 597, height: 900 }, 0],
       [{ width: 597, height: 900 }, 0.31],
       [{ width: 597, height: 900, deviceScaleFactor: 2 }, 0.2],
@@ -246,7 +248,9 @@ test('a click during the prompt is read on the pixel painted there, at fractiona
     let fractions = 0;
     for (const [ecranVu, decalage] of ecrans) {
       await ecran(ecranVu);
-      await page.$eval('main', (m, d) => { m.style.paddingTop = `${d}px`; }, decalage);
+      await page.$eval('#jeu', (j, d) => Object.assign(j.style, { position: 'relative', left: `${d}px`,
+        top: `${d + 0.39}px` }),
+        decalage);
       await rendu(page);
       const f = await fenetre();
       const nom = `${ecranVu.width} × ${ecranVu.height} × ${ecranVu.deviceScaleFactor || 1}, corner (${f.left}, ${f.top})`;
@@ -278,7 +282,7 @@ test('a click during the prompt is read on the pixel painted there, at fractiona
       }
     }
     assert.ok(fractions >= 5, `${fractions} fractional corners`);
-    await page.$eval('main', (m) => { m.style.paddingTop = ''; });
+    await page.$eval('#jeu', (j) => Object.assign(j.style, { position: '', left: '', top: '' }));
   });
 
 test('the page around the game, in French: title, description, how to play, licence; light and dark', async () => {

@@ -42,7 +42,7 @@ const panneau = () => page.evaluate(() => {
     annonce: t('annonce'), cadre: cadres.map((p) => `${p.dataset.lettre} ${p.dataset.indice}`) };
 });
 // The board on it, as the last picture of the log shows it (20 cells).
-const plateau = () => page.$eval('#memo1', (m) => m.value.split('\n').slice(-6, -1).join(''));
+const plateau = () => page.$eval('#memo1', (m) => m.textContent.split('\n').slice(-6, -1).join(''));
 async function tape(selecteur) {
   const r = await page.$eval(selecteur, (e) => e.getBoundingClientRect().toJSON());
   await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
@@ -84,13 +84,13 @@ test('the hint at 320 × 568: « Indice » names I to the right at home, framed 
   + 'takes it away; H names the next move of the solution from there, the cell cursor on its piece', { timeout: 120000 },
 async () => {
   await telephone(320, 568);
-  const log = await page.$eval('#memo1', (m) => m.value);
+  const log = await page.$eval('#memo1', (m) => m.textContent);
   await tape('#indice');
   await page.waitForFunction(() => document.getElementById('ligne-indice').textContent !== '');
   const texte = 'Indice : pièce I vers la droite';
   assert.deepEqual(await panneau(), { coups: 'Coups joués : 0', distance: 'Sortie en 116 coups', indice: texte,
     arrivee: '', annonce: texte, cadre: ['I droite'] });
-  assert.equal(await page.$eval('#memo1', (m) => m.value), log, 'nothing moved');
+  assert.equal(await page.$eval('#memo1', (m) => m.textContent), log, 'nothing moved');
   await axe('the hint shown');
 
   await tapeCoup('#pion-G', 1);
