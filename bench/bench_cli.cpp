@@ -24,7 +24,7 @@
 
 #include "board/pieces.h"
 #include "etalon.h"
-#include "solveur/coups.h"
+#include "tests/generateurs.h"
 
 extern char** environ;
 

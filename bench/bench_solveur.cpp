@@ -11,9 +11,9 @@
 #include <deque>
 
 #include "etalon.h"
-#include "solveur/coups.h"
 #include "solveur/distances.h"
-#include "solveur/recherche.h"
+#include "solveur/solveur.h"
+#include "tests/generateurs.h"
 
 namespace {
 
@@ -23,18 +23,17 @@ void Recherche(benchmark::State& state, bool verbose) {
     JournalMemoire journal;
     for (auto _ : state) {
         journal.vide();
-        SortieSolveur sortie(journal, verbose);
-        TRecherche r(kJeuInitial, sortie);
-        std::string coups = r.Execute();
+        std::string coups = Cherche(kJeuInitial, journal, verbose);
         if (coups.size() != 232) state.SkipWithError("wrong path");
         benchmark::DoNotOptimize(coups.data());
     }
     state.counters["lignes"] = static_cast<double>(journal.taille());
 }
 
-// The same search with its containers held to the letter, for comparison: a
-// sorted list of texts searched by binary search, a queue of texts, records
-// holding their parent's text, and a linear scan per step of the path.
+// The same search with its containers held to the letter, for comparison: the
+// plain generators of the tests over texts, a sorted list of texts searched
+// by binary search, a queue of texts, records holding their parent's text,
+// and a linear scan per step of the path.
 std::string RechercheALaLettre(const TJeu& depart) {
     struct Noeud {
         TJeu jeu, parent;

@@ -118,19 +118,6 @@ private:
     std::string tampon_;
 };
 
-// One search on a checked position, touching no shared state: any thread
-// may run it. Returns the moves, last first.
-std::string Cherche(const std::string& texte, JournalSolveur& journal, bool verbose) {
-    SortieSolveur sortie(journal, verbose);
-    std::string solution;
-    {
-        TRecherche recherche(TJeu(texte), sortie);
-        solution = recherche.Execute();
-    }
-    journal.Termine();
-    return solution;
-}
-
 // Last word after a failed read or write. The failure may be on standard
 // error itself, so this write is tried once and its result cannot matter.
 void DernierMot(const std::string& message) {
@@ -250,9 +237,7 @@ struct Programme {
             if (e.genre == Entree::Genre::Refus) {
                 Refuse(e.origine, e.texte);
             } else {
-                JeuDepart = TJeu(e.texte);
-                ChercheClick(coups ? static_cast<JournalSolveur&>(muet) : rapport);
-                Conclut(e.texte, SolutionCoups);
+                Conclut(e.texte, Cherche(e.texte, coups ? static_cast<JournalSolveur&>(muet) : rapport, Verbose));
             }
             sortie.Vide();
         });

@@ -5,12 +5,6 @@
 
 namespace vorel {
 
-TJeu Canonique(const TJeu& jeu) {
-    TJeu c = jeu;
-    for (int i = 0; i < c.size(); ++i) c[i] = Representant(c[i]);
-    return c;
-}
-
 CleCanonique CleDePlateau(const TJeu& jeu) {
     CleCanonique c{0, 0};
     std::uint32_t vides = 0;

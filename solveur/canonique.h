@@ -11,10 +11,6 @@
 
 namespace vorel {
 
-// Every piece letter becomes its shape's representative (C, D and F become
-// A; H, I and J become G); everything else stays.
-TJeu Canonique(const TJeu& jeu);
-
 // The canonical form of a board of the piece set, in two parts. The big
 // pieces: bits 0-15 the top cells of the tall pieces (cell i, 0-based, rows
 // 1 to 4), bits 16-20 the square's top-left cell, bits 21-25 the wide

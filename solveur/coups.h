@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Move generation: every position one slide of one piece leads to.
+// Moves inside the solver: the order it tries them in, their one-byte code
+// and the trace lines of verbose mode.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
-#include "board/glissement.h"
 #include "board/jeu.h"
 #include "board/pieces.h"
 #include "journal.h"
-#include "pas.h"
 
 namespace vorel {
 
@@ -25,82 +23,11 @@ inline void Echange(int i, int j, TJeu& jeu) {
 void TracePosition(SortieSolveur& trace, char lettre, int p, int col, int row);
 void TraceDirection(SortieSolveur& trace, char lettre, Direction d);
 
-// The frame shared by the four shapes, from the piece's top-left cell p
-// (1-based) and the board's empty cells. ajoute(position, parent, coup)
-// receives every successor, in the order right, left, down, up; each is
-// made from the unchanged input. A direction is free when every cell it
-// enters is empty.
-template <int largeur, int hauteur, class Recepteur>
-void CoupsDepuis(char lettre, int p, const TJeu& jeu, std::uint32_t vides, Recepteur&& ajoute,
-                 SortieSolveur& trace) {
-    if (trace.actif()) {
-        const Case c = CaseDIndex(p - 1);
-        TracePosition(trace, lettre, p, c.x, c.y);
-    }
-    // Most pieces touch no empty cell: they are done at once.
-    if ((kTablePas.Atteintes(largeur, hauteur, p) & vides) == 0) return;
-    const TJeu& parent = jeu;
-    const auto& pas = kTablePas.Depuis(largeur, hauteur, p);
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) {
-        const PasGlissement& s = pas[k];
-        if ((s.masque & ~vides) != 0) continue;
-        if (trace.actif()) TraceDirection(trace, lettre, kOrdreDirections[k]);
-        TJeu travail = parent;
-        for (int i = 0; i < s.n; ++i) Echange(s.quitte[i] + 1, s.entre[i] + 1, travail);
-        // A receiver that also takes the slide is spared working it out again.
-        if constexpr (std::is_invocable_v<Recepteur&, const TJeu&, const TJeu&, TCoup, const PasGlissement&>)
-            ajoute(travail, parent, TCoup(lettre, kOrdreDirections[k]), s);
-        else
-            ajoute(travail, parent, TCoup(lettre, kOrdreDirections[k]));
-    }
-}
-
 // The 1-based index of the first occurrence of the letter, 0 when absent.
 // As the text runs row by row, this is the piece's top-left cell.
 inline int PremiereCase(char lettre, const TJeu& jeu) {
     const void* trouve = std::memchr(jeu.data(), lettre, static_cast<std::size_t>(jeu.size()));
     return trouve ? static_cast<int>(static_cast<const char*>(trouve) - jeu.data()) + 1 : 0;
-}
-
-template <int largeur, int hauteur, class Recepteur>
-void Coups(char lettre, const TJeu& jeu, Recepteur&& ajoute, SortieSolveur& trace) {
-    if (jeu.size() != kCases) return;  // not a whole board
-    const int p = PremiereCase(lettre, jeu);
-    if (p == 0) return;  // not on the board: nothing can move
-    CoupsDepuis<largeur, hauteur>(lettre, p, jeu, MasqueVides(jeu), ajoute, trace);
-}
-
-// The square (B).
-template <class Recepteur>
-void CoupsCarre(char lettre, const TJeu& jeu, Recepteur&& ajoute, SortieSolveur& trace) {
-    Coups<2, 2>(lettre, jeu, ajoute, trace);
-}
-// The horizontal piece (E).
-template <class Recepteur>
-void CoupsHorizontal(char lettre, const TJeu& jeu, Recepteur&& ajoute, SortieSolveur& trace) {
-    Coups<2, 1>(lettre, jeu, ajoute, trace);
-}
-// A vertical piece (A, C, D, F).
-template <class Recepteur>
-void CoupsVertical(char lettre, const TJeu& jeu, Recepteur&& ajoute, SortieSolveur& trace) {
-    Coups<1, 2>(lettre, jeu, ajoute, trace);
-}
-// A single (G, H, I, J).
-template <class Recepteur>
-void CoupsSimple(char lettre, const TJeu& jeu, Recepteur&& ajoute, SortieSolveur& trace) {
-    Coups<1, 1>(lettre, jeu, ajoute, trace);
-}
-
-// Calls the generator of the piece's shape.
-template <class Recepteur>
-void CoupsDePiece(const Piece& piece, const TJeu& jeu, Recepteur&& ajoute, SortieSolveur& trace) {
-    switch (piece.genre()) {
-        case Genre::Simple: CoupsSimple(piece.lettre, jeu, ajoute, trace); break;
-        case Genre::Vertical: CoupsVertical(piece.lettre, jeu, ajoute, trace); break;
-        case Genre::Horizontal: CoupsHorizontal(piece.lettre, jeu, ajoute, trace); break;
-        case Genre::Carre: CoupsCarre(piece.lettre, jeu, ajoute, trace); break;
-    }
 }
 
 // The order in which the search moves the pieces: by shape, singles first,
@@ -114,5 +41,43 @@ inline constexpr std::array<char, kNombrePieces> kOrdreGeneration = [] {
             if (p.genre() == g) o[n++] = p.lettre;
     return o;
 }();
+
+// The rank of a letter in kOrdreGeneration, -1 for any other code.
+constexpr int RangDeGeneration(char lettre) {
+    for (std::size_t k = 0; k < kOrdreGeneration.size(); ++k)
+        if (kOrdreGeneration[k] == lettre) return static_cast<int>(k);
+    return -1;
+}
+
+// A move inside the solver and the distance table, one byte: 4 x the rank
+// of the piece in kOrdreGeneration + the rank of the direction in
+// kOrdreDirections. Codes in increasing order are the moves in generation
+// order, and code ^ 1 is the way back (recherche.cpp checks both). TCoup,
+// letter and digit, is for the edges: texts, the game, the command line.
+using CodeCoup = std::uint8_t;
+inline constexpr std::size_t kCodesCoups = 4 * kNombrePieces;
+// No move: above every code, and so is its partner (kSansCoup ^ 1).
+inline constexpr CodeCoup kSansCoup = 63;
+
+constexpr CodeCoup CodeDe(std::size_t rangPiece, std::size_t rangDirection) {
+    return static_cast<CodeCoup>(4 * rangPiece + rangDirection);
+}
+constexpr std::size_t RangPiece(CodeCoup code) { return code / 4u; }
+constexpr std::size_t RangDirection(CodeCoup code) { return code % 4u; }
+
+// The two conversions between the edges' TCoup and the code. kSansCoup and
+// the empty TCoup stand for each other, and for anything that names no move.
+constexpr TCoup CoupDeCode(CodeCoup code) {
+    if (code >= kCodesCoups) return TCoup{};
+    return TCoup(kOrdreGeneration[RangPiece(code)], kOrdreDirections[RangDirection(code)]);
+}
+constexpr CodeCoup CodeDeCoup(TCoup coup) {
+    const int k = RangDeGeneration(coup.lettre());
+    Direction d{};
+    if (k < 0 || coup.vue().size() != 2 || !DirectionDeChiffre(coup.c[1], d)) return kSansCoup;
+    for (std::size_t r = 0; r < kOrdreDirections.size(); ++r)
+        if (kOrdreDirections[r] == d) return CodeDe(static_cast<std::size_t>(k), r);
+    return kSansCoup;
+}
 
 }  // namespace vorel

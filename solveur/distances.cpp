@@ -94,7 +94,7 @@ struct TableDistances::Etat {
     std::array<std::uint8_t, kNombrePieces> p;
     std::uint32_t vides, cle, numero;
     int distance;
-    TCoup coup;  // the move that led here
+    CodeCoup coup;  // the move that led here
 };
 
 TableDistances::TableDistances() {
@@ -271,7 +271,7 @@ bool TableDistances::Avance(Etat& e) const {
             e.cle = cle;
             e.numero = static_cast<std::uint32_t>(numero);
             e.distance -= 1;
-            e.coup = TCoup(piece.lettre, dir);
+            e.coup = CodeDe(k, d);
             return true;
         }
     }
@@ -282,20 +282,24 @@ std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
     std::vector<TCoup> coups;
     const std::size_t i = Indice(jeu);
     if (i == kPlateaux || DistanceA(i) <= 0) return coups;
-    const TNoeud n = NoeudDe(jeu, -1, TCoup{});
-    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), TCoup{}};
+    const TNoeud n = NoeudDe(jeu, -1);
+    // A text with a single missing is no board: no move to look up for it.
+    if (std::find(n.p.begin(), n.p.end(), TNoeud::kAbsente) != n.p.end()) return coups;
+    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), kSansCoup};
     coups.reserve(static_cast<std::size_t>(e.distance));
-    while (Avance(e)) coups.push_back(e.coup);
+    while (Avance(e)) coups.push_back(CoupDeCode(e.coup));
     return coups;
 }
 
 TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
     const std::size_t i = Indice(jeu);
     if (i == kPlateaux || DistanceA(i) <= 0) return TCoup{};
-    const TNoeud n = NoeudDe(jeu, -1, TCoup{});
-    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), TCoup{}};
+    const TNoeud n = NoeudDe(jeu, -1);
+    // A text with a single missing is no board: no move to look up for it.
+    if (std::find(n.p.begin(), n.p.end(), TNoeud::kAbsente) != n.p.end()) return TCoup{};
+    Etat e{n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), kSansCoup};
     Avance(e);
-    return e.coup;
+    return CoupDeCode(e.coup);
 }
 
 namespace {

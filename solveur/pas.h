@@ -72,11 +72,4 @@ private:
 
 inline constexpr TablePas kTablePas = TablePas::Calcule();
 
-// The empty cells of a whole board, bit i for cell i (0-based).
-inline std::uint32_t MasqueVides(const TJeu& jeu) {
-    std::uint32_t m = 0;
-    for (int i = 0; i < kCases; ++i) m |= static_cast<std::uint32_t>(jeu[i] == kVide) << i;
-    return m;
-}
-
 }  // namespace vorel

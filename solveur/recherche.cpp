@@ -51,12 +51,30 @@ constexpr std::array<Forme, kNombrePieces> kFormes = [] {
     return f;
 }();
 
+// The fast loop's couplings with the move code. Code ^ 1 is the way back of
+// code, as both conversions with TCoup say: opposite directions sit side by
+// side in kOrdreDirections. Every code and kSansCoup ^ 1 fit the 64-bit word
+// of free slides, where kSansCoup ^ 1 marks no move.
+constexpr bool CodesCoherents() {
+    if (kOrdreDirections.size() != 4) return false;
+    for (std::size_t c = 0; c < kCodesCoups; ++c) {
+        const auto code = static_cast<CodeCoup>(c);
+        const TCoup coup = CoupDeCode(code);
+        Direction d{};
+        if (coup.empty() || CodeDeCoup(coup) != code || !DirectionDeChiffre(coup.c[1], d)) return false;
+        if (CodeDeCoup(TCoup(coup.lettre(), Oppose(d))) != (code ^ 1u)) return false;
+    }
+    return CoupDeCode(kSansCoup).empty() && CodeDeCoup(TCoup{}) == kSansCoup;
+}
+static_assert(CodesCoherents());
+static_assert((kSansCoup ^ 1u) >= kCodesCoups && kSansCoup < 64);
+
 // A board has at most 8 slides: each enters one of the two empty cells from
 // one of its four sides, and no two slides share one of those 8 ways in.
 constexpr std::size_t kCoupsMax = 8;
 
 // The move codes of the singles, below those of every other piece.
-constexpr unsigned kCoupsSimples = 4 * 4;
+constexpr CodeCoup kCoupsSimples = CodeDe(4, 0);
 static_assert(PieceDeLettre(kOrdreGeneration[3])->genre() == Genre::Simple &&
               PieceDeLettre(kOrdreGeneration[4])->genre() != Genre::Simple);
 
@@ -69,6 +87,19 @@ constexpr std::uint8_t kCaseSortie = IndexCase(2, 4);
 // cell p - 4 + j.
 constexpr int kAvantFenetre = 4;
 constexpr std::uint64_t kFenetre = (1u << 14) - 1;
+constexpr bool DansLaFenetre() {
+    for (int l = 1; l <= 2; ++l)
+        for (int h = 1; h <= 2; ++h)
+            for (int p = 1; p <= kCases; ++p)
+                for (const PasGlissement& s : kTablePas.Depuis(l, h, p))
+                    for (int i = 0; i < s.n; ++i)
+                        if (s.entre[i] - (p - 1) + kAvantFenetre < 0 || s.entre[i] - (p - 1) + kAvantFenetre >= 14)
+                            return false;
+    return true;
+}
+static_assert(DansLaFenetre(), "a slide enters a cell outside the 14-bit window");
+// The empty cells shifted by kAvantFenetre stay within the word.
+static_assert(kCases + kAvantFenetre <= 64);
 
 // The four slides of a piece, side by side in one word: 16 bits a direction,
 // in the order of kOrdreDirections, each holding the window bits of the cells
@@ -79,16 +110,16 @@ constexpr std::uint64_t kHauts = 0x8000800080008000ull;  // top bit of each part
 
 struct Glissement4 {
     std::array<std::array<std::uint64_t, kCases>, kNombrePieces> entrees{};
-    // What a slide changes, for the move code 4 k + d of TNoeud::coup and
-    // the piece's top-left cell: the empty cells are xored with vides, the
-    // top-left cell moves by pas and the arrangement of the big pieces (as
-    // CleCanonique::grandes) by grandes, added modulo 2^32.
+    // What a slide changes, by its move code and the piece's top-left cell:
+    // the empty cells are xored with vides, the top-left cell moves by pas
+    // and the arrangement of the big pieces (as CleCanonique::grandes) by
+    // grandes, added modulo 2^32.
     struct Changement {
         std::uint32_t vides = 0;
         std::uint32_t grandes = 0;
         std::int32_t pas = 0;
     };
-    std::array<std::array<Changement, kCases>, 4 * kNombrePieces> changements{};
+    std::array<std::array<Changement, kCases>, kCodesCoups> changements{};
 };
 
 constexpr Glissement4 kGlissements = [] {
@@ -104,7 +135,7 @@ constexpr Glissement4 kGlissements = [] {
                     for (int i = 0; i < pas[d].n; ++i) partie |= std::uint64_t{1} << (pas[d].entre[i] - p + kAvantFenetre);
                 }
                 g.entrees[k][static_cast<std::size_t>(p)] |= partie << (16 * d);
-                auto& c = g.changements[4 * k + d][static_cast<std::size_t>(p)];
+                auto& c = g.changements[CodeDe(k, d)][static_cast<std::size_t>(p)];
                 if (pas[d].n == 0) continue;
                 c.vides = pas[d].bascule;
                 c.pas = DeltaX(kOrdreDirections[d]) + kColonnes * DeltaY(kOrdreDirections[d]);
@@ -161,26 +192,15 @@ TJeu TNoeud::Jeu() const {
     return t;
 }
 
-TCoup TNoeud::Coup() const {
-    if (coup == kSansCoup) return TCoup{};
-    return TCoup(kOrdreGeneration[coup / 4], kOrdreDirections[coup % 4]);
-}
-
-TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup) {
+TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent) {
     TNoeud n{};
     n.parent = parent;
     n.p.fill(TNoeud::kAbsente);
-    n.coup = TNoeud::kSansCoup;
+    n.coup = kSansCoup;
     for (int i = jeu.size() - 1; i >= 0; --i) {
         if (jeu[i] == kVide) n.vides |= 1u << i;
         const int k = RangDeGeneration(jeu[i]);
         if (k >= 0) n.p[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(i);
-    }
-    Direction d{};
-    const int k = RangDeGeneration(coup.lettre());
-    if (k >= 0 && DirectionDeChiffre(coup.c[1], d)) {
-        for (std::size_t r = 0; r < kOrdreDirections.size(); ++r)
-            if (kOrdreDirections[r] == d) n.coup = static_cast<std::uint8_t>(4 * k + static_cast<int>(r));
     }
     return n;
 }
@@ -196,7 +216,7 @@ void ListeNoeuds::Agrandit(std::size_t place) {
 
 TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
     : depart_(depart), sortie_(sortie), noeuds_(std::size_t{1} << 15) {
-    TNoeud n = NoeudDe(depart_, -1, TCoup{});
+    TNoeud n = NoeudDe(depart_, -1);
     // Any other text is refused by Execute, unsearched.
     if (!VerifiePosition(depart_.vue())) {
         const CleCanonique cle = CleDePlateau(depart_);
@@ -206,26 +226,9 @@ TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
     noeuds_.Ajoute(n);
 }
 
-void TRecherche::AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup) {
-    (void)parent;  // the record of the position last taken from the queue
-    // Every candidate is pictured, new or not.
-    if (sortie_.actif()) sortie_.AfficheJeu(jeu);
-    if (VerifiePosition(jeu.vue())) return;
-    const CleCanonique cle = CleDePlateau(jeu);
-    TNoeud n = NoeudDe(jeu, static_cast<std::int32_t>(tete_ == 0 ? 0 : tete_ - 1), coup);
-    n.grandes = static_cast<std::uint16_t>(trouves_.Numero(cle.grandes));
-    if (trouves_.Insere(n.grandes, cle.paire)) noeuds_.Ajoute(n);
-}
-
-const TNoeud* TRecherche::TrouveNoeud(const TJeu& jeu) const {
-    for (const TNoeud& n : noeuds_.vue())
-        if (n.Jeu() == jeu) return &n;
-    return nullptr;
-}
-
 template <bool Grande>
-inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, unsigned coup, std::uint32_t grandes) {
-    const std::size_t k = coup / 4;
+inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, CodeCoup coup, std::uint32_t grandes) {
+    const std::size_t k = RangPiece(coup);
     const auto& changement = kGlissements.changements[coup][c.p[k]];
     const std::uint32_t vides = c.vides ^ changement.vides;
     std::uint32_t numero = c.grandes;
@@ -236,7 +239,7 @@ inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, unsigned cou
     n.parent = indice;
     n.grandes = static_cast<std::uint16_t>(numero);
     n.p[k] = static_cast<std::uint8_t>(c.p[k] + changement.pas);
-    n.coup = static_cast<std::uint8_t>(coup);
+    n.coup = coup;
     noeuds_.Garde(trouves_.Insere(numero, PaireDeVides(vides)));
 }
 
@@ -256,7 +259,8 @@ std::int32_t TRecherche::Parcourt() {
         std::uint64_t libres =
             LibresDuGroupe<0>(c, vides) | LibresDuGroupe<1>(c, vides) << 16 | LibresDuGroupe<2>(c, vides) << 32;
         // The move that undoes the one that led here meets the parent, seen
-        // already: no need to look it up. Directions pair up as 0-1 and 2-3.
+        // already: no need to look it up. Directions pair up as 0-1 and 2-3;
+        // the start's kSansCoup ^ 1 marks no move.
         const std::uint64_t retour = std::uint64_t{1} << (c.coup ^ 1u);
         const std::uint32_t grandes = trouves_.Grandes(c.grandes);
         if constexpr (Verbeux) {
@@ -267,7 +271,7 @@ std::int32_t TRecherche::Parcourt() {
                 const Case cc = CaseDIndex(c.p[k]);
                 TracePosition(sortie_, lettre, c.p[k] + 1, cc.x, cc.y);
                 for (std::size_t d = 0; d < 4; ++d) {
-                    const std::size_t coup = 4 * k + d;
+                    const CodeCoup coup = CodeDe(k, d);
                     if ((libres >> coup & 1) == 0) continue;
                     TraceDirection(sortie_, lettre, kOrdreDirections[d]);
                     // Every candidate is pictured, new or not.
@@ -276,8 +280,8 @@ std::int32_t TRecherche::Parcourt() {
                     for (int i = 0; i < s.n; ++i) Echange(s.quitte[i] + 1, s.entre[i] + 1, candidat);
                     sortie_.AfficheJeu(candidat);
                     if ((retour >> coup & 1) != 0) continue;
-                    if (coup < kCoupsSimples) Admet<false>(c, indice, static_cast<unsigned>(coup), grandes);
-                    else Admet<true>(c, indice, static_cast<unsigned>(coup), grandes);
+                    if (coup < kCoupsSimples) Admet<false>(c, indice, coup, grandes);
+                    else Admet<true>(c, indice, coup, grandes);
                 }
             }
         } else {
@@ -285,9 +289,9 @@ std::int32_t TRecherche::Parcourt() {
             // leave the big pieces where they are.
             libres &= ~retour;
             for (std::uint64_t m = libres & ((1u << kCoupsSimples) - 1); m != 0; m &= m - 1)
-                Admet<false>(c, indice, static_cast<unsigned>(std::countr_zero(m)), grandes);
+                Admet<false>(c, indice, static_cast<CodeCoup>(std::countr_zero(m)), grandes);
             for (std::uint64_t m = libres >> kCoupsSimples; m != 0; m &= m - 1)
-                Admet<true>(c, indice, kCoupsSimples + static_cast<unsigned>(std::countr_zero(m)), grandes);
+                Admet<true>(c, indice, static_cast<CodeCoup>(kCoupsSimples + std::countr_zero(m)), grandes);
         }
     }
     return -1;
@@ -325,19 +329,6 @@ std::string TRecherche::Execute() {
     return Remonte(static_cast<std::size_t>(final));
 }
 
-std::string TRecherche::RemonteSolution(const TJeu& final) {
-    const TNoeud* r = TrouveNoeud(final);
-    if (r == nullptr) {
-        // Not a position of this search: a path of no step.
-        sortie_.Ajoute("Solution:");
-        sortie_.AfficheJeu(final);
-        sortie_.Ajoute("Etape:0");
-        sortie_.Ajoute("");
-        return {};
-    }
-    return Remonte(static_cast<std::size_t>(r - noeuds_.vue().data()));
-}
-
 std::string TRecherche::Remonte(std::size_t i) {
     sortie_.Ajoute("Solution:");
     sortie_.AfficheJeu(noeuds_[i].Jeu());
@@ -347,7 +338,7 @@ std::string TRecherche::Remonte(std::size_t i) {
     // the start's: reaching it is reaching JeuDepart.
     while (noeuds_[i].parent >= 0) {
         ++n;
-        const TCoup coup = noeuds_[i].Coup();
+        const TCoup coup = CoupDeCode(noeuds_[i].coup);
         coups.append(coup.vue());
         std::string l = "Etape:" + std::to_string(n) + " ";
         l.append(coup.vue());

@@ -17,13 +17,6 @@
 
 namespace vorel {
 
-// The rank of a letter in kOrdreGeneration, -1 for any other code.
-constexpr int RangDeGeneration(char lettre) {
-    for (std::size_t k = 0; k < kOrdreGeneration.size(); ++k)
-        if (kOrdreGeneration[k] == lettre) return static_cast<int>(k);
-    return -1;
-}
-
 // One admitted position, 24 bytes: the search reads and writes no text. The
 // position is held by the top-left cell of each piece, which keeps the
 // letters (the path needs them) and is all that move generation reads; the
@@ -31,28 +24,23 @@ constexpr int RangDeGeneration(char lettre) {
 // that a block of records is not written twice: NoeudDe makes one.
 struct TNoeud {
     static constexpr std::uint8_t kAbsente = 0xFF;  // a piece not on the board
-    // Above every move code, and so is its partner (code ^ 1).
-    static constexpr std::uint8_t kSansCoup = 63;
 
     std::uint32_t vides;    // bit i: cell i (0-based) is empty
     std::int32_t parent;    // index of the parent's record; -1 for the start
     std::uint16_t grandes;  // the number of its big pieces' arrangement in the search's EnsembleCles
     // Top-left cell (0-based) of each piece, in the order of kOrdreGeneration.
     std::array<std::uint8_t, kNombrePieces> p;
-    // The move that led here: 4 * rank of the piece in kOrdreGeneration +
-    // rank of the direction in kOrdreDirections; kSansCoup for the start.
-    std::uint8_t coup;
+    CodeCoup coup;  // the move that led here; kSansCoup for the start
 
     // The position text; every cell no piece covers is empty.
     TJeu Jeu() const;
-    // The move code; empty for the start.
-    TCoup Coup() const;
 };
 static_assert(sizeof(TNoeud) == 24);
 
-// The record of a position text with its move code, but for grandes, which
-// only the search's set gives; pieces missing from the text are kAbsente.
-TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent, TCoup coup);
+// The record of a position text reached by no move yet, but for grandes,
+// which only the search's set gives; pieces missing from the text are
+// kAbsente.
+TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent);
 
 // The records of one search in creation order, in one block grown by
 // doubling. The search writes a candidate's record in the free slot past the
@@ -88,9 +76,10 @@ private:
     std::size_t n_ = 0;
 };
 
-// The state of one search, from its start record on. The queue of positions
-// to examine is the tail of Noeuds from the cursor on: both grow together and
-// in the same order.
+// The state of one search, from its start record on, for Cherche
+// (solveur.h), the one way in. The queue of positions to examine is the tail
+// of the records from the cursor on: both grow together and in the same
+// order.
 class TRecherche {
 public:
     // Admits the start: its canonical form, its record and its queue entry.
@@ -102,32 +91,20 @@ public:
     // text is reported as such and not searched.
     std::string Execute();
 
-    // Admission of a successor of the position last taken from the queue
-    // (the start before Execute), given as a text: pictured in verbose mode,
-    // admitted when its canonical form is new. A text that is not a board of
-    // the piece set, which no slide makes, is never admitted.
-    void AjouteJeu(const TJeu& jeu, const TJeu& parent, TCoup coup);
-    // The first record whose position is exactly jeu, or nullptr.
-    const TNoeud* TrouveNoeud(const TJeu& jeu) const;
-    // Rebuilds and reports the path ending at final; returns its moves, last
-    // move first.
-    std::string RemonteSolution(const TJeu& final);
-
-    std::span<const TNoeud> Noeuds() const { return noeuds_.vue(); }
+private:
     std::size_t JeuxTrouves() const { return trouves_.size(); }
     std::size_t JeuxAExaminer() const { return noeuds_.size() - tete_; }
 
-private:
     // Takes positions off the queue until a solved one, whose index it
     // returns, or until the queue is empty (-1). The trace is compiled in
     // only when Verbeux: the quiet search tests nothing for it.
     template <bool Verbeux>
     std::int32_t Parcourt();
     // Admits the successor of the record c, at index indice, by the move
-    // code coup (as TNoeud::coup); grandes is c's arrangement of the big
-    // pieces, which the move changes when Grande.
+    // coup; grandes is c's arrangement of the big pieces, which the move
+    // changes when Grande.
     template <bool Grande>
-    void Admet(const TNoeud& c, std::int32_t indice, unsigned coup, std::uint32_t grandes);
+    void Admet(const TNoeud& c, std::int32_t indice, CodeCoup coup, std::uint32_t grandes);
     // The path from the record at index final back to the start.
     std::string Remonte(std::size_t final);
 

@@ -15,14 +15,20 @@ void InitialiseSolveur() {
     SolutionCoups.clear();
 }
 
-void ChercheClick(JournalSolveur& journal) {
-    SolutionCoups.clear();
-    SortieSolveur sortie(journal, Verbose);
+std::string Cherche(const TJeu& depart, JournalSolveur& journal, bool verbose) {
+    SortieSolveur sortie(journal, verbose);
+    std::string coups;
     {
-        TRecherche recherche(JeuDepart, sortie);
-        SolutionCoups = recherche.Execute();
+        TRecherche recherche(depart, sortie);
+        coups = recherche.Execute();
     }
     journal.Termine();
+    return coups;
+}
+
+void ChercheClick(JournalSolveur& journal) {
+    SolutionCoups.clear();
+    SolutionCoups = Cherche(JeuDepart, journal, Verbose);
 }
 
 }  // namespace vorel

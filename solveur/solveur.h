@@ -19,8 +19,15 @@ extern std::string SolutionCoups;
 // Sets the initial values: Verbose off, JeuDepart home, no moves.
 void InitialiseSolveur();
 
-// Runs the search on JeuDepart, writes its report to the solver log given by
-// its owner and leaves the path in SolutionCoups.
+// The one search, touching no shared state (any thread may run it): from
+// depart, its report written to journal, every candidate traced when
+// verbose, and journal told when it is over. Returns the moves of the path
+// found, last move first; empty when depart is solved, has no solution or is
+// not a board of the piece set.
+std::string Cherche(const TJeu& depart, JournalSolveur& journal, bool verbose);
+
+// The game's "Cherche": the search on JeuDepart with Verbose, its path left
+// in SolutionCoups.
 void ChercheClick(JournalSolveur& journal);
 
 }  // namespace vorel

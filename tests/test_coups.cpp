@@ -5,6 +5,7 @@
 
 #include "board/pieces.h"
 #include "board/verification.h"
+#include "generateurs.h"
 #include "plateaux.h"
 #include "solveur/coups.h"
 
@@ -86,6 +87,27 @@ TEST(Coups, HorizontalDesDeuxCotes) {
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0], (Successeur{"ABBCABBC**EEDGHFDIJF", t, "E1"}));
     EXPECT_EQ(s[1], (Successeur{"ABBCABBCEE**DGHFDIJF", t, "E3"}));  // made from the input, not from s[0]
+}
+
+// The solver's one-byte move code and the edges' letter and digit: the code
+// follows the generation order, pieces then right, left, down, up.
+TEST(Coups, CodeDesCoups) {
+    const std::pair<const char*, int> cas[] = {
+        {"G1", 0}, {"G3", 1}, {"G2", 2}, {"G4", 3}, {"H1", 4}, {"J4", 15},
+        {"A1", 16}, {"F2", 30}, {"E3", 33}, {"B1", 36}, {"B4", 39},
+    };
+    for (const auto& [texte, code] : cas) {
+        EXPECT_EQ(CodeDeCoup(TCoup(texte)), code) << texte;
+        EXPECT_EQ(CoupDeCode(static_cast<CodeCoup>(code)), TCoup(texte)) << code;
+    }
+    for (unsigned c = 0; c < 256; ++c) {
+        const TCoup coup = CoupDeCode(static_cast<CodeCoup>(c));
+        if (c < kCodesCoups) EXPECT_EQ(CodeDeCoup(coup), c) << c;
+        else EXPECT_TRUE(coup.empty()) << c;
+    }
+    // Anything that names no move of a piece.
+    for (const char* faux : {"", "B", "B0", "B5", "K1", "*1", "b1", "1B"})
+        EXPECT_EQ(CodeDeCoup(TCoup(faux)), kSansCoup) << faux;
 }
 
 TEST(Coups, Echange) {

@@ -13,7 +13,7 @@
 
 #include "plateaux.h"
 #include "solveur/distances.h"
-#include "solveur/recherche.h"
+#include "solveur/solveur.h"
 
 namespace vorel {
 namespace {
@@ -116,9 +116,7 @@ const Espace& LEspace() {
 // The moves of the search, first move first.
 std::vector<TCoup> CoupsDeLaRecherche(const std::string& jeu) {
     JournalMuet muet;
-    SortieSolveur sortie(muet, false);
-    TRecherche r{TJeu(jeu), sortie};
-    const std::string s = r.Execute();
+    const std::string s = Cherche(TJeu(jeu), muet, false);
     std::vector<TCoup> v;
     for (std::size_t k = s.size(); k >= 2; k -= 2) v.emplace_back(std::string_view(s).substr(k - 2, 2));
     return v;
@@ -143,6 +141,9 @@ TEST(Distances, DepartEtBordsDeLEspace) {
     for (const char* faux : {"", "ABBC", "ABBCABBCDEEFDGHFI***", "ABBCABBCDEEFDGHFIJJ*", "ZBBCABBCDEEFDGHFI**J",
                              "****ABBCABBCDEEFDGHF", "ABBCABBCDEEFDGHFIJ*E"})
         EXPECT_EQ(t.Distance(faux), kSansSortie) << faux;
+    // The big pieces and empty cells of a board, a single missing.
+    EXPECT_TRUE(t.Coups("ABBCABBCDEEFDGGFI**J").empty());
+    EXPECT_TRUE(t.ProchainCoup("ABBCABBCDEEFDGGFI**J").empty());
 }
 
 // Every board against the plain computation over texts, by its dense index

@@ -7,7 +7,7 @@
 
 #include "plateaux.h"
 #include "solveur/distances.h"
-#include "solveur/recherche.h"
+#include "solveur/solveur.h"
 
 namespace vorel {
 namespace {
@@ -17,9 +17,7 @@ TEST(DistancesEspace, CoupsDeTousLesPlateaux) {
     std::size_t sans = 0;
     for (const std::string& jeu : test::TousLesPlateaux()) {
         JournalMuet muet;
-        SortieSolveur sortie(muet, false);
-        TRecherche r{TJeu(jeu), sortie};
-        const std::string attendu = r.Execute();  // last move first
+        const std::string attendu = Cherche(TJeu(jeu), muet, false);  // last move first
         std::string coups;
         const auto v = t.Coups(jeu);
         for (auto c = v.rbegin(); c != v.rend(); ++c) coups.append(c->vue());

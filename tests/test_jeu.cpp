@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 
+#include "core/textes.h"
+
 namespace vorel::test {
 namespace {
 
@@ -218,6 +220,15 @@ TEST_F(Partie, Indice) {
     EXPECT_EQ(Jeu(), kDepart);
     QTest::keyClick(form->Plateau, Qt::Key_Return);  // plays it
     EXPECT_EQ(Jeu(), kIMilieu);
+
+    // The board kept the keyboard, but a mouse press hid its frame: H shows
+    // it again, on the next piece to move.
+    Clique('A');
+    ASSERT_EQ(QApplication::focusWidget(), form->Plateau);
+    ASSERT_FALSE(form->Plateau->Curseur()->isVisible());
+    QTest::keyClick(form->Plateau, Qt::Key_H);
+    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    EXPECT_EQ(annonce->text(QAccessible::Name).toStdString(), TexteIndice(form->Jeu().Indice(), form->Jeu().Distance()));
 }
 
 // A board opened from outside: the log as at start-up, to the character.

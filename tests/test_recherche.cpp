@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <map>
 #include <queue>
+#include <set>
 
 #include "board/verification.h"
+#include "generateurs.h"
 #include "plateaux.h"
-#include "solveur/coups.h"
 #include "solveur/recherche.h"
 #include "solveur/solveur.h"
 
@@ -106,20 +107,62 @@ TEST(Canonique, EnsembleQuiGrandit) {
     EXPECT_EQ(e.size(), 2858u * 5 + 1);
 }
 
+// No board of the piece set makes a search outgrow its first block (at most
+// 24,152 records of 32,768): the growth is tried here, on a small one, with
+// both ways in and records written but not kept.
+TEST(Recherche, ListeQuiGrandit) {
+    ListeNoeuds l(16);
+    std::vector<std::int32_t> gardes;
+    for (std::int32_t k = 0; k < 200; ++k) {
+        TNoeud n = NoeudDe(kJeuInitial, k);
+        if (k % 3 == 0) {
+            l.Ajoute(n);
+            gardes.push_back(k);
+            continue;
+        }
+        l.Prevoit(k % 5 == 0 ? 40 : 1);
+        l.Libre() = n;
+        l.Garde(k % 2 == 0);
+        if (k % 2 == 0) gardes.push_back(k);
+    }
+    ASSERT_EQ(l.size(), gardes.size());
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].parent, gardes[i]);
+        EXPECT_EQ(l[i].Jeu(), kJeuInitial);
+    }
+}
+
+// In verbose mode every candidate is pictured, new or not, and only the new
+// canonical forms are admitted: the way back to the parent, and boards met
+// again with alike pieces exchanged, are shown but not counted.
 TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
     JournalMemoire j;
-    SortieSolveur s(j, true);
-    TRecherche r(kJeuInitial, s);
-    r.AjouteJeu("ABBCABBCDEEFDGHF*I*J", kJeuInitial, TCoup("I1"));
-    r.AjouteJeu("ABBDABBDCEEFCGJF*H*I", kJeuInitial, TCoup("H1"));  // same, C/D and H/I/J exchanged
-    EXPECT_EQ(r.Noeuds().size(), 2u);  // the start, then the first successor
-    EXPECT_EQ(r.JeuxTrouves(), 2u);
-    EXPECT_EQ(j.taille(), 12u);  // both candidates pictured
-    EXPECT_EQ(j.ligne(10), "*H*I");
-    EXPECT_EQ(r.Noeuds()[1].Coup(), TCoup("I1"));
-    EXPECT_EQ(r.Noeuds()[1].Jeu(), TJeu("ABBCABBCDEEFDGHF*I*J"));
-    EXPECT_EQ(r.Noeuds()[1].parent, 0);
-    EXPECT_EQ(r.Noeuds()[0].parent, -1);
+    const std::string depart = "EEGHACIJAC*DBBFDBBF*";
+    Cherche(TJeu(depart), j, true);
+    const std::vector<std::string> l = j.lignes();
+    std::set<std::string> textes{depart};
+    std::set<std::pair<std::uint32_t, std::uint32_t>> formes;
+    auto forme = [](const std::string& t) {
+        const CleCanonique c = CleDePlateau(t);
+        return std::pair{c.grandes, c.paire};
+    };
+    formes.insert(forme(depart));
+    std::size_t candidats = 0, memeTexte = 0, echanges = 0, trouves = 0;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        if (l[i].starts_with("Jeux trouvés:")) trouves = std::stoul(l[i].substr(l[i].find(':') + 1));
+        if (!l[i].ends_with(" possible")) continue;
+        ASSERT_LT(i + 6, l.size());
+        const std::string t = l[i + 1] + l[i + 2] + l[i + 3] + l[i + 4] + l[i + 5];
+        ASSERT_EQ(VerifiePosition(t), std::nullopt) << t;
+        ++candidats;
+        const bool texteNeuf = textes.insert(t).second, formeNeuve = formes.insert(forme(t)).second;
+        memeTexte += !texteNeuf;
+        echanges += texteNeuf && !formeNeuve;
+    }
+    EXPECT_EQ(trouves, formes.size());
+    EXPECT_GT(memeTexte, 0u);
+    EXPECT_GT(echanges, 0u);
+    EXPECT_GT(candidats, trouves);
 }
 
 TEST(Recherche, DepartDejaResolu) {

@@ -211,8 +211,12 @@ void TForm1::FiguresChangent() {
 void TForm1::MontreIndice(int indice, Direction d) {
     const TCoup coup = indice >= 0 ? TCoup(kPieces[static_cast<std::size_t>(indice)].lettre, d) : TCoup();
     // The game has put the cursor on the piece; the board shows it once it
-    // has the keyboard.
-    if (indice >= 0) Plateau->setFocus(Qt::ShortcutFocusReason);
+    // has the keyboard. H is a key, even where a mouse press hid the frame
+    // and the shortcut leaves no key press to notice.
+    if (indice >= 0) {
+        MontreFocus(true);
+        Plateau->setFocus(Qt::ShortcutFocusReason);
+    }
     Annonce->Dit(QString::fromStdString(TexteIndice(coup, partie_->Distance())));
 }
 

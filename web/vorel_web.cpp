@@ -204,9 +204,7 @@ void Mesure(int fois, int quoi) {
             continue;
         }
         journal.vide();
-        SortieSolveur sortie(journal, false);
-        TRecherche r(kJeuInitial, sortie);
-        coups = r.Execute();
+        coups = Cherche(kJeuInitial, journal, false);
         ms.push_back(emscripten_get_now() - t0);
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));

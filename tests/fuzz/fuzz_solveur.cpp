@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: any text through the position check, the move generators
-// and the search.
+// libFuzzer target: any text through the position check, the plain move
+// generators of the tests, the search and the distance table.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/pieces.h"
 #include "board/verification.h"
-#include "solveur/coups.h"
-#include "solveur/recherche.h"
+#include "solveur/distances.h"
+#include "solveur/solveur.h"
+#include "tests/generateurs.h"
 
 using namespace vorel;
 
@@ -54,8 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Piece& p : kPieces) CoupsDePiece(p, jeu, ajoute, sortie);
 
     journal.vide();
-    TRecherche recherche(jeu, sortie);
-    const std::string coups = recherche.Execute();
+    const std::string coups = Cherche(jeu, journal, verbose);
     if (erreur && !coups.empty()) __builtin_trap();
+
+    // The table reads any text without harm, and on a board answers as the
+    // search: a path of as many moves as the distance, and the same one.
+    const TableDistances& table = TableDistances::Instance();
+    const int distance = table.Distance(jeu);
+    const std::vector<TCoup> chemin = table.Coups(jeu);
+    const TCoup prochain = table.ProchainCoup(jeu);
+    if (prochain != (chemin.empty() ? TCoup{} : chemin.front())) __builtin_trap();
+    if (!erreur) {
+        if (chemin.size() != static_cast<std::size_t>(distance < 0 ? 0 : distance)) __builtin_trap();
+        std::string depuisLaFin;
+        for (auto c = chemin.rbegin(); c != chemin.rend(); ++c) depuisLaFin.append(c->vue());
+        if (depuisLaFin != coups) __builtin_trap();
+    }
     return 0;
 }
