@@ -242,6 +242,7 @@ var Page = (function () {
       origine = d.plateau.slice(0, 2);
       vorel.dataset.place = '1';
       ecoute();
+      Lien.branche((nom, a) => pousse(E[nom], a));
     },
     // Whether the game is at rest and what can be taken back or played
     // again: the toolbar follows, as the keys do.
@@ -249,6 +250,7 @@ var Page = (function () {
       const permis = { annuler: repos && annuler, refaire: repos && refaire, indice: repos,
         'solveur-barre': repos };
       Object.keys(permis).forEach((id) => $(id).setAttribute('aria-disabled', String(!permis[id])));
+      Lien.etat(repos);
     },
     // A push button for screen readers, described by its kind and cells
     // (decritPion), and no tab stop: the board is one.
@@ -377,6 +379,7 @@ var Page = (function () {
     },
     pret() {
       document.documentElement.dataset.pret = '1';
+      Lien.demandeDefis();
       gardeHorsLigne();
     },
     // The home search (quoi 0) or the distance table's build (quoi 1)

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/grille.h"
 #include "board/jeu.h"
 #include "board/pieces.h"
+#include "board/verification.h"
 #include "core/fenetre_solveur.h"
 #include "core/hote.h"
 #include "core/partie.h"
@@ -48,6 +51,17 @@ EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
 EM_JS(void, js_arrivee, (const char* texte), { Page.arrivee(UTF8ToString(texte)); });
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
       { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
+// The board in the link, in web/lien.js: the texts the page holds for the
+// game by number (the fragment at start-up is number 0, absent: -1), the
+// board to follow, a link opened or refused, the challenges.
+EM_JS(int, js_lien_depart, (), { return Lien.depart(); });
+EM_JS(int, js_lien_longueur, (int n), { return Lien.longueur(n); });
+EM_JS(void, js_lien_copie, (int n, char* dst), { Lien.copie(n, dst); });
+EM_JS(void, js_lien_suit, (const char* texte, int n, int depart), { Lien.suit(UTF8ToString(texte, n), depart !== 0); });
+EM_JS(void, js_lien_refuse, (const char* message, int n, int occupe),
+      { Lien.refuse(UTF8ToString(message, n), occupe !== 0); });
+EM_JS(void, js_lien_ouvert, (), { Lien.ouvert(); });
+EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToString(json))); });
 // Waits until an event is queued or ms have passed.
 EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
 // Lets the browser run its tasks and paint, then comes back.
@@ -73,6 +87,8 @@ enum Evenement : int {
     kVerbose,
     kMesure,
     kTouche,  // a: the key's code
+    kOuvre,   // a: the number of a text the page holds (a link)
+    kDefis,
 };
 
 struct NomEvenement {
@@ -83,6 +99,7 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"mesure", kMesure},         {"touche", kTouche},
+    {"ouvre", kOuvre},       {"defis", kDefis},
 };
 
 // The keys the game takes; page.js knows them by these names too.
@@ -220,6 +237,9 @@ public:
     }
 
     [[noreturn]] void Boucle() {
+        // A board in the link is on the board before the page is first
+        // shown ready.
+        if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
         SignaleEtat();
         js_pret();
         // The distance table is built once the page is painted and ready:
@@ -266,9 +286,12 @@ public:
         constexpr int k = TPionTaquin::kCellule;
         js_place_curseur(x * k, y * k, k, k);
     }
-    // The panel says what the desktop says, in the core's words.
+    // The panel says what the desktop says, in the core's words; the link
+    // follows the board.
     void FiguresChangent() override {
         js_figures(TexteCoupsJoues(partie_.CoupsJoues()).c_str(), TexteDistance(partie_.Distance()).c_str());
+        const TJeu jeu = GrilleVersJeu(partie_.Grille());
+        js_lien_suit(jeu.data(), jeu.size(), jeu == kJeuInitial ? 1 : 0);
     }
     void MontreIndice(int indice, Direction d) override {
         const std::string texte =
@@ -281,6 +304,48 @@ public:
     }
 
 private:
+    // A text from the link (-1: a link without one, the home board), taken
+    // as vorel-solveur takes a position: a bad one, or one that comes while
+    // the game is busy, leaves the board as it is and the page says why.
+    void OuvreLien(int numero) {
+        std::string texte = kJeuInitial.str();
+        if (numero >= 0) {
+            texte.assign(static_cast<std::size_t>(std::max(js_lien_longueur(numero), 0)), '\0');
+            js_lien_copie(numero, texte.data());
+        }
+        if (const std::optional<std::string> erreur = VerifiePosition(texte)) {
+            js_lien_refuse(erreur->data(), static_cast<int>(erreur->size()), 0);
+        } else if (partie_.etat() != Etat::Repos) {
+            js_lien_refuse("", 0, 1);
+        } else {
+            partie_.Ouvre(TJeu(texte));
+            js_lien_ouvert();
+        }
+    }
+
+    // The home board and the farthest boards of the whole piece set, with
+    // their distances, from the table: [{texte, distance}], and the colour
+    // of each letter for their pictures.
+    static void DonneDefis() {
+        const AnalyseEspace& a = Analyse();
+        std::string json = "{\"defis\":[";
+        const auto defi = [&](const TJeu& jeu, int d) {
+            if (json.back() != '[') json += ',';
+            json += "{\"texte\":\"" + jeu.str() + "\",\"distance\":\"" + TexteDistance(d) + "\"}";
+        };
+        defi(kJeuInitial, a.distanceDepart);
+        for (const TJeu& jeu : a.plusLointains) defi(jeu, a.distanceMax);
+        json += "],\"couleurs\":{";
+        for (const Piece& p : kPieces) {
+            const Couleur c = CouleurDeGenre(p.genre());
+            if (json.back() != '{') json += ',';
+            json += '"' + std::string(1, p.lettre) + "\":[" + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+                    std::to_string(c.b) + ']';
+        }
+        json += "}}";
+        js_lien_defis(json.c_str());
+    }
+
     // Tells the page whether the game is at rest and what can be taken back
     // or played again, when that changes: its own controls follow.
     void SignaleEtat() {
@@ -309,6 +374,8 @@ private:
                 case kTouche:
                     if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
                     break;
+                case kOuvre: OuvreLien(a); break;
+                case kDefis: DonneDefis(); break;
                 default: break;
             }
         }

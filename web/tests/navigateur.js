@@ -44,9 +44,12 @@ async function pret(page) {
   await page.waitForSelector('html[data-pret="1"]');
   await rendu(page);
 }
-// A fresh page, ready.
+// A fresh page, ready, on the home board: a board played is kept in the
+// address's fragment, which a reload would open again.
 async function recharge(page) {
-  await page.reload({ waitUntil: 'load' });
+  const [adresse] = page.url().split('#');
+  if (adresse === page.url()) await page.reload({ waitUntil: 'load' });
+  else await page.goto(adresse, { waitUntil: 'load' });
   await pret(page);
 }
 

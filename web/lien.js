@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+// The board in the page's address: its fragment holds the position text of
+// the board on it, which the game checks as vorel-solveur checks a position.
+// The fragment follows the board as it is played, replaced and never pushed,
+// so that a reload or a tab brought back shows the same board and the back
+// button replays nothing. The home board has no fragment: the plain address
+// is the game as it starts. « Partager » offers the address; the challenges
+// open their boards.
+var Lien = (function () {
+  'use strict';
+  const $ = (id) => document.getElementById(id);
+  let pousse = null;  // the page's queue of events for the game, by name
+  let repos = false;
+
+  // Texts the game asks for by number, as bytes: the fragment decoded once
+  // (%XX is one byte, anything else its UTF-8), so that an encoded
+  // character is checked as the character it stands for and %25 does not
+  // become a second escape.
+  const textes = new Map();
+  let numero = 0;
+  function octets(fragment) {
+    const utf8 = new TextEncoder();
+    const o = [];
+    for (let i = 0; i < fragment.length;) {
+      const hex = fragment.slice(i + 1, i + 3);
+      if (fragment[i] === '%' && /^[0-9A-Fa-f]{2}$/.test(hex)) {
+        o.push(parseInt(hex, 16));
+        i += 3;
+      } else {
+        const c = String.fromCodePoint(fragment.codePointAt(i));
+        utf8.encode(c).forEach((b) => o.push(b));
+        i += c.length;
+      }
+    }
+    return Uint8Array.from(o);
+  }
+  function garde(fragment) {
+    textes.set(numero, octets(fragment));
+    return numero++;
+  }
+
+  function dit(phrase) {
+    $('message-lien').textContent = phrase;
+  }
+
+  // The fragment the board asks for ('' at home), written at most every
+  // INTERVALLE ms: browsers refuse a burst of history changes (Safari past
+  // 100 in 30 s), and a playback or undo held down would make one. Written
+  // at once when the page is hidden, reloaded or left.
+  const INTERVALLE = 350;
+  let voulu = null;
+  let plateau = '';
+  let depart = true;
+  let minuterie = 0;
+  let derniere = -Infinity;
+  function ecrit() {
+    clearTimeout(minuterie);
+    minuterie = 0;
+    if (voulu === null) return;
+    derniere = performance.now();
+    const adresse = location.pathname + location.search + voulu;
+    if (location.href === location.origin + adresse) return;
+    try {
+      history.replaceState(history.state, '', adresse);
+    } catch {
+      // Refused for now; the next change of the board writes it.
+    }
+  }
+  function planifie() {
+    voulu = depart ? '' : '#' + plateau;
+    if (minuterie) return;
+    const attente = derniere + INTERVALLE - performance.now();
+    if (attente <= 0) ecrit();
+    else minuterie = setTimeout(ecrit, attente);
+  }
+  // A board asked for by the player: the fragment is theirs until the game
+  // answers.
+  function ouvre(fragment) {
+    clearTimeout(minuterie);
+    minuterie = 0;
+    voulu = null;
+    pousse('ouvre', fragment === '' ? -1 : garde(fragment));
+  }
+
+  async function partage() {
+    ecrit();
+    const url = location.href;
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: document.title, url });
+        dit('Lien transmis par le partage de l\'appareil.');
+        return;
+      } catch (e) {
+        if (e.name === 'AbortError') {
+          dit('Partage annulé.');
+          return;
+        }
+        // Refused by the browser: the clipboard instead.
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      dit('Lien copié dans le presse-papiers.');
+    } catch {
+      dit('Le lien n\'a pas pu être copié, le voici : ' + url);
+    }
+  }
+
+  // A small picture of a board: each piece one rectangle of its colour.
+  function miniature(texte, couleurs) {
+    const m = document.createElement('span');
+    m.className = 'miniature';
+    m.setAttribute('aria-hidden', 'true');
+    const vues = new Set();
+    for (let i = 0; i < texte.length; ++i) {
+      const l = texte[i];
+      if (l === '*' || vues.has(l)) continue;
+      vues.add(l);
+      const x = i % 4;
+      const y = Math.floor(i / 4);
+      const fin = texte.lastIndexOf(l);
+      const p = document.createElement('span');
+      Object.assign(p.style, {
+        gridColumn: `${x + 1} / ${fin % 4 + 2}`,
+        gridRow: `${y + 1} / ${Math.floor(fin / 4) + 2}`,
+        backgroundColor: `rgb(${couleurs[l].join(',')})`,
+      });
+      m.append(p);
+    }
+    return m;
+  }
+
+  return {
+    // Called by the page once the game's event names are known.
+    branche(envoie) {
+      pousse = envoie;
+      $('partager').addEventListener('click', partage);
+      // The address changed by hand: that board, checked; no fragment is
+      // the home board.
+      window.addEventListener('hashchange', () => ouvre(location.hash.slice(1)));
+      const cache = () => {
+        if (document.visibilityState === 'hidden') ecrit();
+      };
+      document.addEventListener('visibilitychange', cache);
+      window.addEventListener('pagehide', ecrit);
+    },
+    // The fragment at start-up, as a text's number; -1 with none.
+    depart() {
+      const f = location.hash.slice(1);
+      return f === '' ? -1 : garde(f);
+    },
+    longueur(n) {
+      return textes.has(n) ? textes.get(n).length : 0;
+    },
+    copie(n, dst) {
+      if (textes.has(n)) HEAPU8.set(textes.get(n), dst);
+      textes.delete(n);
+    },
+    // The board as it now stands; home: no fragment.
+    suit(texte, estDepart) {
+      plateau = texte;
+      depart = estDepart;
+      planifie();
+    },
+    // A link opened: what was said of an earlier one no longer holds.
+    ouvert() {
+      dit('');
+    },
+    // A link the game did not open: the checker's reason, or the game busy.
+    refuse(raison, occupe) {
+      if (occupe) {
+        dit('Le jeu est occupé : le plateau du lien n\'a pas été ouvert.');
+        planifie();
+      } else {
+        dit(`Plateau du lien refusé : ${raison}.`);
+      }
+    },
+    // Whether the game is at rest: the challenges follow, as the toolbar.
+    etat(auRepos) {
+      repos = auRepos;
+      document.querySelectorAll('#defis a').forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
+    },
+    // The challenges the game computed: the home board, then the farthest.
+    defis(d) {
+      const liste = $('defis');
+      liste.replaceChildren(...d.defis.map((defi, i) => {
+        const a = document.createElement('a');
+        a.href = '#' + defi.texte;
+        a.setAttribute('aria-disabled', String(!repos));
+        const nom = i === 0 ? 'Départ' : `Défi ${i}`;
+        const texte = document.createElement('span');
+        texte.textContent = `${nom} : ${defi.distance[0].toLowerCase()}${defi.distance.slice(1)}`;
+        a.append(miniature(defi.texte, d.couleurs), texte);
+        // Opened in place without a history entry; a new tab or window
+        // opens it as any link.
+        a.addEventListener('click', (e) => {
+          if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
+          e.preventDefault();
+          if (repos) ouvre(defi.texte);
+        });
+        const li = document.createElement('li');
+        li.append(a);
+        return li;
+      }));
+    },
+    // Asked once the page is idle: the table's figures take a moment.
+    demandeDefis() {
+      const demande = () => pousse('defis');
+      if (window.requestIdleCallback) requestIdleCallback(demande, { timeout: 2000 });
+      else setTimeout(demande, 200);
+    },
+  };
+})();
