@@ -306,6 +306,21 @@ TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
     return CoupDeCode(e.coup);
 }
 
+int TableDistances::DistanceMax() const {
+    int d = kSansSortie;
+    for (std::size_t i = 0; i < kPlateaux; ++i) d = std::max(d, DistanceA(i));
+    return d;
+}
+
+std::vector<TJeu> TableDistances::PlusLointains() const {
+    std::vector<TJeu> loin;
+    const int d = DistanceMax();
+    for (std::size_t i = 0; i < kPlateaux; ++i)
+        if (d >= 0 && DistanceA(i) == d) loin.push_back(Plateau(i));
+    std::sort(loin.begin(), loin.end(), [](const TJeu& x, const TJeu& y) { return x.vue() < y.vue(); });
+    return loin;
+}
+
 namespace {
 
 AnalyseEspace Calcule() {
@@ -344,10 +359,7 @@ AnalyseEspace Calcule() {
     a.composantes = a.taillesComposantes.size();
     std::sort(a.taillesComposantes.begin(), a.taillesComposantes.end(), std::greater<>());
 
-    for (std::size_t i = 0; i < kPlateaux; ++i)
-        if (a.distanceMax >= 0 && t.DistanceA(i) == a.distanceMax) a.plusLointains.push_back(t.Plateau(i));
-    std::sort(a.plusLointains.begin(), a.plusLointains.end(),
-              [](const TJeu& x, const TJeu& y) { return x.vue() < y.vue(); });
+    a.plusLointains = t.PlusLointains();
     return a;
 }
 

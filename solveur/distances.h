@@ -43,6 +43,10 @@ public:
     }
     // The canonical board at a dense index, lettered as Analyse gives it.
     TJeu Plateau(std::size_t indice) const;
+    // The greatest distance of any board, and the boards at it as
+    // Analyse gives them (sorted texts): a scan of the table, no search.
+    int DistanceMax() const;
+    std::vector<TJeu> PlusLointains() const;
     // Calls voisin(indice) for each board one slide away.
     template <class F>
     void Voisins(std::size_t indice, F&& voisin) const;

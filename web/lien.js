@@ -203,11 +203,5 @@ var Lien = (function () {
         return li;
       }));
     },
-    // Asked once the page is idle: the table's figures take a moment.
-    demandeDefis() {
-      const demande = () => pousse('defis');
-      if (window.requestIdleCallback) requestIdleCallback(demande, { timeout: 2000 });
-      else setTimeout(demande, 200);
-    },
   };
 })();

@@ -367,11 +367,6 @@ var Page = (function () {
       etiquetteChangee = false;
       return apresImage();
     },
-    apresImage() {
-      ecrit();
-      etiquetteChangee = false;
-      return apresImage();
-    },
     pause(ms) {
       ecrit();
       etiquetteChangee = false;
@@ -379,7 +374,6 @@ var Page = (function () {
     },
     pret() {
       document.documentElement.dataset.pret = '1';
-      Lien.demandeDefis();
       gardeHorsLigne();
     },
     // The home search (quoi 0) or the distance table's build (quoi 1)

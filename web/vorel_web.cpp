@@ -66,8 +66,6 @@ EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToStr
 EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
 // Lets the browser run its tasks and paint, then comes back.
 EM_ASYNC_JS(void, js_cede, (), { await Page.cede(); });
-// Lets the browser paint a frame, then comes back; queued events stay queued.
-EM_ASYNC_JS(void, js_apres_image, (), { await Page.apresImage(); });
 // A pause during which queued events stay queued.
 EM_ASYNC_JS(void, js_pause, (int ms), { await Page.pause(ms); });
 
@@ -88,7 +86,6 @@ enum Evenement : int {
     kMesure,
     kTouche,  // a: the key's code
     kOuvre,   // a: the number of a text the page holds (a link)
-    kDefis,
 };
 
 struct NomEvenement {
@@ -99,7 +96,7 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"mesure", kMesure},         {"touche", kTouche},
-    {"ouvre", kOuvre},       {"defis", kDefis},
+    {"ouvre", kOuvre},
 };
 
 // The keys the game takes; page.js knows them by these names too.
@@ -240,14 +237,13 @@ public:
         // A board in the link is on the board before the page is first
         // shown ready.
         if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
+        // The distance table takes a few milliseconds: built before the page
+        // is first shown ready, the figures and the challenges are in its
+        // first layout and nothing moves under the reader afterwards.
+        FiguresChangent();
+        DonneDefis();
         SignaleEtat();
         js_pret();
-        // The distance table is built once the page is painted and ready:
-        // events that come meanwhile wait in the queue, and the figures are
-        // shown with it.
-        js_apres_image();
-        TableDistances::Instance();
-        FiguresChangent();
         for (;;) {
             js_attend(kAttenteRepos);
             Distribue();
@@ -327,14 +323,15 @@ private:
     // their distances, from the table: [{texte, distance}], and the colour
     // of each letter for their pictures.
     static void DonneDefis() {
-        const AnalyseEspace& a = Analyse();
+        const TableDistances& t = TableDistances::Instance();
         std::string json = "{\"defis\":[";
         const auto defi = [&](const TJeu& jeu, int d) {
             if (json.back() != '[') json += ',';
             json += "{\"texte\":\"" + jeu.str() + "\",\"distance\":\"" + TexteDistance(d) + "\"}";
         };
-        defi(kJeuInitial, a.distanceDepart);
-        for (const TJeu& jeu : a.plusLointains) defi(jeu, a.distanceMax);
+        defi(kJeuInitial, t.Distance(kJeuInitial));
+        const int loin = t.DistanceMax();
+        for (const TJeu& jeu : t.PlusLointains()) defi(jeu, loin);
         json += "],\"couleurs\":{";
         for (const Piece& p : kPieces) {
             const Couleur c = CouleurDeGenre(p.genre());
@@ -375,7 +372,6 @@ private:
                     if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
                     break;
                 case kOuvre: OuvreLien(a); break;
-                case kDefis: DonneDefis(); break;
                 default: break;
             }
         }

@@ -293,7 +293,8 @@ test('the page around the game, in French: title, description, how to play, lice
     chapeau: document.getElementById('description').textContent,
     regles: document.getElementById('regles').textContent.replace(/\s+/g, ' '),
     pied: document.querySelector('footer').textContent.trim(),
-    liens: [...document.querySelectorAll('a')].length,
+    // The challenges are links to boards of this page; none leads elsewhere.
+    liens: [...document.querySelectorAll('a')].filter((a) => !a.getAttribute('href').startsWith('#')).length,
     ordre: [...document.querySelectorAll('h1, main, #vorel, #regles, footer')].map((e) => e.tagName + (e.id ? `#${e.id}` : '')),
   }));
   assert.equal(texte.h1, 'Vorel');
