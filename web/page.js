@@ -6,6 +6,15 @@ var Page = (function () {
   const $ = (id) => document.getElementById(id);
   const vorel = $('vorel');
   const memo = $('memo1');
+  // A browser that does not know plain-text editing keeps the log editable
+  // all the same, and what is pasted into it stays plain text.
+  if (memo.contentEditable !== 'plaintext-only') {
+    memo.contentEditable = 'true';
+    memo.addEventListener('paste', (e) => {
+      e.preventDefault();
+      document.execCommand('insertText', false, e.clipboardData.getData('text/plain'));
+    });
+  }
   const memoSolveur = $('memo-solveur');
   const plateau = $('plateau');
   const curseur = $('curseur');
