@@ -2,7 +2,6 @@
 // A small static server for the built site: loopback only, GET and HEAD,
 // regular files under its folder only, none whose name starts with a dot.
 'use strict';
-const crypto = require('node:crypto');
 const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -47,9 +46,6 @@ const TEXTES = {
 const ABSENTS = new Set(['ENOENT', 'ENOTDIR', 'EACCES', 'EPERM', 'ELOOP', 'ENAMETOOLONG', 'ENXIO', 'ENODEV', 'EISDIR']);
 const EPUISES = new Set(['EMFILE', 'ENFILE']);
 
-// An HTML page is read whole to hash its inline scripts; none is larger.
-const HTML_MAX = 1 << 20;
-
 // True when a segment of the path starts with a dot.
 const cache = (chemin) => chemin.split('/').some((s) => s.startsWith('.'));
 
@@ -57,38 +53,27 @@ const cache = (chemin) => chemin.split('/').some((s) => s.startsWith('.'));
 const montre = (texte) => String(texte).replace(/[\x00-\x1f\x7f]/g, '?');
 const signale = (message) => process.stderr.write(`vorel : ${montre(message)}\n`);
 
-// The Content-Security-Policy for a page (html: its text, or nothing for
-// any other answer): the site's own files only, its WebAssembly compiled,
-// and of inline scripts only those of the page, by their SHA-256.
-function politique(html) {
-  const empreintes = [];
-  for (const [, attributs, texte] of String(html || '').matchAll(/<script\b([^>]*)>([\s\S]*?)<\/script\s*>/gi)) {
-    if (/(^|\s)src\s*=/i.test(attributs)) continue;
-    // The browser hashes the text after its parser turned CR LF into LF.
-    const lu = texte.replace(/\r\n?/g, '\n');
-    empreintes.push(` 'sha256-${crypto.createHash('sha256').update(lu).digest('base64')}'`);
-  }
-  return [
-    "default-src 'none'",
-    `script-src 'self' 'wasm-unsafe-eval'${empreintes.join('')}`,
-    "style-src 'self'",
-    "img-src 'self'",
-    "connect-src 'self'",
-    "manifest-src 'self'",
-    "worker-src 'self'",
-    "base-uri 'none'",
-    "form-action 'none'",
-    "frame-ancestors 'none'",
-  ].join('; ');
-}
-const POLITIQUE = politique();
+// One policy for every answer: the site's own files only, its WebAssembly
+// compiled, no inline script, no framing.
+const POLITIQUE = [
+  "default-src 'none'",
+  "script-src 'self' 'wasm-unsafe-eval'",
+  "style-src 'self'",
+  "img-src 'self'",
+  "connect-src 'self'",
+  "manifest-src 'self'",
+  "worker-src 'self'",
+  "base-uri 'none'",
+  "form-action 'none'",
+  "frame-ancestors 'none'",
+].join('; ');
 
 // What every answer carries, errors included.
-const communs = (csp = POLITIQUE) => ({
+const COMMUNS = {
   'X-Content-Type-Options': 'nosniff',
   'Referrer-Policy': 'no-referrer',
-  'Content-Security-Policy': csp,
-});
+  'Content-Security-Policy': POLITIQUE,
+};
 
 // True when the client's copy is the one on disk (If-None-Match first, as
 // HTTP asks; If-Modified-Since only without it).
@@ -130,7 +115,7 @@ function creeServeur(dossier) {
       res.writeHead(code, {
         'Content-Type': 'text/plain; charset=utf-8',
         'Cache-Control': 'no-store',
-        ...communs(),
+        ...COMMUNS,
         ...entetes,
       });
       res.end(req.method === 'HEAD' ? undefined : TEXTES[code]);
@@ -188,42 +173,29 @@ function creeServeur(dossier) {
         // Changes with the file's content (size, time to the nanosecond)
         // and with the file itself.
         const etag = `"${st.ino.toString(36)}-${st.size.toString(36)}-${st.mtimeNs.toString(36)}"`;
-        const html = path.extname(fichier) === '.html' && taille <= HTML_MAX;
-        const sert = (corps) => {
-          const entetes = {
-            'Cache-Control': 'no-cache',
-            ETag: etag,
-            'Last-Modified': new Date(modifie).toUTCString(),
-            // A 304's headers replace those kept with the page: the same
-            // policy, hashes included.
-            ...communs(corps ? politique(corps) : POLITIQUE),
-          };
-          if (inchange(req, etag, modifie)) {
-            ferme();
-            res.writeHead(304, entetes);
-            return res.end();
-          }
-          res.writeHead(200, {
-            'Content-Type': TYPES[path.extname(fichier)] || 'application/octet-stream',
-            'Content-Length': corps ? corps.length : taille,
-            ...entetes,
-          });
-          if (corps || req.method === 'HEAD' || res.destroyed) {
-            ferme();
-            return res.end(req.method === 'HEAD' ? undefined : corps);
-          }
-          // pipeline destroys the file stream, closing its descriptor, when
-          // the client goes away mid-download.
-          pipeline(fs.createReadStream('', { fd }), res, () => {});
+        const entetes = {
+          'Cache-Control': 'no-cache',
+          ETag: etag,
+          'Last-Modified': new Date(modifie).toUTCString(),
+          ...COMMUNS,
         };
-        if (!html) return sert(null);
-        fs.readFile(fd, (err, corps) => {
-          if (err) {
-            ferme();
-            return echec(err, chemin);
-          }
-          sert(corps);
+        if (inchange(req, etag, modifie)) {
+          ferme();
+          res.writeHead(304, entetes);
+          return res.end();
+        }
+        res.writeHead(200, {
+          'Content-Type': TYPES[path.extname(fichier)] || 'application/octet-stream',
+          'Content-Length': taille,
+          ...entetes,
         });
+        if (req.method === 'HEAD' || res.destroyed) {
+          ferme();
+          return res.end();
+        }
+        // pipeline destroys the file stream, closing its descriptor, when
+        // the client goes away mid-download.
+        pipeline(fs.createReadStream('', { fd }), res, () => {});
       });
     });
   });
@@ -240,7 +212,7 @@ function creeServeur(dossier) {
       'Content-Type': 'text/plain; charset=utf-8',
       'Content-Length': corps.length,
       'Cache-Control': 'no-store',
-      ...communs(),
+      ...COMMUNS,
       Connection: 'close',
     };
     socket.end(Buffer.concat([
@@ -293,7 +265,7 @@ function lisPort(texte) {
   return port <= 65535 ? port : null;
 }
 
-module.exports = { creeServeur, politique };
+module.exports = { creeServeur };
 
 if (require.main === module) {
   const arret = (statut, message) => {

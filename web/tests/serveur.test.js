@@ -4,7 +4,6 @@
 'use strict';
 const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
-const crypto = require('node:crypto');
 const { spawn, spawnSync, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
@@ -416,16 +415,24 @@ test('a copy the client has is answered 304, by ETag first, then by date', async
   assert.notEqual(r.entetes.etag, etag);
 });
 
-// The policy's directives, name -> its sources.
-const directives = (csp) => Object.fromEntries(csp.split(';').map((d) => d.trim().split(/\s+/)).map(([n, ...v]) => [n, v]));
+// The one policy every answer carries, the page's included: the site's own
+// files, its WebAssembly compiled, no inline script, no framing.
+const POLITIQUE = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+  + "img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
+  + "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-test('every answer says nosniff, no referrer, its caching and its policy, errors included', { timeout: 30000 }, async () => {
-  const dossier = site({ 'index.html': 'accueil', 'vorel.js': 'js', 'panne-EMFILE': '', 'panne-EIO': '' });
+test('every answer says nosniff, no referrer, its caching and the one policy, errors included', { timeout: 30000 }, async () => {
+  // A page with an inline script gets no way round the policy.
+  const page = '<!DOCTYPE html><script>alert(1)</script><script src="vorel.js"></script>';
+  const dossier = site({ 'index.html': page, 'vorel.js': 'js', 'panne-EMFILE': '', 'panne-EIO': '' });
   const { port } = await demarre(dossier, { avant: [pannes()] });
   const etag = (await demande(port, '/vorel.js')).entetes.etag;
+  const etagPage = (await demande(port, '/')).entetes.etag;
   const cas = [
     // [method, path, request headers, status, Cache-Control]
     ['GET', '/', {}, 200, 'no-cache'],
+    ['HEAD', '/index.html', {}, 200, 'no-cache'],
+    ['GET', '/', { 'If-None-Match': etagPage }, 304, 'no-cache'],
     ['HEAD', '/vorel.js', {}, 200, 'no-cache'],
     ['GET', '/vorel.js', { 'If-None-Match': etag }, 304, 'no-cache'],
     ['GET', '/%E0%A4%A', {}, 400, 'no-store'],
@@ -439,7 +446,7 @@ test('every answer says nosniff, no referrer, its caching and its policy, errors
   for (const [method, chemin, headers, statut, cache] of cas) {
     const r = await demande(port, chemin, { method, headers });
     assert.equal(r.statut, statut, `${method} ${chemin}`);
-    reponses.push([`${method} ${chemin}`, r.entetes, cache]);
+    reponses.push([`${method} ${chemin} ${statut}`, r.entetes, cache]);
   }
   // What Node itself would answer to a request it cannot read.
   const brute = (await brut(port, 'GARBAGE\r\n\r\n').ferme).toString('latin1');
@@ -450,41 +457,16 @@ test('every answer says nosniff, no referrer, its caching and its policy, errors
     assert.equal(e['x-content-type-options'], 'nosniff', quoi);
     assert.equal(e['referrer-policy'], 'no-referrer', quoi);
     assert.equal(e['cache-control'], cache, quoi);
-    const d = directives(e['content-security-policy'] || '');
-    assert.deepEqual(d['default-src'], ["'none'"], quoi);
-    assert.deepEqual(d['frame-ancestors'], ["'none'"], quoi);
+    assert.equal(e['content-security-policy'], POLITIQUE, quoi);
   }
 });
 
-test("the policy: the site's own files, its WebAssembly, and only the page's inline scripts by hash",
-  async () => {
-    const empreinte = (t) => `'sha256-${crypto.createHash('sha256').update(t).digest('base64')}'`;
-    const page = '<!DOCTYPE html><head><script>var a = 1;\r\n</script><script src="vorel.js"></script>'
-      + '<SCRIPT type="text/javascript">\nb();\n</SCRIPT ></head><body><p data-src="x">é</p></body>';
-    const { port } = await demarre(site({ 'index.html': page, 'vorel.js': '<script>c()</script>' }));
-    const r = await demande(port, '/');
-    const d = directives(r.entetes['content-security-policy']);
-    assert.deepEqual(d, {
-      'default-src': ["'none'"],
-      // The parser reads CR LF as LF before the browser hashes.
-      'script-src': ["'self'", "'wasm-unsafe-eval'", empreinte('var a = 1;\n'), empreinte('\nb();\n')],
-      'style-src': ["'self'"],
-      'img-src': ["'self'"],
-      'connect-src': ["'self'"],
-      'manifest-src': ["'self'"],
-      'worker-src': ["'self'"],
-      'base-uri': ["'none'"],
-      'form-action': ["'none'"],
-      'frame-ancestors': ["'none'"],
-    });
-    // A 304's headers replace those the browser keeps with the page.
-    const r304 = await demande(port, '/', { headers: { 'If-None-Match': r.entetes.etag } });
-    assert.equal(r304.statut, 304);
-    assert.equal(r304.entetes['content-security-policy'], r.entetes['content-security-policy']);
-    // Only a page's scripts are the page's: a script's text is not hashed.
-    const js = directives((await demande(port, '/vorel.js')).entetes['content-security-policy']);
-    assert.deepEqual(js['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
-  });
+test('the README gives hosts the policy this server sends', () => {
+  const lisez = fs.readFileSync(path.join(__dirname, '..', '..', 'README.md'), 'utf8');
+  const m = /```\n\s*Content-Security-Policy: ([^`]*?)\n\s*```/.exec(lisez);
+  assert.ok(m, 'no Content-Security-Policy block in the README');
+  assert.equal(m[1].replace(/\s+/g, ' '), POLITIQUE);
+});
 
 test('requests for folders and FIFOs give back their descriptors', { timeout: 60000 }, async () => {
   const dossier = site({ 'index.html': 'accueil', 'sous/a.txt': 'a', 'vide/.garde': '' });
