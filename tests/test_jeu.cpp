@@ -38,6 +38,33 @@ TEST_F(Partie, Demarrage) {
         EXPECT_TRUE(form->rect().contains(w->geometry())) << w->metaObject()->className();
 }
 
+// The window and its controls where a player of the original finds them; a
+// label may only grow to its text.
+TEST_F(Partie, Disposition) {
+    EXPECT_EQ(form->size(), QSize(571, 361));
+    const struct {
+        const char* nom;
+        QWidget* w;
+        QRect r;
+        bool label;
+    } controles[] = {
+        {"Label1", form->Label1, {48, 8, 208, 24}, true},       {"Label2", form->Label2, {328, 280, 88, 24}, true},
+        {"LblJeu", form->LblJeu, {43, 335, 237, 20}, true},     {"BtnRAZ", form->BtnRAZ, {331, 16, 75, 25}, false},
+        {"Memo1", form->Memo1, {440, 0, 129, 356}, false},      {"Button2", form->Button2, {336, 112, 79, 25}, false},
+        {"Solveur", form->Solveur, {331, 320, 75, 25}, false},  {"Plateau", form->Plateau, {50, 50, 200, 250}, false},
+    };
+    for (const auto& c : controles) {
+        const QRect g = c.w->geometry();
+        EXPECT_EQ(g.topLeft(), c.r.topLeft()) << c.nom;
+        if (c.label) {
+            EXPECT_GE(g.width(), c.r.width()) << c.nom;
+            EXPECT_GE(g.height(), c.r.height()) << c.nom;
+        } else {
+            EXPECT_EQ(g.size(), c.r.size()) << c.nom;
+        }
+    }
+}
+
 // Tab moves on through the controls in their order, past the log.
 TEST_F(Partie, OrdreDeTabulation) {
     form->activateWindow();

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "accessibilite.h"
+#include "core/fenetre.h"
 #include "core/textes.h"
 
 namespace vorel {
@@ -28,6 +29,11 @@ TLabel* NouveauLabel(QWidget* parent, const QString& texte, QRect r, int pixels,
     return l;
 }
 
+QRect Rect(Controle c) {
+    const Cadre r = CadreDe(c);
+    return {r.left, r.top, r.width, r.height};
+}
+
 QPushButton* NouveauBouton(QWidget* parent, const QString& texte, QRect r) {
     auto* b = new QPushButton(texte, parent);
     b->setGeometry(r);
@@ -41,26 +47,26 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     move(16, 94);
     // The client area that holds every control as placed (587 x 400 with a
     // window frame).
-    setFixedSize(571, 361);
+    setFixedSize(kLargeurFenetre, kHauteurFenetre);
     setFont(Police(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif));
     QPalette fond = palette();
     fond.setColor(QPalette::Window, fond.color(QPalette::Button));  // button face
     setPalette(fond);
     setAutoFillBackground(true);
 
-    Label1 = NouveauLabel(this, QStringLiteral("Cliquez sur la destination"), {48, 8, 208, 24}, 21, Qt::red);
+    Label1 = NouveauLabel(this, QStringLiteral("Cliquez sur la destination"), Rect(Controle::Label1), 21, Qt::red);
     Label1->hide();
     // What a screen reader announces: its user answers with the keys.
     Label1->setAccessibleName(
         QStringLiteral("Cliquez sur la destination, ou choisissez-la avec les flèches ; Échap : aucun coup"));
-    Label2 = NouveauLabel(this, QStringLiteral("Patience..."), {328, 280, 88, 24}, 21, Qt::red);
+    Label2 = NouveauLabel(this, QStringLiteral("Patience..."), Rect(Controle::Label2), 21, Qt::red);
     Label2->hide();
-    LblJeu = NouveauLabel(this, QStringLiteral("Cliquez sur les plaques pour jouer"), {43, 335, 237, 20}, 16,
+    LblJeu = NouveauLabel(this, QStringLiteral("Cliquez sur les plaques pour jouer"), Rect(Controle::LblJeu), 16,
                           palette().color(QPalette::WindowText));
 
-    BtnRAZ = NouveauBouton(this, QStringLiteral("RAZ"), {331, 16, 75, 25});
+    BtnRAZ = NouveauBouton(this, QStringLiteral("RAZ"), Rect(Controle::BtnRAZ));
     Memo1 = new TMemo(this);
-    Memo1->setGeometry(440, 0, 129, 356);
+    Memo1->setGeometry(Rect(Controle::Memo1));
     Memo1->setFont(Police(QStringLiteral("Lucida Console"), 16, QFont::TypeWriter));
     Memo1->setPlainText(QStringLiteral("Solution\n"));
     Memo1->setAccessibleName(QStringLiteral("Journal"));
@@ -68,8 +74,8 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     // place in the accessibility tree.
     bouton2_ = std::make_unique<QPushButton>(QStringLiteral("Joue Solution"));
     Button2 = bouton2_.get();
-    Button2->setGeometry(336, 112, 79, 25);
-    Solveur = NouveauBouton(this, QStringLiteral("Solveur"), {331, 320, 75, 25});
+    Button2->setGeometry(Rect(Controle::Button2));
+    Solveur = NouveauBouton(this, QStringLiteral("Solveur"), Rect(Controle::Solveur));
     setTabOrder(BtnRAZ, Memo1);
     setTabOrder(Memo1, Solveur);
     InstalleAccessibilite();

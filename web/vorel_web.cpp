@@ -17,6 +17,7 @@
 #include "board/jeu.h"
 #include "board/pieces.h"
 #include "board/verification.h"
+#include "core/fenetre.h"
 #include "core/fenetre_solveur.h"
 #include "core/hote.h"
 #include "core/partie.h"
@@ -117,20 +118,10 @@ const NomTouche* ToucheDeCode(int code) {
     return nullptr;
 }
 
-// The window's client area and its controls, in its own pixels, as the
-// desktop lays them out; the page places its elements from these alone. A
-// label's width is the least it takes: it grows with its text.
-constexpr int kLargeurFenetre = 571;
-constexpr int kHauteurFenetre = 361;
-struct Controle {
-    const char* id;
-    int left, top, width, height;
-};
-constexpr Controle kControles[] = {
-    {"label1", 48, 8, 208, 24},   {"label2", 328, 280, 88, 24},  {"lbljeu", 43, 335, 237, 20},
-    {"btn-raz", 331, 16, 75, 25}, {"memo1", 440, 0, 129, 356},   {"button2", 336, 112, 79, 25},
-    {"solveur", 331, 320, 75, 25},
-};
+// The page's element of each control, in the order of Controle; the page
+// places them from the window's layout alone.
+constexpr const char* kIdsControles[] = {"label1", "label2", "lbljeu", "btn-raz", "memo1", "button2", "solveur"};
+static_assert(std::size(kIdsControles) == kNombreControles);
 
 // The page's element of each label, in the order of Etiquette.
 constexpr const char* kIdsEtiquettes[] = {"label1", "label2", "lbljeu"};
@@ -158,17 +149,16 @@ void DefinitPage() {
         virgule(json);
         json += '"' + std::string(id) + '"';
     }
-    const auto rectangle = [](int left, int top, int w, int h) {
-        return '[' + std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(w) + ',' +
-               std::to_string(h) + ']';
+    const auto rectangle = [](const Cadre& r) {
+        return '[' + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.width) + ',' +
+               std::to_string(r.height) + ']';
     };
-    json += "],\"fenetre\":" + rectangle(0, 0, kLargeurFenetre, kHauteurFenetre) + ",\"controles\":{";
-    for (const Controle& c : kControles) {
+    json += "],\"fenetre\":" + rectangle({0, 0, kLargeurFenetre, kHauteurFenetre}) + ",\"controles\":{";
+    for (std::size_t i = 0; i < kNombreControles; ++i) {
         virgule(json);
-        json += '"' + std::string(c.id) + "\":" + rectangle(c.left, c.top, c.width, c.height);
+        json += '"' + std::string(kIdsControles[i]) + "\":" + rectangle(kCadresControles[i]);
     }
-    constexpr int k = TPionTaquin::kCellule;
-    json += "},\"plateau\":" + rectangle(k, k, kColonnes * k, kLignes * k) + '}';
+    json += "},\"plateau\":" + rectangle(kCadrePlateau) + '}';
     js_definit(json.c_str());
 }
 
