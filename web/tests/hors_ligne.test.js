@@ -158,9 +158,20 @@ test('an update: the new build waits whole in its own cache, a page keeps its fi
       // Once no page uses the old build, the new one takes over and the old cache goes.
       await page.close();
       const suivante = await navigateur.newPage();
-      await suivante.goto(url, { waitUntil: 'load' });
-      await suivante.waitForFunction(async (n) => (await caches.keys()).join() === n, { timeout: 30000 },
-        `vorel ${url} ${version2}`);
+      // A page opened while the closed one is still going away is the old
+      // worker's client again and keeps it in place: each try leaves the
+      // site before the next, until the new build has taken over.
+      const seul = `vorel ${url} ${version2}`;
+      let cles = '';
+      for (let essai = 0; essai < 60 && cles !== seul; essai++) {
+        if (essai > 0) {
+          await suivante.goto('about:blank');
+          await new Promise((fin) => setTimeout(fin, 500));
+        }
+        await suivante.goto(url, { waitUntil: 'load' });
+        cles = await suivante.evaluate(async () => (await caches.keys()).join());
+      }
+      assert.equal(cles, seul);
       await recharge(suivante);
       assert.match(await texte(suivante, 'vorel.css'), /nouvelle version/);
       assert.deepEqual(v.erreurs, []);
