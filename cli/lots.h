@@ -266,10 +266,12 @@ private:
                 if (!aFaire_.empty()) demarre = Reveille();
             }
             if (demarre) Ajoute();
-            // Each entry is marked done as it ends, but the writer is woken
-            // once for the whole run, unless a worker has to wait for it
-            // (see Livre). A position read alone, as from a program that
-            // waits for each answer, is a run of its own.
+            // Each entry is marked done as it ends. The writer is woken at
+            // the end of the run, when a worker has to wait for it (see
+            // Livre), and when the entry done is the head of the output:
+            // that answer must not wait behind the searches after it in the
+            // run. Trivial entries finish in order and are taken in bulk
+            // while the writer is busy, when waking it costs nothing.
             for (std::size_t i = 0; i < n; ++i) {
                 std::exception_ptr echec;
                 try {
@@ -280,7 +282,7 @@ private:
                 std::lock_guard verrou(m_);
                 prises[i]->echec = std::move(echec);
                 prises[i]->fini = true;
-                if (i + 1 == n) ReveilleEcrivain();
+                if (i + 1 == n || EnTete(*prises[i])) ReveilleEcrivain();
             }
         }
     }
