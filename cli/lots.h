@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -210,6 +211,9 @@ public:
 
 private:
     static constexpr std::size_t kGroupe = 64;
+    // How long a solved answer may wait for the writer to be woken, or
+    // until the next entry of the run ends, if later.
+    static constexpr std::chrono::milliseconds kReveil{1};
 
     bool EnTete(const Tache& t) const { return !fenetre_.empty() && fenetre_.front().get() == &t; }
 
@@ -268,10 +272,12 @@ private:
             if (demarre) Ajoute();
             // Each entry is marked done as it ends. The writer is woken at
             // the end of the run, when a worker has to wait for it (see
-            // Livre), and when the entry done is the head of the output:
-            // that answer must not wait behind the searches after it in the
-            // run. Trivial entries finish in order and are taken in bulk
-            // while the writer is busy, when waking it costs nothing.
+            // Livre), and otherwise at most once a millisecond, when it has
+            // something to take: an answer never waits behind the searches
+            // after it in the run, and a run of trivial entries costs a few
+            // wakes, not one each (a wake per entry made -j 2 slower than
+            // -j 1 on a million solved positions).
+            auto reveil = std::chrono::steady_clock::now();
             for (std::size_t i = 0; i < n; ++i) {
                 std::exception_ptr echec;
                 try {
@@ -282,7 +288,11 @@ private:
                 std::lock_guard verrou(m_);
                 prises[i]->echec = std::move(echec);
                 prises[i]->fini = true;
-                if (i + 1 == n || EnTete(*prises[i])) ReveilleEcrivain();
+                const auto maintenant = std::chrono::steady_clock::now();
+                if (i + 1 == n || maintenant - reveil >= kReveil) {
+                    reveil = maintenant;
+                    ReveilleEcrivain();
+                }
             }
         }
     }
