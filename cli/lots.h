@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -179,9 +180,17 @@ public:
     // what ended the input, if anything, is raised then.
     bool Recoit(std::vector<Livraison>& livraisons) {
         std::unique_lock verrou(m_);
-        ecrivain_.wait(verrou, [&] {
+        // The workers wake it at the end of their runs only, so that trivial
+        // entries cost a wake a run, not one each; with entries out, it
+        // looks at the head every millisecond as well, so that an answer
+        // never waits behind the searches after it in its worker's run.
+        const auto pret = [&] {
             return fenetre_.empty() ? clos_ : fenetre_.front()->fini || !fenetre_.front()->morceaux.empty();
-        });
+        };
+        while (!pret()) {
+            if (fenetre_.empty()) ecrivain_.wait(verrou);
+            else ecrivain_.wait_for(verrou, kCoupDOeil);
+        }
         if (fenetre_.empty()) {
             if (fin_) std::rethrow_exception(fin_);
             return false;
@@ -210,6 +219,8 @@ public:
 
 private:
     static constexpr std::size_t kGroupe = 64;
+    // How often the writer looks at the head while entries are out.
+    static constexpr std::chrono::milliseconds kCoupDOeil{1};
 
     bool EnTete(const Tache& t) const { return !fenetre_.empty() && fenetre_.front().get() == &t; }
 
@@ -268,8 +279,9 @@ private:
             if (demarre) Ajoute();
             // Each entry is marked done as it ends, but the writer is woken
             // once for the whole run, unless a worker has to wait for it
-            // (see Livre). A position read alone, as from a program that
-            // waits for each answer, is a run of its own.
+            // (see Livre); it finds the others by itself (see Recoit). A
+            // position read alone, as from a program that waits for each
+            // answer, is a run of its own.
             for (std::size_t i = 0; i < n; ++i) {
                 std::exception_ptr echec;
                 try {

@@ -794,6 +794,45 @@ TEST(Cli, RapportsCommeEnSerie) {
     EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(trace.sortie)));
 }
 
+// A report leaves as soon as its position and every one before it are
+// solved, even when the worker that solved it still has a long run of
+// searches: four home boards, an easy position, then 59 home boards in one
+// write, so that one worker takes the first 32 as a run and the other the
+// next 16. The easy answer then leaves right after the four before it; it
+// waited for a run to end before, some 16 searches, the first block written
+// holding 13 answers. Searches first: the writer looks at the head as the
+// input comes in, and takes whatever is solved by the time it runs, late on
+// a busy machine. Thirteen answers leave the writer and this reader eight
+// searches to be late; nothing else is timed.
+TEST(Cli, RapportDesQuePret) {
+    Pilote p({"-j2", "-"});
+    ASSERT_GT(p.pid, 0);
+    const std::string lot = Repete(kHome, 4) + kUnCoup + "\n" + Repete(kHome, 59);
+    ASSERT_TRUE(p.Ecrit(lot));
+    // Each report with a solution ends with its moves after « Etape:N ».
+    const auto rapports = [](const std::string& s) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; (i = s.find("\nSolution:\n", i)) != std::string::npos; ++i) ++n;
+        return n;
+    };
+    std::string sortie;
+    std::vector<char> b(1 << 20);
+    while (sortie.find("\nEtape:1\nB3\n") == std::string::npos) {
+        pollfd pf{p.sortie, POLLIN, 0};
+        ASSERT_EQ(::poll(&pf, 1, kDelaiMs), 1) << sortie;
+        const ssize_t r = ::read(p.sortie, b.data(), b.size());
+        ASSERT_GT(r, 0) << sortie;
+        sortie.append(b.data(), static_cast<std::size_t>(r));
+    }
+    EXPECT_TRUE(sortie.starts_with(kHome + "\n")) << sortie.substr(0, 200);
+    EXPECT_LT(rapports(sortie), 13u);
+    p.FermeEntree();
+    sortie += Pilote::Tout(p.sortie);
+    EXPECT_EQ(p.Attend(), 0);
+    EXPECT_EQ(rapports(sortie), 64u);
+    EXPECT_TRUE(MemeTexte(SansDurees(sortie), SansDurees(Lance({"-j1", "-"}, lot).sortie)));
+}
+
 // The peak resident size of a running process, in KiB. Not its rusage once
 // it has ended: a child's exec starts from the peak of this process, which
 // gtest may have raised far higher (a diff of two long texts).
