@@ -7,10 +7,9 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { pageDuFichier, recharge } = require('./navigateur.js');
+const { pageDuFichier, recharge, sansViolation } = require('./navigateur.js');
 
 const TELEPHONE = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
-const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 let page;
 pageDuFichier((p) => {
@@ -42,14 +41,7 @@ async function tapeCoup(selecteur) {
   await tape(selecteur);
   await attendsLignes(avant + 6);
 }
-async function axe(etat) {
-  const r = await page.evaluate(async (source) => {
-    if (!window.axe) (0, eval)(source);
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
-    return res.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  }, AXE);
-  assert.deepEqual(r, [], etat);
-}
+const axe = (etat) => sansViolation(page, etat);
 
 test('by touch at 390 × 844: Annuler and Refaire from the toolbar, RAZ and Solveur as the window\'s', { timeout: 120000 },
   async () => {

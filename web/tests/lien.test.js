@@ -10,10 +10,9 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { execFileSync } = require('node:child_process');
-const { pageDuFichier, rendu } = require('./navigateur.js');
+const { pageDuFichier, rendu, sansViolation } = require('./navigateur.js');
 
 const SOLVEUR = process.env.VOREL_SOLVEUR || '';
-const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
 // I and J on the bottom row's middle: I can only go left, and the square
 // is 116 + 2 moves from the exit.
@@ -58,14 +57,7 @@ async function clicPion(l) {
 }
 const refuses = () => page.$$eval('#barre button', (b) => b.filter((e) => e.getAttribute('aria-disabled') === 'true')
   .map((e) => e.id));
-async function axe(etat) {
-  const r = await page.evaluate(async (source) => {
-    if (!window.axe) (0, eval)(source);
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
-    return res.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  }, AXE);
-  assert.deepEqual(r, [], etat);
-}
+const axe = (etat) => sansViolation(page, etat);
 const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
   .filter(Boolean);
 

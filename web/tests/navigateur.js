@@ -154,4 +154,15 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
   return page.evaluate(() => (window.fin - window.debut) / 1000);
 }
 
-module.exports = { demarre, ouvre, pageDuFichier, pret, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };
+// axe-core on the whole page: no violation, etat saying when it was run.
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+async function sansViolation(page, etat) {
+  const r = await page.evaluate(async (source) => {
+    if (!window.axe) (0, eval)(source);
+    const res = await window.axe.run(document, { resultTypes: ['violations'] });
+    return res.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  }, AXE);
+  assert.deepEqual(r, [], etat);
+}
+
+module.exports = { sansViolation, demarre, ouvre, pageDuFichier, pret, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };

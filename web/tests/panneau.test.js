@@ -9,10 +9,9 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const { pageDuFichier, recharge } = require('./navigateur.js');
+const { pageDuFichier, recharge, sansViolation } = require('./navigateur.js');
 
 const SOLVEUR = process.env.VOREL_SOLVEUR || '';
-const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const TELEPHONE = { deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 // A move's direction digit: its name in the page, and in the hint's sentence.
 const SENS = { 1: ['droite', 'vers la droite'], 2: ['bas', 'vers le bas'], 3: ['gauche', 'vers la gauche'],
@@ -53,14 +52,7 @@ async function tapeCoup(selecteur, n) {
   await page.waitForFunction((t) => document.getElementById('coups-joues').textContent === t, { timeout: 30000 },
     `Coups joués : ${n}`);
 }
-async function axe(etat) {
-  const r = await page.evaluate(async (source) => {
-    if (!window.axe) (0, eval)(source);
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
-    return res.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  }, AXE);
-  assert.deepEqual(r, [], etat);
-}
+const axe = (etat) => sansViolation(page, etat);
 
 test('by touch at 390 × 844: the count and the distance after moves, Annuler, Refaire and RAZ', { timeout: 120000 },
   async () => {
