@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "core/fenetre.h"
+
 namespace vorel {
 
 namespace {
@@ -34,7 +36,7 @@ protected:
 }  // namespace
 
 TPlateau::TPlateau(QWidget* fenetre, Partie& partie) : QWidget(fenetre), partie_(partie), curseur_(new CadreCurseur(this)) {
-    setGeometry(kCellule, kCellule, kColonnes * kCellule, kLignes * kCellule);
+    setGeometry(kCadrePlateau.left, kCadrePlateau.top, kCadrePlateau.width, kCadrePlateau.height);
     // Reached by Tab only: a mouse player's clicks keep their old ways.
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Plateau"));

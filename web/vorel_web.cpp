@@ -25,7 +25,6 @@
 #include "core/textes.h"
 #include "solveur/distances.h"
 #include "solveur/journal.h"
-#include "solveur/recherche.h"
 #include "solveur/solveur.h"
 
 // The page's side, in web/page.js.
