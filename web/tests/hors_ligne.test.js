@@ -26,6 +26,19 @@ after(async () => {
 });
 
 // A copy of the built site, to change as a new build would.
+// No server any more and the browser offline: the page reloads from its
+// cache and plays a move (I to the right).
+async function joueHorsLigne(v, page) {
+  await new Promise((ok) => {
+    v.serveur.close(ok);
+    v.serveur.closeAllConnections();
+  });
+  await page.setOfflineMode(true);
+  await recharge(page);
+  await page.click('#pion-I');
+  await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+}
+
 function copieSite() {
   const d = fs.mkdtempSync(path.join(os.tmpdir(), 'vorel-site-'));
   for (const f of fs.readdirSync(SITE)) fs.copyFileSync(path.join(SITE, f), path.join(d, f));
@@ -103,14 +116,7 @@ test('after one visit the page loads and plays with the network cut', { timeout:
     assert.deepEqual(await cachesDe(page), { [`vorel ${v.url} ${version}`]: [...GARDES].sort() });
 
     // No server any more, and the browser offline.
-    await new Promise((ok) => {
-      v.serveur.close(ok);
-      v.serveur.closeAllConnections();
-    });
-    await page.setOfflineMode(true);
-    await recharge(page);
-    await page.click('#pion-I');
-    await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+    await joueHorsLigne(v, page);
     assert.equal(await page.$eval('#memo1', (m) => m.textContent.split('\n').at(-2)), '*I*J');
     assert.equal(await page.$eval('#panne-chargement', (p) => p.hidden), true);
     assert.deepEqual(v.erreurs, []);
@@ -245,14 +251,7 @@ test('a damaged file in the cache is dropped, fetched again, and the cache made 
         { timeout: 10000 }, cache, GARDES.length);
       assert.deepEqual(await verifies(page), { [cache]: tous });
       // Whole again: the game loads and plays with the network cut.
-      await new Promise((ok) => {
-        v.serveur.close(ok);
-        v.serveur.closeAllConnections();
-      });
-      await page.setOfflineMode(true);
-      await recharge(page);
-      await page.click('#pion-I');
-      await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+      await joueHorsLigne(v, page);
       assert.deepEqual(v.erreurs, []);
       assert.ok(url);
     } finally {
@@ -298,14 +297,7 @@ test('two copies of the site on one origin keep each other\'s cache; a copy drop
       assert.deepEqual(surB.erreurs, []);
 
       // /a/ still opens and plays offline.
-      await new Promise((ok) => {
-        v.serveur.close(ok);
-        v.serveur.closeAllConnections();
-      });
-      await page.setOfflineMode(true);
-      await recharge(page);
-      await page.click('#pion-I');
-      await page.waitForFunction(() => document.getElementById('memo1').textContent.split('\n').length >= 8);
+      await joueHorsLigne(v, page);
       assert.deepEqual(v.erreurs, []);
     } finally {
       await v.ferme();
