@@ -244,10 +244,10 @@ test('each file of the site goes with its type', async () => {
 // resolves to it once the connection is closed.
 function brut(port, texte) {
   const socket = net.connect(port, '127.0.0.1');
-  let recu = Buffer.alloc(0);
-  socket.on('data', (d) => { recu = Buffer.concat([recu, d]); });
+  const recus = [];
+  socket.on('data', (d) => recus.push(d));
   socket.on('error', () => {});
-  const ferme = new Promise((ok) => socket.on('close', () => ok(recu)));
+  const ferme = new Promise((ok) => socket.on('close', () => ok(Buffer.concat(recus))));
   const ouvert = new Promise((ok) => socket.on('connect', ok));
   if (texte) socket.write(texte);
   return { socket, ferme, ouvert };
@@ -441,6 +441,7 @@ test('every answer says nosniff, no referrer, its caching and the one policy, er
     ['POST', '/', {}, 405, 'no-store'],
     ['GET', '/panne-EIO', {}, 500, 'no-store'],
     ['GET', '/panne-EMFILE', {}, 503, 'no-store'],
+    ['GET', '/', { Expect: 'bogus' }, 417, 'no-store'],
   ];
   const reponses = [];
   for (const [method, chemin, headers, statut, cache] of cas) {
@@ -448,11 +449,20 @@ test('every answer says nosniff, no referrer, its caching and the one policy, er
     assert.equal(r.statut, statut, `${method} ${chemin}`);
     reponses.push([`${method} ${chemin} ${statut}`, r.entetes, cache]);
   }
-  // What Node itself would answer to a request it cannot read.
-  const brute = (await brut(port, 'GARBAGE\r\n\r\n').ferme).toString('latin1');
-  const [ligne, ...entetes] = brute.split('\r\n\r\n')[0].split('\r\n');
-  assert.match(ligne, /^HTTP\/1\.1 400 /);
-  reponses.push(['GARBAGE', Object.fromEntries(entetes.map((e) => e.split(/: (.*)/s, 2)).map(([n, v]) => [n.toLowerCase(), v])), 'no-store']);
+  // What Node itself would answer: a request it cannot read, one without
+  // its Host, an expectation it does not know.
+  const bruts = [
+    // [what the client sends, status line]
+    ['GARBAGE\r\n\r\n', /^HTTP\/1\.1 400 /],
+    ['GET / HTTP/1.1\r\n\r\n', /^HTTP\/1\.1 400 /],
+    ['GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: bogus\r\nConnection: close\r\n\r\n', /^HTTP\/1\.1 417 /],
+  ];
+  for (const [texte, statut] of bruts) {
+    const brute = (await brut(port, texte).ferme).toString('latin1');
+    const [ligne, ...entetes] = brute.split('\r\n\r\n')[0].split('\r\n');
+    assert.match(ligne, statut, JSON.stringify(texte));
+    reponses.push([texte, Object.fromEntries(entetes.map((e) => e.split(/: (.*)/s, 2)).map(([n, v]) => [n.toLowerCase(), v])), 'no-store']);
+  }
   for (const [quoi, e, cache] of reponses) {
     assert.equal(e['x-content-type-options'], 'nosniff', quoi);
     assert.equal(e['referrer-policy'], 'no-referrer', quoi);
@@ -485,3 +495,110 @@ test('requests for folders and FIFOs give back their descriptors', { timeout: 60
   assert.ok(n <= depart, `${n} descriptors open after 240 requests, ${depart} at the start`);
   assert.equal((await demande(port, '/index.html')).statut, 200);
 });
+
+// A close within ms, or an error.
+const fermeeSous = (connexion, ms, quoi) => Promise.race([
+  connexion.ferme,
+  attends(ms).then(() => { throw new Error(`${quoi}: the connection is still open after ${ms} ms`); }),
+]);
+
+test('100-continue is promised only to what is served', async () => {
+  const { port } = await demarre(site({ 'index.html': 'accueil' }));
+  const cas = [
+    // [what the client sends, what it gets back]
+    ['GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nConnection: close\r\n\r\n',
+      /^HTTP\/1\.1 100 Continue\r\n\r\nHTTP\/1\.1 200 [^]*\r\n\r\naccueil$/],
+    // The body never comes: the refusal closes the connection.
+    ['POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n',
+      /^HTTP\/1\.1 405 (?![^]*100 Continue)[^]*\r\nConnection: close\r\n/],
+  ];
+  for (const [texte, attendu] of cas) {
+    const recu = (await fermeeSous(brut(port, texte), 3000, texte)).toString('latin1');
+    assert.match(recu, attendu, texte);
+  }
+});
+
+const REQUETE_WASM = 'GET /vorel.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n';
+
+test('pipelined requests hold one file at a time and give it back however the connection ends, with 64 descriptors',
+  { timeout: 90000 }, async () => {
+    const wasm = Buffer.alloc(GROS, 'w');
+    const { port, enfant } = await demarre(site({ 'vorel.wasm': wasm, 'index.html': 'accueil' }), { limite: 64 });
+    assert.equal((await demande(port, '/index.html')).statut, 200);
+    const depart = descripteurs(enfant.pid);
+    // Clients that send 100 requests at once and read nothing: two left to
+    // the server's timeouts, then one every half second that closes after
+    // half a second, while honest visitors come five at a time.
+    const oubliees = [brut(port, REQUETE_WASM.repeat(100)), brut(port, REQUETE_WASM.repeat(100))];
+    for (const c of oubliees) c.socket.pause();
+    const visites = [];
+    for (let i = 0; i < 8; i++) {
+      const c = brut(port, REQUETE_WASM.repeat(100));
+      c.socket.pause();
+      await attends(250);
+      visites.push(...Array.from({ length: 5 }, () => demande(port, '/index.html', { delai: 5000 })));
+      await attends(250);
+      c.socket.destroy();
+    }
+    for (const [i, r] of (await Promise.allSettled(visites)).entries()) {
+      assert.equal(r.status, 'fulfilled', `visitor ${i}: ${r.reason}`);
+      assert.equal(r.value.statut, 200, `visitor ${i}`);
+    }
+    // The server lets the forgotten ones go (a stalled write waits twice
+    // its inactivity delay), and gives back every descriptor.
+    const n = await revientA(enfant.pid, depart, 30);
+    assert.ok(n <= depart, `${n} descriptors open after 30 s, ${depart} at the start`);
+    for (const c of oubliees) c.socket.resume();
+    await Promise.all(oubliees.map((c) => fermeeSous(c, 5000, 'a forgotten client')));
+    const reponses = await Promise.all(Array.from({ length: 10 }, () => demande(port, '/vorel.wasm', { delai: 10000 })));
+    for (const r of reponses) {
+      assert.equal(r.statut, 200);
+      assert.ok(r.corps.equals(wasm));
+    }
+  });
+
+test('a connection queues 16 requests behind the one being answered; the next is told 503 and the connection closed',
+  async () => {
+    const { port } = await demarre(site({ 'index.html': 'accueil' }));
+    const requete = 'GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n';
+    const recu = (await fermeeSous(brut(port, requete.repeat(40)), 5000, '40 pipelined requests')).toString('latin1');
+    const statuts = [...recu.matchAll(/HTTP\/1\.1 (\d+) /g)].map((m) => m[1]);
+    assert.deepEqual(statuts, [...Array(17).fill('200'), '503'], recu);
+    const dernier = recu.slice(recu.lastIndexOf('HTTP/1.1 '));
+    for (const motif of [/\r\nConnection: close\r\n/, /\r\nRetry-After: 1\r\n/, /\r\nX-Content-Type-Options: nosniff\r\n/,
+      /\r\nContent-Security-Policy: default-src 'none'; /, /\r\n\r\nService indisponible\n$/]) {
+      assert.match(dernier, motif);
+    }
+  });
+
+test('a download under way is not cut to make room for a flood of new visitors, with 64 descriptors',
+  { timeout: 60000 }, async () => {
+    const gros = Buffer.alloc(4 * GROS);
+    for (let i = 0; i < gros.length; i += 4) gros.writeUInt32LE(i, i);
+    const { port } = await demarre(site({ 'gros.wasm': gros, 'index.html': 'accueil' }), { limite: 64 });
+    // A client that reads a little now and then, the longest connected.
+    const telechargement = brut(port, 'GET /gros.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n');
+    const recu = () => telechargement.socket.bytesRead;
+    let lent = true;
+    telechargement.socket.on('data', () => {
+      if (!lent) return;
+      telechargement.socket.pause();
+      setTimeout(() => telechargement.socket.resume(), 50);
+    });
+    await attendsQue(() => recu() > 0, 5);
+    const muettes = Array.from({ length: 80 }, () => brut(port));
+    try {
+      await Promise.all(muettes.map((c) => c.ouvert));
+      await attends(1000);
+      assert.equal((await demande(port, '/index.html', { delai: 3000 })).statut, 200);
+      assert.ok(recu() < gros.length, 'the download was still under way during the flood');
+    } finally {
+      lent = false;
+      telechargement.socket.resume();
+      for (const c of muettes) c.socket.destroy();
+    }
+    const reponse = await fermeeSous(telechargement, 20000, 'the download');
+    const fin = reponse.indexOf('\r\n\r\n');
+    assert.match(reponse.subarray(0, fin).toString('latin1'), /^HTTP\/1\.1 200 /);
+    assert.ok(reponse.subarray(fin + 4).equals(gros), `${reponse.length - fin - 4} bytes of ${gros.length} received`);
+  });
