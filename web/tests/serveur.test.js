@@ -10,6 +10,7 @@ const http = require('node:http');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 
 const SERVEUR = path.join(__dirname, '..', 'serveur.js');
 const GROS = 8 * 1024 * 1024; // far more than the loopback socket buffers hold
@@ -280,6 +281,7 @@ function pannes() {
   fs.writeFileSync(f, `'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const open = fs.open;
 fs.open = function (nom, ...reste) {
   const m = /^panne-(E[A-Z]+)$/.exec(path.basename(String(nom)));
@@ -601,4 +603,174 @@ test('a download under way is not cut to make room for a flood of new visitors, 
     const fin = reponse.indexOf('\r\n\r\n');
     assert.match(reponse.subarray(0, fin).toString('latin1'), /^HTTP\/1\.1 200 /);
     assert.ok(reponse.subarray(fin + 4).equals(gros), `${reponse.length - fin - 4} bytes of ${gros.length} received`);
+  });
+
+const COMPRESSE = path.join(__dirname, '..', 'compresse.js');
+const comprime = (dossier, ...noms) => execFileSync(process.execPath, [COMPRESSE, ...noms.map((n) => path.join(dossier, n))]);
+// A body as sent, decoded as its Content-Encoding says.
+const DECODEURS = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identite: (b) => b };
+const decode = (r) => DECODEURS[r.entetes['content-encoding'] ?? 'identite'](r.corps);
+
+test('the precompressed copy the request accepts best is sent, with its own length and tag', { timeout: 30000 }, async () => {
+  const texte = Buffer.from(Array.from({ length: 2000 }, (_, i) => `function f${i}() { return ${i * 7}; }\n`).join(''));
+  const dossier = site({ 'vorel.js': texte });
+  comprime(dossier, 'vorel.js');
+  const copies = {
+    br: fs.readFileSync(path.join(dossier, 'vorel.js.br')),
+    gzip: fs.readFileSync(path.join(dossier, 'vorel.js.gz')),
+    identite: texte,
+  };
+  const { port } = await demarre(dossier);
+  const cas = [
+    // [Accept-Encoding (undefined: none), the copy sent]
+    [undefined, 'identite'],
+    ['', 'identite'],
+    ['gzip', 'gzip'],
+    ['br', 'br'],
+    ['gzip, br', 'br'],
+    ['gzip, deflate, br, zstd', 'br'],
+    ['br;q=0.5, gzip', 'gzip'],
+    ['br;q=0.5, gzip;q=0.8', 'gzip'],
+    ['br;q=0.8, gzip;q=0.8', 'br'],
+    ['BR;Q=1, GZIP', 'br'],
+    ['br ; q=1.000 ,gzip', 'br'],
+    ['br;q=0, gzip;q=0', 'identite'],
+    ['br;q=0, gzip', 'gzip'],
+    ['br;q=0.000, x-gzip', 'gzip'],
+    ['*', 'br'],
+    ['*;q=0', 'identite'],
+    ['br;q=0, *', 'gzip'],
+    ['gzip;q=0.5, *;q=0.1', 'gzip'],
+    ['identity', 'identite'],
+    ['identity;q=0.5, gzip', 'gzip'],
+    ['identity, gzip;q=0.5', 'identite'],
+    ['identity;q=0, *;q=0', 'identite'],
+    ['deflate, compress', 'identite'],
+    // A weight out of its grammar leaves its coding out.
+    ['br;q=2, gzip;q=0.1', 'gzip'],
+    ['br;q=0.0001, gzip;q=0.1', 'gzip'],
+    ['br;q=, gzip;q=0.1', 'gzip'],
+    ['br;q=-1', 'identite'],
+  ];
+  const etags = {};
+  for (const [accepte, copie] of cas) {
+    const headers = accepte === undefined ? {} : { 'Accept-Encoding': accepte };
+    for (const method of ['GET', 'HEAD']) {
+      const r = await demande(port, '/vorel.js', { method, headers });
+      const quoi = `${method} ${JSON.stringify(accepte)}`;
+      assert.equal(r.statut, 200, quoi);
+      assert.equal(r.entetes['content-encoding'], copie === 'identite' ? undefined : copie, quoi);
+      assert.equal(r.entetes.vary, 'Accept-Encoding', quoi);
+      assert.equal(r.entetes['content-type'], 'text/javascript; charset=utf-8', quoi);
+      assert.equal(Number(r.entetes['content-length']), copies[copie].length, quoi);
+      if (method === 'GET') {
+        assert.ok(r.corps.equals(copies[copie]), quoi);
+        assert.ok(decode(r).equals(texte), quoi);
+      } else {
+        assert.equal(r.corps.length, 0, quoi);
+      }
+      assert.match(r.entetes.etag, /^"[^"]+"$/, quoi);
+      etags[copie] ??= r.entetes.etag;
+      assert.equal(r.entetes.etag, etags[copie], `${quoi}: one tag per copy`);
+    }
+  }
+  assert.equal(new Set(Object.values(etags)).size, 3, JSON.stringify(etags));
+  // A tag is the copy's own: it makes a 304 only where that copy is the one sent.
+  const accepte = { br: 'br, gzip', gzip: 'gzip', identite: 'identity' };
+  for (const [copie, ae] of Object.entries(accepte)) {
+    for (const [autre, etag] of Object.entries(etags)) {
+      for (const method of ['GET', 'HEAD']) {
+        const r = await demande(port, '/vorel.js', { method, headers: { 'Accept-Encoding': ae, 'If-None-Match': etag } });
+        const quoi = `${method} ${copie} with the tag of ${autre}`;
+        assert.equal(r.statut, autre === copie ? 304 : 200, quoi);
+        assert.equal(r.entetes.vary, 'Accept-Encoding', quoi);
+        assert.equal(r.entetes.etag, etags[copie], quoi);
+        if (r.statut === 304) assert.equal(r.corps.length, 0, quoi);
+      }
+    }
+  }
+});
+
+test('a copy is sent only beside a file worth compressing, that it is no older than and smaller than', async () => {
+  const texte = 'texte '.repeat(1000);
+  const png = Buffer.alloc(4000, 1);
+  const dossier = site({
+    'index.html': texte,
+    'icone.png': png,
+    'ancien.css': texte,
+    'court.svg': '<svg/>',
+    'lien.js': texte,
+    'ailleurs.js': 'un autre contenu, plus court',
+    'dossier.js': texte,
+  });
+  comprime(dossier, 'index.html', 'icone.png', 'ancien.css', 'court.svg', 'ailleurs.js');
+  // The file rewritten after its copies: they hold an older content.
+  const passe = new Date(Date.now() - 3600 * 1000);
+  for (const c of ['.br', '.gz']) fs.utimesSync(path.join(dossier, `ancien.css${c}`), passe, passe);
+  // Copies that are links, or folders, are none.
+  for (const c of ['.br', '.gz']) {
+    fs.symlinkSync(`ailleurs.js${c}`, path.join(dossier, `lien.js${c}`));
+    fs.mkdirSync(path.join(dossier, `dossier.js${c}`));
+  }
+  const { port } = await demarre(dossier);
+  const cas = [
+    // [path, the body, the coding sent, Vary]
+    ['/', texte, 'br', true],
+    ['/icone.png', png, undefined, false],
+    ['/ancien.css', texte, undefined, true],
+    ['/court.svg', '<svg/>', undefined, true],
+    ['/lien.js', texte, undefined, true],
+    ['/dossier.js', texte, undefined, true],
+  ];
+  for (const [chemin, corps, codage, vary] of cas) {
+    const r = await demande(port, chemin, { headers: { 'Accept-Encoding': 'gzip, deflate, br, zstd' } });
+    assert.equal(r.statut, 200, chemin);
+    assert.equal(r.entetes['content-encoding'], codage, chemin);
+    assert.equal(r.entetes.vary, vary ? 'Accept-Encoding' : undefined, chemin);
+    assert.ok(decode(r).equals(Buffer.from(corps)), chemin);
+  }
+});
+
+test('the compressed copies are the same bytes each time they are made', () => {
+  const contenu = Buffer.from('const a = 1;\n'.repeat(500));
+  const copies = [];
+  for (let i = 0; i < 2; i++) {
+    const dossier = site({ 'vorel.js': contenu });
+    fs.utimesSync(path.join(dossier, 'vorel.js'), new Date(1e12 + i * 1e9), new Date(1e12 + i * 1e9));
+    comprime(dossier, 'vorel.js');
+    copies.push(['.br', '.gz'].map((c) => fs.readFileSync(path.join(dossier, `vorel.js${c}`))));
+  }
+  assert.ok(copies[0][0].equals(copies[1][0]), 'brotli');
+  assert.ok(copies[0][1].equals(copies[1][1]), 'gzip');
+  assert.ok(zlib.brotliDecompressSync(copies[0][0]).equals(contenu));
+  assert.ok(zlib.gunzipSync(copies[0][1]).equals(contenu));
+});
+
+const SITE = path.resolve(process.env.VOREL_SITE || path.join(__dirname, '..', '..', 'build-web', 'site'));
+
+test('the installed site holds a brotli and a gzip copy of each file worth compressing, and the server sends them',
+  { skip: !fs.existsSync(SITE) && `no site in ${SITE}` }, async (t) => {
+    const fichiers = fs.readdirSync(SITE).filter((n) => !/\.(br|gz)$/.test(n));
+    const compressibles = fichiers.filter((n) => /\.(html|js|css|wasm|svg|webmanifest)$/.test(n));
+    assert.ok(compressibles.includes('vorel.wasm') && compressibles.includes('index.html'), fichiers.join(' '));
+    for (const nom of fichiers.filter((n) => !compressibles.includes(n))) {
+      for (const c of ['.br', '.gz']) assert.ok(!fs.existsSync(path.join(SITE, nom + c)), nom + c);
+    }
+    const { port } = await demarre(SITE);
+    let avant = 0;
+    let apres = 0;
+    for (const nom of fichiers) {
+      const contenu = fs.readFileSync(path.join(SITE, nom));
+      if (compressibles.includes(nom)) {
+        assert.ok(zlib.brotliDecompressSync(fs.readFileSync(path.join(SITE, `${nom}.br`))).equals(contenu), `${nom}.br`);
+        assert.ok(zlib.gunzipSync(fs.readFileSync(path.join(SITE, `${nom}.gz`))).equals(contenu), `${nom}.gz`);
+      }
+      const r = await demande(port, `/${nom}`, { headers: { 'Accept-Encoding': 'gzip, deflate, br, zstd' } });
+      assert.equal(r.statut, 200, nom);
+      assert.equal(r.entetes['content-encoding'], compressibles.includes(nom) ? 'br' : undefined, nom);
+      assert.ok(decode(r).equals(contenu), nom);
+      avant += contenu.length;
+      apres += r.corps.length;
+    }
+    t.diagnostic(`the site's files: ${avant} bytes as they are, ${apres} as sent to a browser`);
   });
