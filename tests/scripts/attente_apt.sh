@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # scripts/deps.sh waits for another package manager instead of failing: a
-# process holds one of the locks for a few seconds (a real fcntl lock, as
+# process holds one of the locks (a real fcntl lock, as
 # apt and dpkg take them), and apt-get is called only once it is free, with
 # the lock timeout; past the wait, the script gives up with a message.
 # Nothing is installed and the machine's own locks are left alone: apt's
@@ -37,20 +37,23 @@ echec() {
   exit 1
 }
 
-# Holds the lock on FILE for SECONDS, writing « pris » once it holds it and
-# « libéré » to the journal just before it lets it go.
+# Holds the lock on FILE until the test lets it go, writing « pris » once it
+# holds it and « libéré » to the journal just before it lets it go.
 tiens() {
-  python3 - "$1" "$2" << 'FIN' &
+  python3 - "$1" << 'FIN' &
 import fcntl, os, sys, time
 fd = os.open(sys.argv[1], os.O_RDWR)
 fcntl.lockf(fd, fcntl.LOCK_EX)
-open(os.environ["JOURNAL"] + ".pris", "w").close()
-time.sleep(float(sys.argv[2]))
-with open(os.environ["JOURNAL"], "a") as j:
+journal = os.environ["JOURNAL"]
+open(journal + ".pris", "w").close()
+fin = time.monotonic() + 120
+while not os.path.exists(journal + ".lache") and time.monotonic() < fin:
+    time.sleep(0.05)
+with open(journal, "a") as j:
     j.write("libéré\n")
 FIN
   detenteur=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -e "$JOURNAL.pris" ] && return 0
     sleep 0.1
   done
@@ -59,20 +62,34 @@ FIN
 }
 
 # One run of deps.sh with a wait of ATTENTE seconds at most, the lock FILE
-# held for SECONDS (none when FILE is empty); its exit status.
+# held (none when FILE is empty) until the script has said that it waits and
+# a second more, in which it must not call apt-get (QUAND = annonce), or
+# until it has ended (QUAND = fin); its exit status.
 lance() {
-  local attente=$1 fichier=$2 duree=$3 statut=0
+  local attente=$1 fichier=$2 quand=$3 statut=0 deps
   printf 'Dir::State::status "%s";\nDir::State::lists "%s";\nDir::Cache::archives "%s";\nDPkg::Lock::Timeout "%s";\n' \
     "$ici/dpkg/status" "$ici/listes/" "$ici/archives/" "$attente" > "$APT_CONFIG"
-  rm -f "$JOURNAL" "$JOURNAL.pris"
+  rm -f "$JOURNAL" "$JOURNAL.pris" "$JOURNAL.lache"
   : > "$JOURNAL"
-  [ -z "$fichier" ] || tiens "$ici/$fichier" "$duree"
-  bash "$racine/scripts/deps.sh" jeu > "$ici/sortie" 2>&1 || statut=$?
-  if [ -n "$detenteur" ]; then
-    kill "$detenteur" 2> /dev/null || true
-    wait "$detenteur" 2> /dev/null || true
-    detenteur=""
+  if [ -z "$fichier" ]; then
+    bash "$racine/scripts/deps.sh" jeu > "$ici/sortie" 2>&1 || statut=$?
+    return "$statut"
   fi
+  tiens "$ici/$fichier"
+  bash "$racine/scripts/deps.sh" jeu > "$ici/sortie" 2>&1 &
+  deps=$!
+  for _ in $(seq 600); do
+    kill -0 "$deps" 2> /dev/null || break
+    if [ "$quand" = annonce ] && grep -q "En attente" "$ici/sortie"; then
+      sleep 1
+      break
+    fi
+    sleep 0.1
+  done
+  : > "$JOURNAL.lache"
+  wait "$detenteur" || true
+  detenteur=""
+  wait "$deps" || statut=$?
   return "$statut"
 }
 
@@ -89,7 +106,7 @@ attendu_appels() {
 }
 
 # Free locks: apt-get at once, not a word of waiting.
-lance 60 "" 0 || echec "sans verrou : deps.sh a échoué"
+lance 60 "" - || echec "sans verrou : deps.sh a échoué"
 attendu_appels "sans verrou"
 ! grep -q "En attente" "$ici/sortie" || echec "sans verrou : une attente annoncée"
 
@@ -97,7 +114,7 @@ attendu_appels "sans verrou"
 # which apt-get itself never waits for: the script waits, says so, and
 # calls apt-get only once the lock is free.
 for verrou in dpkg/lock-frontend listes/lock; do
-  lance 60 "$verrou" 3 || echec "$verrou : deps.sh a échoué"
+  lance 60 "$verrou" annonce || echec "$verrou : deps.sh a échoué"
   grep -q "^En attente d'un autre gestionnaire de paquets (processus [0-9]* : python3[^)]*)… au plus 60 s\.$" "$ici/sortie" ||
     echec "$verrou : l'attente n'est pas annoncée"
   [ "$(head -1 "$JOURNAL")" = "libéré" ] || echec "$verrou : apt-get appelé pendant que le verrou était pris"
@@ -106,7 +123,7 @@ done
 
 # A lock held past the wait: the script gives up, saying why, without
 # calling apt-get.
-if lance 2 dpkg/lock-frontend 30; then echec "verrou tenu trop longtemps : deps.sh a réussi"; fi
+if lance 2 dpkg/lock-frontend fin; then echec "verrou tenu trop longtemps : deps.sh a réussi"; fi
 grep -q "tient toujours son verrou après 2 s : abandon\.$" "$ici/sortie" || echec "abandon : pas de message"
 ! grep -q '^apt-get' "$JOURNAL" || echec "abandon : apt-get appelé"
 
