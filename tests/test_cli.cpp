@@ -980,15 +980,22 @@ struct ErreurRatee {
 // and in every mode: the answers are all there, in their order, and the
 // exit status is the one the run would have.
 TEST(Cli, MessagesPerdus) {
-    const auto avant = PlateauxAuHasard(30, 11);
-    const auto apres = PlateauxAuHasard(30, 12);
-    std::string lot;
-    for (const auto& p : avant) lot += p + "\n";
-    lot += "ABBC\n";
-    for (const auto& p : apres) lot += p + "\n";
-    std::vector<std::string> positions = avant;
-    positions.push_back("ABBC");
-    positions.insert(positions.end(), apres.begin(), apres.end());
+    // Batches with a refused position amid n before and n after: long where
+    // answers are cheap, short for reports, each a search.
+    const auto Lot = [](int n) {
+        auto v = PlateauxAuHasard(n, 11);
+        v.push_back("ABBC");
+        const auto apres = PlateauxAuHasard(n, 12);
+        v.insert(v.end(), apres.begin(), apres.end());
+        return v;
+    };
+    const auto Texte = [](const std::vector<std::string>& v) {
+        std::string s;
+        for (const auto& p : v) s += p + "\n";
+        return s;
+    };
+    const auto lot = Texte(Lot(30)), rapports = Texte(Lot(8));
+    const auto positions = Lot(8);
     const Dossier dossier;
     struct Cas {
         std::vector<std::string> args;
@@ -1001,7 +1008,7 @@ TEST(Cli, MessagesPerdus) {
         {{"--coups", "-"}, lot, false},
         {{"--distance", "-", "ABBC"}, lot, false},
         {positions, "", true},
-        {{"-"}, lot, true},
+        {{"-"}, rapports, true},
         {{"--verbose", kUnCoup, "x", kUnCoup}, "", true},
         // Bad use, and a read that fails after an answer.
         {{"--vite"}, "", false},
