@@ -5,6 +5,8 @@
 #pragma once
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,6 +58,64 @@ inline void Attends(int fd, short evenement) {
     while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
     }
 }
+
+// All of s on fd, or as much as goes: true when all of it went. Nothing is
+// allocated, and a pipe closed on the other side raises no SIGPIPE here, on
+// this thread: for messages, whose loss must never stop the program.
+inline bool EcritSiPossible(int fd, std::string_view s) noexcept {
+    sigset_t tube, avant;
+    sigemptyset(&tube);
+    sigaddset(&tube, SIGPIPE);
+    const bool masque = ::pthread_sigmask(SIG_BLOCK, &tube, &avant) == 0;
+    bool ferme = false;
+    while (!s.empty()) {
+        const ssize_t r = ::write(fd, s.data(), s.size());
+        if (r > 0) {
+            s.remove_prefix(static_cast<std::size_t>(r));
+            continue;
+        }
+        const int e = r < 0 ? errno : EIO;
+        if (e == EINTR) continue;
+        if (e == EAGAIN || e == EWOULDBLOCK) {
+            Attends(fd, POLLOUT);
+            continue;
+        }
+        ferme = e == EPIPE;
+        break;
+    }
+    if (masque) {
+        // The SIGPIPE of that write, held back, goes before the mask is
+        // restored; one the caller held back is left to it.
+        if (ferme && sigismember(&avant, SIGPIPE) == 0) {
+            const timespec aussitot{0, 0};
+            while (::sigtimedwait(&tube, nullptr, &aussitot) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+    }
+    return s.empty();
+}
+
+// Standard error, for messages, written as far as it will take them: one
+// that cannot be written is lost alone, and the answers on standard output
+// and the exit status stay what they would be.
+class Messages {
+public:
+    explicit Messages(int fd) : fd_(fd) {}
+    Messages(const Messages&) = delete;
+    Messages& operator=(const Messages&) = delete;
+
+    void Ecrit(std::string_view s) { tampon_.append(s); }
+
+    void Vide() noexcept {
+        EcritSiPossible(fd_, tampon_);
+        tampon_.clear();
+    }
+
+private:
+    int fd_;
+    std::string tampon_;
+};
 
 // An output descriptor with a buffer that Vide() writes out.
 class Sortie {

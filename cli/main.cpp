@@ -67,9 +67,12 @@ constexpr std::string_view kAide =
     "  0  chaque position a une solution ou est déjà résolue\n"
     "  1  une position valide n'a pas de solution\n"
     "  2  une position invalide ou une mauvaise utilisation\n"
-    "  3  une écriture a échoué (disque plein, tube fermé...) : arrêt immédiat\n"
+    "  3  une écriture sur la sortie standard a échoué (disque plein, tube\n"
+    "     fermé...) : arrêt immédiat\n"
     "  4  la lecture de l'entrée standard a échoué : arrêt immédiat\n"
-    "  5  la mémoire a manqué : arrêt immédiat\n";
+    "  5  la mémoire a manqué : arrêt immédiat\n"
+    "Un message que la sortie d'erreur refuse (pleine, fermée...) est perdu,\n"
+    "lui seul : les réponses et le code de sortie restent les mêmes.\n";
 
 constexpr int kStatutMemoire = 5;
 constexpr std::string_view kMemoire = "mémoire insuffisante : arrêt";
@@ -142,8 +145,8 @@ private:
 };
 
 // Last word after a failed read or write, or with memory run out: nothing
-// is allocated. The failure may be on standard error itself, so this write
-// is tried once and its result cannot matter.
+// is allocated. Standard error may fail as well: the exit status says it
+// all the same.
 void DernierMot(std::string_view message) {
     constexpr std::string_view kNom = "vorel-solveur: ";
     std::array<char, 1024> m;
@@ -151,13 +154,7 @@ void DernierMot(std::string_view message) {
     char* fin = std::copy(kNom.begin(), kNom.end(), m.data());
     fin = std::copy(message.begin(), message.end(), fin);
     *fin++ = '\n';
-    const char* p = m.data();
-    while (p < fin) {
-        const ssize_t r = ::write(STDERR_FILENO, p, static_cast<std::size_t>(fin - p));
-        if (r > 0) p += r;
-        else if (r < 0 && errno == EINTR) continue;
-        else break;
-    }
+    EcritSiPossible(STDERR_FILENO, {m.data(), static_cast<std::size_t>(fin - m.data())});
 }
 
 // The exit status of what stopped the program, once said.
@@ -177,7 +174,7 @@ int Arret(const std::exception_ptr& e) noexcept {
 
 struct Programme {
     Sortie sortie{STDOUT_FILENO, "la sortie standard"};
-    Sortie erreurs{STDERR_FILENO, "la sortie d'erreur"};
+    Messages erreurs{STDERR_FILENO};
     // What each position gets: the search's report, or one line.
     enum class Mode { Rapport, Coups, Distance };
     Mode mode = Mode::Rapport;

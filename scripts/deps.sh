@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that Vorel needs, only those that are missing.
-# Arguments name the lists in scripts/paquets/ (default: jeu tests).
+# Installs the Debian packages that Vorel needs, only those that are missing,
+# once any other package manager has finished (see apt.sh). Arguments name
+# the lists in scripts/paquets/ (default: jeu tests).
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 [ $# -gt 0 ] || set -- jeu tests
@@ -23,7 +24,7 @@ done
 [ ${#manquants[@]} -eq 0 ] && exit 0
 
 echo "Installation de : ${manquants[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+. "$ici/apt.sh"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${manquants[@]}"

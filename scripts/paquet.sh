@@ -9,7 +9,6 @@ set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 sortie=$racine/build-paquet
 bash "$racine/scripts/deps.sh" paquet
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 
 cd "$racine"
 git rev-parse --verify -q HEAD > /dev/null || { echo "paquet.sh : aucun commit à empaqueter" >&2; exit 2; }
@@ -32,9 +31,10 @@ profils=()
 [ -n "${DEB_BUILD_PROFILES:-}" ] && profils=(-P "${DEB_BUILD_PROFILES// /,}")
 if ! (cd "$arbre" && dpkg-checkbuilddeps "${profils[@]}" 2> /dev/null); then
   echo "Installation des dépendances de construction"
+  . "$racine/scripts/apt.sh"
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends "${profils[@]}" "$arbre"
+  apt_get update -qq
+  apt_get build-dep -y -qq --no-install-recommends "${profils[@]}" "$arbre"
 fi
 
 # Unsigned; the packages land in build-paquet/, beside the tree.

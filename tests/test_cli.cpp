@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // vorel-solveur run as a user would: arguments, standard input, exit status,
 // and its behaviour when reads and writes fail or a program drives it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <regex>
@@ -35,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A wait that only bounds a hang; nothing here is timed.
-constexpr int kDelaiMs = 30'000;
+constexpr int kDelaiMs = 60'000;
 
 // Writing to a child that has ended must fail here, not kill the tests.
 const bool kSigpipeIgnore = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
@@ -150,10 +152,13 @@ Resultat Lance(const std::vector<std::string>& args, const std::string& entree =
 }
 
 // vorel-solveur with pipes on standard input and error, driven as a program
-// would; standard output on a pipe as well unless given.
+// would; standard output on a pipe as well unless given. Every wait on it
+// is bounded: a program that gives no news for delaiMs is taken for stuck,
+// killed, and the test fails, in a minute rather than at CTest's timeout.
 struct Pilote {
     int entree = -1, sortie = -1, erreur = -1;
     pid_t pid = -1;
+    int delaiMs = kDelaiMs;
     Dossier d;
 
     explicit Pilote(std::vector<std::string> args, Flux stdout_ = {}) {
@@ -164,6 +169,8 @@ struct Pilote {
         pid = Demarre(l, d.p);
         ::close(in[0]), ::close(out[1]), ::close(err[1]);
         entree = in[1], sortie = out[0], erreur = err[0];
+        // Only this end: the program's stay as they are.
+        for (int fd : {entree, sortie, erreur}) ::fcntl(fd, F_SETFL, O_NONBLOCK);
     }
     ~Pilote() {
         for (int fd : {entree, sortie, erreur})
@@ -173,12 +180,27 @@ struct Pilote {
             ::waitpid(pid, nullptr, 0);
         }
     }
-    bool Ecrit(std::string_view s) const {
+    // Every wait goes through here: true once fd is ready for evenement;
+    // false, the program killed and the test failed, after delaiMs without.
+    bool Pret(int fd, short evenement) {
+        pollfd p{fd, evenement, 0};
+        int r;
+        while ((r = ::poll(&p, 1, delaiMs)) < 0 && errno == EINTR) {
+        }
+        if (r > 0) return true;
+        ADD_FAILURE() << "vorel-solveur bloqué : rien en " << delaiMs << " ms, arrêté";
+        if (pid > 0) ::kill(pid, SIGKILL);
+        return false;
+    }
+    bool Ecrit(std::string_view s) {
         while (!s.empty()) {
             const ssize_t r = ::write(entree, s.data(), s.size());
+            if (r > 0) {
+                s.remove_prefix(static_cast<std::size_t>(r));
+                continue;
+            }
             if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) return false;
-            s.remove_prefix(static_cast<std::size_t>(r));
+            if (r == 0 || errno != EAGAIN || !Pret(entree, POLLOUT)) return false;
         }
         return true;
     }
@@ -186,26 +208,49 @@ struct Pilote {
         ::close(entree);
         entree = -1;
     }
-    // One line from fd, or what came before the wait ran out.
-    static std::string Ligne(int fd) {
+    // What fd gives next, up to n bytes; empty at its end or once the wait
+    // has run out.
+    std::string Lit(int fd, std::size_t n = 1 << 16) {
+        std::string b(n, '\0');
+        for (;;) {
+            const ssize_t r = ::read(fd, b.data(), n);
+            if (r >= 0) {
+                b.resize(static_cast<std::size_t>(r));
+                return b;
+            }
+            if (errno != EINTR && (errno != EAGAIN || !Pret(fd, POLLIN))) return {};
+        }
+    }
+    // One line from fd, or what came before its end.
+    std::string Ligne(int fd) {
         std::string l;
-        char c = 0;
         while (l.empty() || l.back() != '\n') {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, kDelaiMs) <= 0 || ::read(fd, &c, 1) != 1) break;
-            l.push_back(c);
+            const std::string c = Lit(fd, 1);
+            if (c.empty()) break;
+            l += c;
         }
         return l;
     }
-    static std::string Tout(int fd) {
+    std::string Tout(int fd) {
         std::string s;
-        char b[4096];
-        for (ssize_t r; (r = ::read(fd, b, sizeof b)) > 0;) s.append(b, static_cast<std::size_t>(r));
+        for (std::string b; !(b = Lit(fd)).empty();) s += b;
         return s;
     }
+    // The exit status, once the program has ended; 128 + SIGKILL when it
+    // had to be stopped.
     int Attend(rusage* ru = nullptr) {
+        if (pid <= 0) return -1;
         int w = 0;
-        const pid_t r = ::wait4(pid, &w, 0, ru);
+        pid_t r = 0;
+        for (int attente = 0; (r = ::wait4(pid, &w, WNOHANG, ru)) == 0; attente += 10) {
+            if (attente >= delaiMs) {
+                ADD_FAILURE() << "vorel-solveur ne s'arrête pas en " << delaiMs << " ms : arrêté";
+                ::kill(pid, SIGKILL);
+                r = ::wait4(pid, &w, 0, ru);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         pid = -1;
         return r > 0 ? Statut(w) : -1;
     }
@@ -526,7 +571,8 @@ TEST(Cli, OptionsEtAide) {
     EXPECT_TRUE(r.sortie.starts_with("Usage : vorel-solveur [-j N] [--verbose | --coups | --distance] [POSITION ...]\n"
                                      "        vorel-solveur --analyse\n"))
         << r.sortie;
-    for (const char* code : {"\n  3  ", "\n  4  ", "\n  5  la mémoire a manqué", "--version", "\n  -j N  "})
+    for (const char* code : {"\n  3  ", "\n  4  ", "\n  5  la mémoire a manqué", "--version", "\n  -j N  ",
+                             "\nUn message que la sortie d'erreur refuse"})
         EXPECT_NE(r.sortie.find(code), std::string::npos) << code;
 
     r = Lance({"--version"});
@@ -590,7 +636,8 @@ TEST(Cli, Verbose) {
     EXPECT_EQ(std::count(r.sortie.begin(), r.sortie.end(), '\n'), 787597);
 }
 
-// A write that fails stops the program at once with status 3 and says why.
+// A write on standard output that fails stops the program at once with
+// status 3 and says why, if standard error lets it.
 TEST(Cli, EcrituresRatees) {
     struct Cas {
         std::vector<std::string> args;
@@ -606,8 +653,8 @@ TEST(Cli, EcrituresRatees) {
         {{"--help"}, Flux::Vers("/dev/full"), {}, kPlein},
         {{"--version"}, Flux::Vers("/dev/full"), {}, kPlein},
         {{"--coups", kUnCoup}, Flux::Fermee(), {}, ferme},
-        {{"ABBC"}, {}, Flux::Vers("/dev/full"), ""},
-        {{"--vite"}, {}, Flux::Vers("/dev/full"), ""},
+        {{"--coups", "ABBC", kUnCoup}, Flux::Vers("/dev/full"), Flux::Vers("/dev/full"), ""},
+        {{"-j2", kHome, "-"}, Flux::Vers("/dev/full"), Flux::Vers("/dev/full"), ""},
     };
     for (const Cas& c : cas) {
         const auto r = LanceAvec(Lancement{c.args, kHome + "\n", {}, c.sortie, c.erreur});
@@ -643,20 +690,54 @@ TEST(Cli, TubeFerme) {
         }
 }
 
-// A failed read is an error with status 4, after the answers given so far.
+// A failed read is an error with status 4, after the answers given so far,
+// in every mode: reports at -j 2 go through the batch of several threads,
+// whose reader hands the failure over to the writer.
 TEST(Cli, LecturesRatees) {
     const Dossier dossier;
     const std::pair<Flux, std::string> cas[] = {
         {Flux::Vers(dossier.p.string()), "c'est un dossier"},
         {Flux::Fermee(), "descripteur fermé ou non ouvert en lecture"},
     };
+    const std::string rapport = SansDurees(Lance({"-j1", kUnCoup}).sortie);
+    ASSERT_TRUE(rapport.ends_with("\nEtape:1\nB3\n")) << rapport;
+    const std::pair<std::vector<std::string>, std::string> modes[] = {
+        {{}, rapport},
+        {{"--coups"}, "B3\n"},
+        {{"--distance"}, "1\n"},
+    };
     for (const char* j : {"-j1", "-j2"})
-        for (const auto& [entree, cause] : cas) {
-            const auto r = LanceAvec(Lancement{{j, "--coups", kUnCoup, "-", kResolu}, "", entree, {}, {}});
-            EXPECT_EQ(r.statut, 4) << j << cause;
-            EXPECT_EQ(r.sortie, "B3\n") << j << cause;
-            EXPECT_EQ(r.erreur, "vorel-solveur: lecture impossible sur l'entrée standard : " + cause + "\n") << j;
+        for (const auto& [mode, reponse] : modes)
+            for (const auto& [entree, cause] : cas) {
+                SCOPED_TRACE(std::string(j) + " " + (mode.empty() ? "rapport" : mode[0]) + " : " + cause);
+                auto args = Avec({j}, mode);
+                args.insert(args.end(), {kUnCoup, "-", kResolu});
+                const auto r = LanceAvec(Lancement{args, "", entree, {}, {}});
+                EXPECT_EQ(r.statut, 4);
+                EXPECT_EQ(SansDurees(r.sortie), reponse);
+                EXPECT_EQ(r.erreur, "vorel-solveur: lecture impossible sur l'entrée standard : " + cause + "\n");
+            }
+}
+
+// A program that never answers costs the test a failure after delaiMs,
+// never a hang: it is killed, whichever wait it held up.
+TEST(Cli, PiloteBorne) {
+    const std::pair<const char*, std::function<void(Pilote&)>> attentes[] = {
+        {"Tout", [](Pilote& p) { EXPECT_EQ(p.Tout(p.sortie), ""); }},
+        {"Ligne", [](Pilote& p) { EXPECT_EQ(p.Ligne(p.erreur), ""); }},
+        {"Attend", [](Pilote& p) { EXPECT_EQ(p.Attend(), 128 + SIGKILL); }},
+    };
+    for (const auto& [nom, attente] : attentes) {
+        SCOPED_TRACE(nom);
+        Pilote p({"--coups", "-"});
+        ASSERT_GT(p.pid, 0);
+        p.delaiMs = 300;
+        EXPECT_NONFATAL_FAILURE(attente(p), "vorel-solveur");
+        p.delaiMs = kDelaiMs;
+        if (p.pid > 0) {
+            EXPECT_EQ(p.Attend(), 128 + SIGKILL);
         }
+    }
 }
 
 void LigneTropLongue(const char* j) {
@@ -665,15 +746,15 @@ void LigneTropLongue(const char* j) {
     ASSERT_GT(p.pid, 0);
     // Refused while the line is still coming, before its end is known.
     ASSERT_TRUE(p.Ecrit(std::string(5000, 'A')));
-    EXPECT_EQ(Pilote::Ligne(p.erreur), "vorel-solveur: entrée standard, ligne 1 : ligne de plus de 4096 octets, "
+    EXPECT_EQ(p.Ligne(p.erreur), "vorel-solveur: entrée standard, ligne 1 : ligne de plus de 4096 octets, "
                                        "ignorée (une position compte 20 caractères)\n");
     // The rest of it, 100 MB, is never held: the process stays small.
     const std::string bloc(1 << 20, 'A');
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(p.Ecrit(bloc));
     ASSERT_TRUE(p.Ecrit("\n" + kUnCoup + "\n"));
     p.FermeEntree();
-    EXPECT_EQ(Pilote::Tout(p.sortie), "position invalide\nB3\n");
-    EXPECT_EQ(Pilote::Tout(p.erreur), "");
+    EXPECT_EQ(p.Tout(p.sortie), "position invalide\nB3\n");
+    EXPECT_EQ(p.Tout(p.erreur), "");
     rusage ru{};
     EXPECT_EQ(p.Attend(&ru), 2);
     EXPECT_LT(ru.ru_maxrss, 64 * 1024) << "Kio";
@@ -701,7 +782,7 @@ TEST(Cli, ReponsesAuFil) {
                 ASSERT_TRUE(p.Ecrit(lignes[i] + "\n"));
                 attendu += reponses[i];
                 if (!vers_fichier) {
-                    ASSERT_EQ(Pilote::Ligne(p.sortie), reponses[i]) << lignes[i];
+                    ASSERT_EQ(p.Ligne(p.sortie), reponses[i]) << lignes[i];
                     continue;
                 }
                 const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDelaiMs);
@@ -715,7 +796,7 @@ TEST(Cli, ReponsesAuFil) {
             if (vers_fichier) {
                 EXPECT_EQ(Lis(fichier), attendu);
             } else {
-                EXPECT_EQ(Pilote::Tout(p.sortie), "");
+                EXPECT_EQ(p.Tout(p.sortie), "");
             }
         }
 }
@@ -816,18 +897,15 @@ TEST(Cli, RapportDesQuePret) {
         return n;
     };
     std::string sortie;
-    std::vector<char> b(1 << 20);
     while (sortie.find("\nEtape:1\nB3\n") == std::string::npos) {
-        pollfd pf{p.sortie, POLLIN, 0};
-        ASSERT_EQ(::poll(&pf, 1, kDelaiMs), 1) << sortie;
-        const ssize_t r = ::read(p.sortie, b.data(), b.size());
-        ASSERT_GT(r, 0) << sortie;
-        sortie.append(b.data(), static_cast<std::size_t>(r));
+        const std::string b = p.Lit(p.sortie, 1 << 20);
+        ASSERT_FALSE(b.empty()) << sortie;
+        sortie += b;
     }
     EXPECT_TRUE(sortie.starts_with(kHome + "\n")) << sortie.substr(0, 200);
     EXPECT_LT(rapports(sortie), 13u);
     p.FermeEntree();
-    sortie += Pilote::Tout(p.sortie);
+    sortie += p.Tout(p.sortie);
     EXPECT_EQ(p.Attend(), 0);
     EXPECT_EQ(rapports(sortie), 64u);
     EXPECT_TRUE(MemeTexte(SansDurees(sortie), SansDurees(Lance({"-j1", "-"}, lot).sortie)));
@@ -857,14 +935,13 @@ TEST(Cli, RapportsRetenus) {
     // Read all but the last megabyte: the program is still there, with
     // that much left to write.
     std::string sortie;
-    std::vector<char> b(1 << 16);
     while (sortie.size() + (1u << 20) < seul.sortie.size()) {
-        const ssize_t r = ::read(p.sortie, b.data(), b.size());
-        ASSERT_GT(r, 0);
-        sortie.append(b.data(), static_cast<std::size_t>(r));
+        const std::string b = p.Lit(p.sortie);
+        ASSERT_FALSE(b.empty());
+        sortie += b;
     }
     const long pic = PicMemoire(p.pid);
-    sortie += Pilote::Tout(p.sortie);
+    sortie += p.Tout(p.sortie);
     EXPECT_EQ(p.Attend(), 0);
     EXPECT_GT(pic, 0);
 #ifndef __SANITIZE_ADDRESS__
@@ -875,28 +952,96 @@ TEST(Cli, RapportsRetenus) {
     EXPECT_TRUE(MemeTexte(SansDurees(sortie), SansDurees(seul.sortie)));
 }
 
-// A message that cannot be written stops everything at once, at any number
-// of threads: every answer before it is there, none after it.
-TEST(Cli, EcritureRateeEnParallele) {
-    const auto avant = PlateauxAuHasard(30, 11);
-    const auto apres = PlateauxAuHasard(30, 12);
-    std::string lot;
-    for (const auto& p : avant) lot += p + "\n";
-    const auto attendu = Lance({"-j1", "--coups", "-"}, lot);
-    lot += "ABBC\n";
-    for (const auto& p : apres) lot += p + "\n";
-    std::vector<std::string> positions = avant;
-    positions.push_back("ABBC");
-    positions.insert(positions.end(), apres.begin(), apres.end());
-    const auto rapports = Lance(Avec({"-j1"}, avant));
-    for (const char* j : {"-j1", "-j2", "-j4"}) {
-        auto r = LanceAvec(Lancement{{j, "--coups", "-"}, lot, {}, {}, Flux::Vers("/dev/full")});
-        EXPECT_EQ(r.statut, 3) << j;
-        EXPECT_EQ(r.sortie, attendu.sortie) << j;
-        r = LanceAvec(Lancement{Avec({j}, positions), "", {}, {}, Flux::Vers("/dev/full")});
-        EXPECT_EQ(r.statut, 3) << j;
-        EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(rapports.sortie))) << j;
+// Where a message cannot go: standard error full, or a pipe closed on the
+// other side with SIGPIPE as it comes by default.
+struct ErreurRatee {
+    const char* nom;
+    Flux flux;
+    int tube = -1;
+    explicit ErreurRatee(bool plein) : nom(plein ? "2>/dev/full" : "2>tube fermé") {
+        if (plein) {
+            flux = Flux::Vers("/dev/full");
+            return;
+        }
+        int t[2];
+        if (::pipe2(t, O_CLOEXEC) != 0) return;
+        ::close(t[0]);
+        tube = t[1];
+        flux = Flux::De(tube);
     }
+    ErreurRatee(const ErreurRatee&) = delete;
+    ErreurRatee& operator=(const ErreurRatee&) = delete;
+    ~ErreurRatee() {
+        if (tube >= 0) ::close(tube);
+    }
+};
+
+// A message that cannot be written is lost alone, at any number of threads
+// and in every mode: the answers are all there, in their order, and the
+// exit status is the one the run would have.
+TEST(Cli, MessagesPerdus) {
+    // Batches with a refused position amid n before and n after: long where
+    // answers are cheap, short for reports, each a search.
+    const auto Lot = [](int n) {
+        auto v = PlateauxAuHasard(n, 11);
+        v.push_back("ABBC");
+        const auto apres = PlateauxAuHasard(n, 12);
+        v.insert(v.end(), apres.begin(), apres.end());
+        return v;
+    };
+    const auto Texte = [](const std::vector<std::string>& v) {
+        std::string s;
+        for (const auto& p : v) s += p + "\n";
+        return s;
+    };
+    const auto lot = Texte(Lot(30)), rapports = Texte(Lot(8));
+    const auto positions = Lot(8);
+    const Dossier dossier;
+    struct Cas {
+        std::vector<std::string> args;
+        std::string entree;
+        bool rapport;  // timings differ from run to run
+        bool dossier = false;  // standard input a folder, which cannot be read
+    };
+    const Cas cas[] = {
+        {{"--coups", "xx", kHome}, "", false},
+        {{"--coups", "-"}, lot, false},
+        {{"--distance", "-", "ABBC"}, lot, false},
+        {positions, "", true},
+        {{"-"}, rapports, true},
+        {{"--verbose", kUnCoup, "x", kUnCoup}, "", true},
+        // Bad use, and a read that fails after an answer.
+        {{"--vite"}, "", false},
+        {{kUnCoup, "-", kResolu}, "", true, true},
+        {{"--coups", kUnCoup, "-", kResolu}, "", false, true},
+    };
+    for (const char* j : {"-j1", "-j2", "-j4"})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(j) + " " + c.args.front());
+            const auto args = Avec({j}, c.args);
+            const Flux entree = c.dossier ? Flux::Vers(dossier.p.string()) : Flux{};
+            const auto attendu = LanceAvec(Lancement{args, c.entree, entree, {}, {}});
+            ASSERT_FALSE(attendu.erreur.empty());
+            for (const bool plein : {true, false}) {
+                const ErreurRatee erreur(plein);
+                SCOPED_TRACE(erreur.nom);
+                const auto r = LanceAvec(Lancement{args, c.entree, entree, {}, erreur.flux});
+                EXPECT_EQ(r.statut, attendu.statut);
+                if (c.rapport) {
+                    EXPECT_TRUE(MemeTexte(SansDurees(r.sortie), SansDurees(attendu.sortie)));
+                } else {
+                    EXPECT_EQ(r.sortie, attendu.sortie);
+                }
+            }
+        }
+    // What the runs above are compared with.
+    auto r = Lance({"--coups", "xx", kHome});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(Lignes(r.sortie).size(), 2u);
+    EXPECT_TRUE(r.sortie.starts_with("position invalide\nI1 ")) << r.sortie;
+    r = LanceAvec(Lancement{{"-j2", kUnCoup, "-", kResolu}, "", Flux::Vers(dossier.p.string()), {}, {}});
+    EXPECT_EQ(r.statut, 4);
+    EXPECT_TRUE(r.sortie.ends_with("\nEtape:1\nB3\n"));
 }
 
 }  // namespace
@@ -959,7 +1104,6 @@ TEST(Cli, LectureBorneeSortieBloquee) {
         SCOPED_TRACE(j);
         Pilote p({j, "--coups", "-"});
         ASSERT_GT(p.pid, 0);
-        ASSERT_EQ(::fcntl(p.entree, F_SETFL, O_NONBLOCK), 0);
         std::size_t ecrits = 0;
         const std::size_t total = kLignes * ligne.size();
         while (ecrits < total) {
