@@ -43,6 +43,19 @@ var Lien = (function () {
     $('message-lien').textContent = phrase;
   }
 
+  // The longest fragment a board's 20 characters can take: each character
+  // at most 4 bytes of UTF-8, each byte written %XX. A longer one is no
+  // board whatever it decodes to, and is refused before it is decoded:
+  // a megabyte of it would hold the page for seconds.
+  const FRAGMENT_MAX = 20 * 4 * 3;
+  function refuseLong(fragment) {
+    if (fragment.length <= FRAGMENT_MAX) return false;
+    // Thousands set apart by hand: the locale's first use costs more.
+    const n = String(fragment.length).replace(/\B(?=(\d{3})+$)/g, '\u202f');
+    dit(`Plateau du lien refusé : le lien compte ${n} caractères, bien trop pour une position de 20 caractères.`);
+    return true;
+  }
+
   // The fragment the board asks for ('' at home), written at most every
   // INTERVALLE ms: browsers refuse a burst of history changes (Safari past
   // 100 in 30 s), and a playback or undo held down would make one. Written
@@ -79,6 +92,7 @@ var Lien = (function () {
     clearTimeout(minuterie);
     minuterie = 0;
     voulu = null;
+    if (refuseLong(fragment)) return;
     pousse('ouvre', fragment === '' ? -1 : garde(fragment));
   }
 
@@ -147,7 +161,7 @@ var Lien = (function () {
     // The fragment at start-up, as a text's number; -1 with none.
     depart() {
       const f = location.hash.slice(1);
-      return f === '' ? -1 : garde(f);
+      return f === '' || refuseLong(f) ? -1 : garde(f);
     },
     longueur(n) {
       return textes.has(n) ? textes.get(n).length : 0;
