@@ -56,10 +56,11 @@ var Lien = (function () {
     return true;
   }
 
-  // The fragment the board asks for ('' at home), written at most every
-  // INTERVALLE ms: browsers refuse a burst of history changes (Safari past
-  // 100 in 30 s), and a playback or undo held down would make one. Written
-  // at once when the page is hidden, reloaded or left.
+  // The fragment the board asks for ('' at home), written as soon as the
+  // game is at rest, so that a reload right after a move shows it; while
+  // the game is busy (a playback), at most every INTERVALLE ms: browsers
+  // refuse a burst of history changes (Safari past 100 in 30 s). Written at
+  // once when the page is hidden, reloaded or left.
   const INTERVALLE = 350;
   let voulu = null;
   let plateau = '';
@@ -76,11 +77,16 @@ var Lien = (function () {
     try {
       history.replaceState(history.state, '', adresse);
     } catch {
-      // Refused for now; the next change of the board writes it.
+      // Refused for now (too many changes): tried again a little later.
+      minuterie = setTimeout(ecrit, INTERVALLE);
     }
   }
   function planifie() {
     voulu = depart ? '' : '#' + plateau;
+    if (repos) {
+      ecrit();
+      return;
+    }
     if (minuterie) return;
     const attente = derniere + INTERVALLE - performance.now();
     if (attente <= 0) ecrit();
@@ -192,6 +198,8 @@ var Lien = (function () {
     // Whether the game is at rest: the challenges follow, as the toolbar.
     etat(auRepos) {
       repos = auRepos;
+      // The board the game came to rest on, at once.
+      if (repos && minuterie) ecrit();
       document.querySelectorAll('#defis a').forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
     },
     // The challenges the game computed: the home board, then the farthest.

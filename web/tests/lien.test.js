@@ -198,6 +198,23 @@ test('the address changed by hand opens its board, a bad one leaves the board, n
     assert.equal(await plateau(), ACCUEIL);
   });
 
+test('a reload at once after a move shows that move, even one that follows another closely', { timeout: 180000 },
+  async () => {
+    // I then J: two writes of the address within a few frames.
+    const perdus = [];
+    const ESSAIS = 10;
+    for (let k = 0; k < ESSAIS; k++) {
+      await ouvreLien('');
+      await clicPion('I');
+      await clicPion('J');
+      await page.reload({ waitUntil: 'load' });
+      await prete();
+      const p = await plateau();
+      if (p !== 'ABBCABBCDEEFDGHF*IJ*') perdus.push(`trial ${k}: ${p}`);
+    }
+    assert.deepEqual(perdus, [], `${perdus.length} of ${ESSAIS} reloads lost the last move`);
+  });
+
 test('a fragment far longer than any board is refused before it is decoded, at load and by hand', { timeout: 300000 },
   async (t) => {
     const long = 'A'.repeat(1 << 20);
