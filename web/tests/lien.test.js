@@ -198,6 +198,26 @@ test('the address changed by hand opens its board, a bad one leaves the board, n
     assert.equal(await plateau(), ACCUEIL);
   });
 
+test('a link opened during the destination prompt is refused as busy, and the address comes back to the board',
+  { timeout: 60000 }, async () => {
+    await ouvreLien('');
+    await clicPion('I');
+    const montre = 'ABBCABBCDEEFDGHF*I*J';
+    await attendsFragment('#' + montre);
+    // I can now go either way: the prompt waits for a click.
+    await page.click('#pion-I');
+    await page.waitForSelector('#label1', { visible: true });
+    await page.evaluate((v) => { location.hash = v; }, LIEN);
+    await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
+    assert.equal(await message(), 'Le jeu est occupé : le plateau du lien n\'a pas été ouvert.');
+    // No move follows the prompt left to lapse: the address comes back by
+    // itself.
+    await attendsFragment('#' + montre);
+    await page.waitForSelector('#label1', { hidden: true, timeout: 10000 });
+    assert.equal(await plateau(), montre);
+    assert.equal(await fragment(), '#' + montre);
+  });
+
 test('a reload at once after a move shows that move, even one that follows another closely', { timeout: 180000 },
   async () => {
     // I then J: two writes of the address within a few frames.
