@@ -15,6 +15,12 @@ var Page = (function () {
       document.execCommand('insertText', false, e.clipboardData.getData('text/plain'));
     });
   }
+  // A click in the log gives it the caret alone, as the desktop's text box
+  // shows it; the browser would ring it too, editable text being
+  // :focus-visible however it got the focus. The keyboard's focus keeps
+  // the ring.
+  memo.addEventListener('pointerdown', () => { memo.dataset.souris = ''; });
+  memo.addEventListener('blur', () => { delete memo.dataset.souris; });
   const memoSolveur = $('memo-solveur');
   const plateau = $('plateau');
   const curseur = $('curseur');

@@ -420,6 +420,22 @@ test('the board log grows at its end alone: what it holds is neither rewritten n
   }
 });
 
+test('the board log: a click gives it the caret alone, as on the desktop; the keyboard, a visible focus', async () => {
+  const focus = () => page.$eval('#memo1', (m) => [document.activeElement === m, getComputedStyle(m).outlineStyle]);
+  const r = await page.$eval('#memo1', (m) => m.getBoundingClientRect().toJSON());
+  await page.mouse.click(r.left + r.width / 2, r.top + r.height / 2);
+  assert.deepEqual(await focus(), [true, 'none'], 'clicked');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'solveur');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.deepEqual(await focus(), [true, 'auto'], 'by the keyboard');
+  // Clicked again: the caret alone again.
+  await page.mouse.click(r.left + r.width / 2, r.top + 10);
+  assert.deepEqual(await focus(), [true, 'none'], 'clicked again');
+});
+
 test('a right click opens no menu anywhere in the window, but for the log\'s own', async () => {
   await page.evaluate(() => {
     window.menus = [];
