@@ -43,10 +43,24 @@ var Lien = (function () {
     $('message-lien').textContent = phrase;
   }
 
-  // The fragment the board asks for ('' at home), written at most every
-  // INTERVALLE ms: browsers refuse a burst of history changes (Safari past
-  // 100 in 30 s), and a playback or undo held down would make one. Written
-  // at once when the page is hidden, reloaded or left.
+  // The longest fragment a board's 20 characters can take: each character
+  // at most 4 bytes of UTF-8, each byte written %XX. A longer one is no
+  // board whatever it decodes to, and is refused before it is decoded:
+  // a megabyte of it would hold the page for seconds.
+  const FRAGMENT_MAX = 20 * 4 * 3;
+  function refuseLong(fragment) {
+    if (fragment.length <= FRAGMENT_MAX) return false;
+    // Thousands set apart by hand: the locale's first use costs more.
+    const n = String(fragment.length).replace(/\B(?=(\d{3})+$)/g, '\u202f');
+    dit(`Plateau du lien refusé : le lien compte ${n} caractères, bien trop pour une position de 20 caractères.`);
+    return true;
+  }
+
+  // The fragment the board asks for ('' at home), written as soon as the
+  // game is at rest, so that a reload right after a move shows it; while
+  // the game is busy (a playback), at most every INTERVALLE ms: browsers
+  // refuse a burst of history changes (Safari past 100 in 30 s). Written at
+  // once when the page is hidden, reloaded or left.
   const INTERVALLE = 350;
   let voulu = null;
   let plateau = '';
@@ -63,11 +77,16 @@ var Lien = (function () {
     try {
       history.replaceState(history.state, '', adresse);
     } catch {
-      // Refused for now; the next change of the board writes it.
+      // Refused for now (too many changes): tried again a little later.
+      minuterie = setTimeout(ecrit, INTERVALLE);
     }
   }
   function planifie() {
     voulu = depart ? '' : '#' + plateau;
+    if (repos) {
+      ecrit();
+      return;
+    }
     if (minuterie) return;
     const attente = derniere + INTERVALLE - performance.now();
     if (attente <= 0) ecrit();
@@ -79,6 +98,7 @@ var Lien = (function () {
     clearTimeout(minuterie);
     minuterie = 0;
     voulu = null;
+    if (refuseLong(fragment)) return;
     pousse('ouvre', fragment === '' ? -1 : garde(fragment));
   }
 
@@ -147,7 +167,7 @@ var Lien = (function () {
     // The fragment at start-up, as a text's number; -1 with none.
     depart() {
       const f = location.hash.slice(1);
-      return f === '' ? -1 : garde(f);
+      return f === '' || refuseLong(f) ? -1 : garde(f);
     },
     longueur(n) {
       return textes.has(n) ? textes.get(n).length : 0;
@@ -178,6 +198,8 @@ var Lien = (function () {
     // Whether the game is at rest: the challenges follow, as the toolbar.
     etat(auRepos) {
       repos = auRepos;
+      // The board the game came to rest on, at once.
+      if (repos && minuterie) ecrit();
       document.querySelectorAll('#defis a').forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
     },
     // The challenges the game computed: the home board, then the farthest.

@@ -15,6 +15,12 @@ var Page = (function () {
       document.execCommand('insertText', false, e.clipboardData.getData('text/plain'));
     });
   }
+  // A click in the log gives it the caret alone, as the desktop's text box
+  // shows it; the browser would ring it too, editable text being
+  // :focus-visible however it got the focus. The keyboard's focus keeps
+  // the ring.
+  memo.addEventListener('pointerdown', () => { memo.dataset.souris = ''; });
+  memo.addEventListener('blur', () => { delete memo.dataset.souris; });
   const memoSolveur = $('memo-solveur');
   const plateau = $('plateau');
   const curseur = $('curseur');
@@ -136,11 +142,14 @@ var Page = (function () {
   // A point of the screen in the window's own pixels, whatever its scale on
   // the screen: the prompt's bands are counted in them. The browser paints
   // the window from the whole pixel nearest its corner, not from a fraction
-  // of one; a mouse reports only the pixel it is on, taken at its middle.
-  function enPixels(x, y, pixel) {
+  // of one. A mouse reports only the pixel it is on, of that size in CSS
+  // pixels (a device pixel, or a whole CSS pixel in a mouse event), taken
+  // at its middle; a finger (no size), the point itself.
+  function enPixels(x, y, pixel = 0) {
     const r = vorel.getBoundingClientRect();
     const echelle = r.width / vorel.offsetWidth;
-    const point = (c, origine) => Math.floor(((pixel ? Math.floor(c) + 0.5 : c) - Math.round(origine)) / echelle);
+    const point = (c, origine) => Math.floor(((pixel ? (Math.floor(c / pixel + 1e-3) + 0.5) * pixel : c)
+      - Math.round(origine)) / echelle);
     return [point(x, r.left), point(y, r.top)];
   }
   const libre = (e) => e === vorel || e === plateau;
@@ -160,12 +169,20 @@ var Page = (function () {
   }
 
   function ecoute() {
+    // Where a mouse or a pen was pressed, to the device pixel: its pointer
+    // event tells, the mouse event after it rounds to the CSS pixel.
+    let appui = null;
+    vorel.addEventListener('pointerdown', (e) => {
+      appui = e.pointerType === 'touch' ? null : [e.clientX, e.clientY];
+    });
     vorel.addEventListener('mousedown', (e) => {
       // A click on the window's free area, its labels or the board leaves
       // the focus where it is, as on the desktop: the board keeps the
       // keyboard while the mouse answers the prompt.
       if (!e.target.closest('button, input, #memo1')) e.preventDefault();
-      if (libre(e.target)) pousse(E.souris, ...enPixels(e.clientX, e.clientY, true));  // controls keep their own clicks
+      const p = appui ? enPixels(...appui, 1 / (window.devicePixelRatio || 1)) : enPixels(e.clientX, e.clientY, 1);
+      appui = null;
+      if (libre(e.target)) pousse(E.souris, ...p);  // controls keep their own clicks
     });
     // A finger on the free area is taken where it touched, as a mouse
     // would be: the browser would move a tap near a piece onto the piece,

@@ -232,8 +232,8 @@ const BORDS = [
   [100, 225, [150, 200]], [101, 225, [100, 200]],  // left: L - 50 < X
   [149, 225, [100, 200]],  // left: X < L
 ];
-test('a click during the prompt is read on the pixel painted there, at fractional offsets and other scales',
-  { timeout: 300000 }, async () => {
+test('a click during the prompt is read on the device pixel painted there, at fractional offsets and other scales',
+  { timeout: 300000 }, async (t) => {
     const ecrans = [
       // [screen, what shifts the window right by a fraction of a pixel; it
       // goes down by 0.39 px more, as text above it would take it (the page
@@ -244,8 +244,13 @@ test('a click during the prompt is read on the pixel painted there, at fractiona
       [{ width: 597, height: 900, deviceScaleFactor: 3 }, 0.05],
       [{ width: 700, height: 900 }, 0],
       [{ width: 1500, height: 900, deviceScaleFactor: 1.5 }, 0.3],
+      // Scaled down, but each window pixel still a device pixel or more.
+      [{ width: 567, height: 900, deviceScaleFactor: 2 }, 0],
+      [{ width: 567, height: 900, deviceScaleFactor: 2 }, 0.3],
+      [{ width: 500, height: 900, deviceScaleFactor: 3 }, 0.1],
     ];
     let fractions = 0;
+    const sautes = [];
     for (const [ecranVu, decalage] of ecrans) {
       await ecran(ecranVu);
       await page.$eval('#jeu', (j, d) => Object.assign(j.style, { position: 'relative', left: `${d}px`,
@@ -254,17 +259,16 @@ test('a click during the prompt is read on the pixel painted there, at fractiona
       await rendu(page);
       const f = await fenetre();
       const nom = `${ecranVu.width} × ${ecranVu.height} × ${ecranVu.deviceScaleFactor || 1}, corner (${f.left}, ${f.top})`;
-      assert.ok(f.echelle >= 1, nom);
+      const d = ecranVu.deviceScaleFactor || 1;
+      assert.ok(f.echelle * d >= 1, nom);
       fractions += (f.top % 1 !== 0) + (f.left % 1 !== 0);
-      // The CSS pixel whose middle shows the window's pixel (x, y), as painted
-      // from the whole pixel nearest the window's corner.
-      const ecranDe = (x, y) => [Math.floor(Math.round(f.left) + (x + 0.5) * f.echelle),
-        Math.floor(Math.round(f.top) + (y + 0.5) * f.echelle)];
+      // The first device pixel whose middle shows the window's pixel (x, y),
+      // as painted from the whole CSS pixel nearest the window's corner.
+      const pixelDe = (x, y) => [Math.ceil(Math.round(f.left) * d + x * f.echelle * d - 0.5),
+        Math.ceil(Math.round(f.top) * d + y * f.echelle * d - 0.5)];
       // That is where the browser paints: A's top-left corner, its border
       // black, the grey window above and to its left.
-      const d = ecranVu.deviceScaleFactor || 1;
-      const points = [[75, 49], [75, 50], [49, 100], [50, 100]].map(([x, y]) => ecranDe(x, y))
-        .map(([x, y]) => [Math.floor((x + 0.5) * d), Math.floor((y + 0.5) * d)]);
+      const points = [[75, 49], [75, 50], [49, 100], [50, 100]].map(([x, y]) => pixelDe(x, y));
       const clip = { x: 0, y: 0, width: Math.ceil(f.left + f.width), height: Math.ceil(f.top + f.height) };
       const lum = (await couleurs(page, clip, points)).map(([r, g, b]) => (r + g + b) / 3);
       assert.ok(lum[0] > 128 && lum[1] < 128 && lum[2] > 128 && lum[3] < 128, `${nom}: painted ${lum}`);
@@ -275,13 +279,40 @@ test('a click during the prompt is read on the pixel painted there, at fractiona
         await attendsLignes(6);
         await page.$eval('#pion-H', (p) => p.click());
         await page.waitForSelector('#label1', { visible: true });
-        await page.mouse.click(...ecranDe(x, y));
+        // The mouse on that device pixel. Chromium finds what is under it
+        // at a whole CSS pixel, a piece's edges included: beside D (x = 100)
+        // or H (x = 149) some points of the device pixel may be the piece's,
+        // whatever the page does. The mouse goes to one that is not, if any;
+        // with none, the prompt is answered far from every band.
+        let souris = null;
+        await page.evaluate(() => {
+          window.survol = '';
+          document.addEventListener('mousemove', (e) => { window.survol = e.target.className; });
+        });
+        for (const dedans of [0.5, 0, 0.25, 0.75]) {
+          const p = pixelDe(x, y).map((c) => (c + dedans) / d);
+          await page.mouse.move(0, 0);
+          await page.mouse.move(...p);
+          if (await page.evaluate(() => window.survol) !== 'pion') {
+            souris = p;
+            break;
+          }
+        }
+        if (!souris) {
+          assert.ok(x === 100 || x === 149, `${nom}: (${x}, ${y}) found on a piece`);
+          sautes.push(`${nom}: (${x}, ${y})`);
+          await page.mouse.click(...pixelDe(300, 100).map((c) => (c + 0.5) / d));
+          await attendsLignes(12, 10000);
+          continue;
+        }
+        await page.mouse.click(...souris);
         await attendsLignes(12, 10000);
         assert.equal(await page.$eval('#label1', (l) => l.hidden), true, `${nom}: (${x}, ${y})`);
         assert.deepEqual(await position('H'), attendu, `${nom}: (${x}, ${y})`);
       }
     }
     assert.ok(fractions >= 5, `${fractions} fractional corners`);
+    if (sautes.length > 0) t.diagnostic(`found on the piece by the browser, not clicked: ${sautes.join('; ')}`);
     await page.$eval('#jeu', (j) => Object.assign(j.style, { position: '', left: '', top: '' }));
   });
 

@@ -198,6 +198,111 @@ test('the address changed by hand opens its board, a bad one leaves the board, n
     assert.equal(await plateau(), ACCUEIL);
   });
 
+test('a link opened during the destination prompt is refused as busy, and the address comes back to the board',
+  { timeout: 60000 }, async () => {
+    await ouvreLien('');
+    await clicPion('I');
+    const montre = 'ABBCABBCDEEFDGHF*I*J';
+    await attendsFragment('#' + montre);
+    // I can now go either way: the prompt waits for a click.
+    await page.click('#pion-I');
+    await page.waitForSelector('#label1', { visible: true });
+    await page.evaluate((v) => { location.hash = v; }, LIEN);
+    await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
+    assert.equal(await message(), 'Le jeu est occupé : le plateau du lien n\'a pas été ouvert.');
+    // No move follows the prompt left to lapse: the address comes back by
+    // itself.
+    await attendsFragment('#' + montre);
+    await page.waitForSelector('#label1', { hidden: true, timeout: 10000 });
+    assert.equal(await plateau(), montre);
+    assert.equal(await fragment(), '#' + montre);
+  });
+
+test('a reload at once after a move shows that move, even one that follows another closely', { timeout: 180000 },
+  async () => {
+    // I then J: two writes of the address within a few frames.
+    const perdus = [];
+    const ESSAIS = 10;
+    for (let k = 0; k < ESSAIS; k++) {
+      await ouvreLien('');
+      await clicPion('I');
+      await clicPion('J');
+      await page.reload({ waitUntil: 'load' });
+      await prete();
+      const p = await plateau();
+      if (p !== 'ABBCABBCDEEFDGHF*IJ*') perdus.push(`trial ${k}: ${p}`);
+    }
+    assert.deepEqual(perdus, [], `${perdus.length} of ${ESSAIS} reloads lost the last move`);
+  });
+
+test('a fragment far longer than any board is refused before it is decoded, at load and by hand', { timeout: 300000 },
+  async (t) => {
+    const long = 'A'.repeat(1 << 20);
+    const raison = /^Plateau du lien refusé : le lien compte 1.048.576 caractères, bien trop pour une position de 20 caractères\.$/;
+    // The page's own time on the fragment: Lien.depart at load, the
+    // address's handlers by hand (from a listener that runs before them to
+    // one that runs after); and its tasks of 50 ms or more.
+    const { identifier } = await page.evaluateOnNewDocument(() => {
+      window.longues = [];
+      new PerformanceObserver((l) => l.getEntries().forEach((e) => window.longues.push([e.startTime, e.duration])))
+        .observe({ type: 'longtask' });
+      let lien;
+      Object.defineProperty(window, 'Lien', {
+        configurable: true,
+        get: () => lien,
+        set: (v) => {
+          const depart = v.depart;
+          v.depart = () => {
+            const t0 = performance.now();
+            try {
+              return depart();
+            } finally {
+              window.tempsDepart = performance.now() - t0;
+            }
+          };
+          lien = v;
+        },
+      });
+      addEventListener('hashchange', () => { window.debutChange = performance.now(); }, { capture: true });
+    });
+    const plusLongue = (depuis) => page.evaluate((t0) => Math.max(0, ...window.longues.filter(([d]) => d >= t0)
+      .map(([, d]) => d)), depuis);
+    try {
+      // Chromium itself takes long over a megabyte of address.
+      await page.goto('about:blank');
+      await page.goto(o.url + '#' + long, { waitUntil: 'load', timeout: 240000 });
+      await prete();
+      const auChargement = [await page.evaluate(() => window.tempsDepart), await plusLongue(0)];
+      assert.match(await message(), raison, 'at load');
+      assert.equal(await plateau(), ACCUEIL);
+      assert.equal(await journal(), 'Solution\n');
+
+      await clicPion('I');
+      const debut = await page.evaluate(() => performance.now());
+      const aLaMain = await page.evaluate(async (f) => {
+        const t0 = performance.now();
+        const fin = new Promise((ok) => addEventListener('hashchange', () => ok(performance.now()), { once: true }));
+        location.hash = f;
+        const affecte = performance.now() - t0;
+        return [affecte, (await fin) - window.debutChange];
+      }, long);
+      await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '', { timeout: 120000 });
+      // Long tasks are reported once over.
+      await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 50))));
+      aLaMain.push(await plusLongue(debut));
+      assert.match(await message(), raison, 'by hand');
+      assert.equal(await plateau(), 'ABBCABBCDEEFDGHF*I*J');
+      const ms = (v) => `${v.toFixed(1)} ms`;
+      t.diagnostic(`1 MB at load: ${ms(auChargement[0])} in Lien.depart, longest task ${ms(auChargement[1])}; `
+        + `by hand: ${ms(aLaMain[0])} to set location.hash, ${ms(aLaMain[1])} in the page's hashchange handlers, `
+        + `longest task ${ms(aLaMain[2])}`);
+      // Generous bounds: the figures are reported above.
+      assert.ok(auChargement[0] < 1000 && aLaMain[1] < 1000, JSON.stringify([auChargement, aLaMain]));
+    } finally {
+      await page.removeScriptToEvaluateOnNewDocument(identifier);
+    }
+  });
+
 test('« Partager »: the device\'s share where there is one, the clipboard otherwise, saying which', async () => {
   await ouvreLien('#' + LIEN);
   await clicPion('I');

@@ -420,6 +420,55 @@ test('the board log grows at its end alone: what it holds is neither rewritten n
   }
 });
 
+test('the board log\'s text, as a screen reader reads it and as a copy takes it, is its lines across its blocks',
+  async () => {
+    // Over two block boundaries, through the page's own calls.
+    const attendues = ['Solution', ''];
+    await page.evaluate(async () => {
+      for (let i = 0; i < 600; i++) {
+        Page.ajouteLigne(i % 6 === 5 ? '' : `L${i}`);
+        if (i % 6 === 5) Page.cede();
+      }
+      await Page.cede();
+    });
+    for (let i = 0; i < 600; i++) attendues.push(i % 6 === 5 ? '' : `L${i}`);
+    const lu = await page.$eval('#memo1', (m) => {
+      const s = getSelection();
+      s.selectAllChildren(m);
+      const copie = s.toString();
+      s.removeAllRanges();
+      // Shown as one text would be: as many lines, as high.
+      const blocs = [...m.childNodes];
+      const hauteurs = [m.scrollHeight];
+      m.replaceChildren(m.textContent);
+      hauteurs.push(m.scrollHeight);
+      m.replaceChildren(...blocs);
+      return { texte: m.textContent, lu: m.innerText, copie, blocs: m.childElementCount, hauteurs };
+    });
+    assert.ok(lu.blocs >= 3, `${lu.blocs} blocks`);
+    assert.deepEqual(lu.texte.split('\n'), attendues);
+    assert.deepEqual(lu.lu.split('\n'), attendues, 'innerText');
+    // A copy leaves out the last line end, which draws no line.
+    assert.deepEqual(lu.copie.split('\n'), attendues.slice(0, -1), 'a copy');
+    assert.equal(lu.hauteurs[0], lu.hauteurs[1], 'shown as one text');
+  });
+
+test('the board log: a click gives it the caret alone, as on the desktop; the keyboard, a visible focus', async () => {
+  const focus = () => page.$eval('#memo1', (m) => [document.activeElement === m, getComputedStyle(m).outlineStyle]);
+  const r = await page.$eval('#memo1', (m) => m.getBoundingClientRect().toJSON());
+  await page.mouse.click(r.left + r.width / 2, r.top + r.height / 2);
+  assert.deepEqual(await focus(), [true, 'none'], 'clicked');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'solveur');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.deepEqual(await focus(), [true, 'auto'], 'by the keyboard');
+  // Clicked again: the caret alone again.
+  await page.mouse.click(r.left + r.width / 2, r.top + 10);
+  assert.deepEqual(await focus(), [true, 'none'], 'clicked again');
+});
+
 test('a right click opens no menu anywhere in the window, but for the log\'s own', async () => {
   await page.evaluate(() => {
     window.menus = [];
