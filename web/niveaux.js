@@ -83,7 +83,7 @@ var Niveaux = (function () {
       const ouvert = $('niveaux').querySelector(`details[data-chapitre="${c}"]`);
       d.open = ouvert ? ouvert.open : false;
       const s = document.createElement('summary');
-      s.textContent = `Chapitre ${c} : ${chapitres[c] || ''} (${resolus} sur ${liste.length})`;
+      s.textContent = `${chapitres[c] || `Chapitre ${c}`} (${resolus} sur ${liste.length} résolus)`;
       const ol = document.createElement('ol');
       ol.append(...liste.map((n) => {
         const li = document.createElement('li');

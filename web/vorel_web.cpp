@@ -25,6 +25,7 @@
 #include "core/textes.h"
 #include "solveur/distances.h"
 #include "solveur/journal.h"
+#include "solveur/niveaux.h"
 #include "solveur/solveur.h"
 
 // The page's side, in web/page.js.
@@ -82,6 +83,9 @@ EM_JS(void, js_reprise_faite, (int n, int ok), { Reprise.faite(n, ok !== 0); });
 // whether the solver had a hand in it, the start board.
 EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart),
       { Sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart)); });
+// The levels and the board of a day (aaaammjj), in web/niveaux.js.
+EM_JS(void, js_niveaux, (const char* json), { Niveaux.definit(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Niveaux.jour(date, UTF8ToString(texte), optimum); });
 
 namespace vorel {
 namespace {
@@ -101,6 +105,8 @@ enum Evenement : int {
     kTouche,  // a: the key's code
     kOuvre,   // a: the number of a text the page holds (a link)
     kReprend,  // a: the number of a kept game the page holds
+    kNiveaux,  // the levels, asked once
+    kJour,     // a: a date as aaaammjj, the player's own
 };
 
 struct NomEvenement {
@@ -111,7 +117,8 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"mesure", kMesure},         {"touche", kTouche},
-    {"ouvre", kOuvre},        {"reprend", kReprend},
+    {"ouvre", kOuvre},        {"reprend", kReprend},       {"niveaux", kNiveaux},
+    {"jour", kJour},
 };
 
 // The keys the game takes; page.js knows them by these names too.
@@ -388,6 +395,8 @@ private:
                     break;
                 case kOuvre: OuvreLien(a); break;
                 case kReprend: Reprend(a); break;
+                case kNiveaux: DonneNiveaux(); break;
+                case kJour: DonneJour(a); break;
                 default: break;
             }
         }
@@ -460,6 +469,34 @@ private:
         js_reprise_faite(numero, fait ? 1 : 0);
     }
     bool aide_ = false;
+
+    // The levels for « Niveaux »: [{numero, chapitre, texte, optimum}] and
+    // the chapters' names.
+    static void DonneNiveaux() {
+        std::string json = "{\"niveaux\":[";
+        for (const Niveau& n : Niveaux()) {
+            if (json.back() != '[') json += ',';
+            json += "{\"numero\":" + std::to_string(n.numero) + ",\"chapitre\":" + std::to_string(n.chapitre) +
+                    ",\"texte\":\"" + n.jeu.str() + "\",\"optimum\":" + std::to_string(n.optimum) + '}';
+        }
+        json += "],\"chapitres\":{";
+        for (int c = 1; c <= NombreChapitres(); ++c) {
+            if (json.back() != '{') json += ',';
+            json += '"' + std::to_string(c) + "\":\"";
+            for (const char ch : NomChapitre(c)) {
+                if (ch == '"' || ch == '\\') json += '\\';
+                json += ch;
+            }
+            json += '"';
+        }
+        json += "}}";
+        js_niveaux(json.c_str());
+    }
+    // The board of the player's day; none for a date that is not one.
+    static void DonneJour(int date) {
+        const std::optional<Niveau> n = PlateauDuJour(date / 10000, date / 100 % 100, date % 100);
+        js_jour(date, n ? n->jeu.str().c_str() : "", n ? n->optimum : -1);
+    }
 };
 
 }  // namespace
