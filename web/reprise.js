@@ -184,6 +184,7 @@ var Reprise = (function () {
     // The game as it now stands, after each change.
     suit(partie, fin, plateau) {
       courante = { partie, fin, plateau };
+      Resultats.suit(partie.slice(0, partie.indexOf('|')));
       planifie();
     },
     // A game that a board opened or « RAZ » is about to replace, its log as

@@ -58,8 +58,24 @@ var Resultats = (function () {
     change();
   });
 
+  // The best on the board the game started from, under the figures.
+  let depart = '';
+  function montreRecord() {
+    const m = depart && charge().plateaux[depart];
+    const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
+    $('record').textContent = m ? `Votre record sur ce plateau : ${coups(m.coups)}`
+      + (m.coups === m.optimum ? ', optimal.' : ` (optimum ${m.optimum}).`) : '';
+  }
+  document.addEventListener('vorel-resultats', montreRecord);
+
   return {
     cleJour,
+    // The start board of the game on the board now.
+    suit(plateau) {
+      if (plateau === depart) return;
+      depart = plateau;
+      montreRecord();
+    },
     // A result on the start board depart: its best before, if any, and
     // whether this one is better. jour: the day's board's date when depart
     // is that board, solved on that day.

@@ -92,6 +92,17 @@ async () => {
   assert.deepEqual([c.coups, c.detail], ['6 coups joués, optimum 4.',
     '2 coups de plus que l\'optimum. Votre record : 4 coups.']);
   assert.deepEqual((await resultats()).plateaux[COURT], { coups: 4, optimum: 4 });
+  assert.equal(await page.$eval('#record', (r) => r.textContent), 'Votre record sur ce plateau : 4 coups, optimal.');
+
+  // Without motion: no flash, the card at once.
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  const eclats = await page.evaluate(() => window.eclats);
+  await page.click('#carte-rejouer');
+  await attendsCompte(page, 0);
+  await suisIndices(page);
+  assert.equal((await carte(page)).montree, true, 'the card at once');
+  assert.equal(await page.evaluate(() => window.eclats), eclats);
+  await page.emulateMediaFeatures([]);
 });
 
 test('the exit by the solver says so and counts for nothing, nor the player\'s last move after it', { timeout: 120000 },
