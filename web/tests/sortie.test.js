@@ -85,7 +85,7 @@ async () => {
   await attendsCompte(page, 1);
   await page.click('#pion-E');
   await attendsCompte(page, 2);
-  assert.equal(await page.evaluate(() => location.hash), '#' + COURT);
+  await page.waitForFunction((h) => location.hash === h, { timeout: 5000 }, '#' + COURT);
   await suisIndices(page);
   await attendsCarte(page);
   const c = await carte(page);
