@@ -38,6 +38,16 @@ async function suisIndices(page) {
   throw new Error('no exit after 200 hints');
 }
 
+// The address once it follows the board the log last pictures (it is
+// written a moment after a move): its fragment.
+async function adresse(page) {
+  await page.waitForFunction((accueil) => {
+    const plateau = document.getElementById('memo1').textContent.split('\n').slice(-6, -1).join('');
+    return location.hash === (plateau === accueil ? '' : '#' + plateau);
+  }, { timeout: 5000 }, ACCUEIL);
+  return page.evaluate(() => location.hash);
+}
+
 // The card: whether shown, and what it says.
 const carte = (page) => page.evaluate(() => {
   const t = (id) => document.getElementById(id).textContent;
@@ -58,5 +68,5 @@ async function visite(page, url, fragment = '') {
 const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
   .filter(Boolean);
 
-module.exports = { ACCUEIL, SOLVEUR, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+module.exports = { ACCUEIL, SOLVEUR, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs };

@@ -10,7 +10,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
-const { SOLVEUR, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+const { SOLVEUR, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs } = require('./jeu_garde.js');
 
 // Four and three moves off the exit, on the home board's shortest solution.
@@ -136,13 +136,13 @@ test('a reload keeps the board, the count, the history and the log; a new visit 
   await attendsCompte(page, 2);
   await ctrl('z');
   await attendsCompte(page, 1);
-  const avant = { journal: await journal(), hash: await page.evaluate(() => location.hash) };
+  const avant = { journal: await journal(), hash: await adresse(page) };
   assert.deepEqual(await refuses(), []);
 
   await page.reload({ waitUntil: 'load' });
   await pret(page);
   assert.equal(await compte(page), 1);
-  assert.deepEqual({ journal: await journal(), hash: await page.evaluate(() => location.hash) }, avant);
+  assert.deepEqual({ journal: await journal(), hash: await adresse(page) }, avant);
   assert.deepEqual(await refuses(), []);
   await ctrl('y');
   await attendsCompte(page, 2);
@@ -167,7 +167,7 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
   await visite(page, o.url);
   await page.click('#pion-I');
   await attendsCompte(page, 1);
-  const joue = { journal: await journal(), hash: await page.evaluate(() => location.hash) };
+  const joue = { journal: await journal(), hash: await adresse(page) };
   await page.waitForFunction(() => document.querySelectorAll('#defis a').length > 1, { timeout: 20000 });
   const defi = await page.$eval('#defis li:last-child a', (a) => {
     a.scrollIntoView();
@@ -183,7 +183,7 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
 
   await page.click('#reprendre');
   await attendsCompte(page, 1);
-  assert.deepEqual({ journal: await journal(), hash: await page.evaluate(() => location.hash) }, joue);
+  assert.deepEqual({ journal: await journal(), hash: await adresse(page) }, joue);
   assert.equal(await reprendre(), null, 'the challenge had no move: nothing to keep');
 
   await page.click('#raz-barre');
@@ -192,7 +192,7 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
   assert.equal(await reprendre(), 'Reprendre la partie précédente');
   await page.click('#reprendre');
   await attendsCompte(page, 1);
-  assert.deepEqual({ journal: await journal(), hash: await page.evaluate(() => location.hash) }, joue);
+  assert.deepEqual({ journal: await journal(), hash: await adresse(page) }, joue);
   await page.click('#annuler');
   await attendsCompte(page, 0);
   assert.equal(await page.evaluate(() => location.hash), '');
