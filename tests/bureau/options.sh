@@ -78,6 +78,18 @@ for option in --help --version --niveau --du-jour; do
   grep -Eq "^  $option " "$tmp/sortie" || { echo "ÉCHEC (aide) : $option n'y est pas" >&2; echecs=$((echecs + 1)); }
 done
 
+# The pieces move by clicks, not by dragging: the help and the manual page
+# say what a click does.
+page=$(dirname "$0")/../../packaging/vorel.6
+if grep -q "glisser les pièces à la souris" "$tmp/sortie" "$page"; then
+  echo "ÉCHEC (aide) : les pièces ne se traînent pas à la souris" >&2
+  echecs=$((echecs + 1))
+fi
+tr '\n' ' ' < "$tmp/sortie" | grep -q "Un clic fait glisser la pièce d'une case vers la place *libre" ||
+  { echo "ÉCHEC (aide) : ce que fait un clic n'y est pas" >&2; echecs=$((echecs + 1)); }
+grep -q "^un clic sur une pièce la fait glisser d'une case vers la place libre" "$page" ||
+  { echo "ÉCHEC (page de manuel) : ce que fait un clic n'y est pas" >&2; echecs=$((echecs + 1)); }
+
 # An answer that cannot be written is not a success.
 if [ -w /dev/full ]; then
   env -i PATH="$PATH" "$vorel" --version > /dev/full 2> "$tmp/erreurs"
