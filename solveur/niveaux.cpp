@@ -322,7 +322,8 @@ std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) {
     const auto n = ordre.begin() + j;
     // The canonical text decides a tie of ranks; equal keys are that rare.
     std::nth_element(ordre.begin(), n, ordre.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : TexteCanonique(a.second->jeu).vue() < TexteCanonique(b.second->jeu).vue();
+        if (a.first != b.first) return a.first < b.first;
+        return TexteCanonique(a.second->jeu).vue() < TexteCanonique(b.second->jeu).vue();
     });
     return Niveau{0, 0, n->second->jeu, n->second->distance};
 }
