@@ -196,8 +196,9 @@ struct Programme {
     Mode mode = Mode::Rapport;
     bool analyse = false;
     bool niveaux = false;
-    // --du-jour and its date, empty for today.
-    std::optional<std::string> duJour;
+    // --du-jour and its date, none for today.
+    bool duJour = false;
+    std::optional<std::string> date;
     unsigned fils = FilsParDefaut();
     int statut = 0;
     // The solver's report; --coups writes only the moves.
@@ -446,8 +447,8 @@ struct Programme {
                 niveaux = true;
             } else if (!options_finies && a == "--du-jour") {
                 // The date, when given, is the next argument.
-                duJour = std::string();
-                if (i + 1 < argc && argv[i + 1][0] != '-') duJour = argv[++i];
+                duJour = true;
+                if (i + 1 < argc && argv[i + 1][0] != '-') date = argv[++i];
             } else if (!options_finies && a.starts_with("-j")) {
                 // -j N or -jN.
                 std::string_view n = a.substr(2);
@@ -476,9 +477,9 @@ struct Programme {
         if (Verbose && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
         if (Verbose && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
         if (niveaux || duJour) {
-            if (niveaux == duJour.has_value() || analyse || Verbose || mode != Mode::Rapport || !positions.empty())
+            if ((niveaux && duJour) || analyse || Verbose || mode != Mode::Rapport || !positions.empty())
                 return MauvaiseUtilisation("--niveaux et --du-jour ne prennent ni position ni autre option");
-            return niveaux ? EcritNiveaux() : EcritDuJour(*duJour);
+            return niveaux ? EcritNiveaux() : EcritDuJour(date);
         }
         if (analyse) {
             if (Verbose || mode != Mode::Rapport || !positions.empty())
@@ -548,9 +549,9 @@ struct Programme {
     // --du-jour: "AAAA-MM-JJ plateau optimum"; a date that is not one, in
     // one line and status 2. The date given is not repeated: it may hold
     // anything, terminal controls too.
-    int EcritDuJour(const std::string& date) {
+    int EcritDuJour(const std::optional<std::string>& date) {
         int annee = 0, mois = 0, jour = 0;
-        if (date.empty()) {
+        if (!date) {
             const std::time_t maintenant = std::time(nullptr);
             std::tm local{};
             if (maintenant == static_cast<std::time_t>(-1) || localtime_r(&maintenant, &local) == nullptr) {
@@ -564,12 +565,12 @@ struct Programme {
             const auto chiffres = [&](std::size_t debut, std::size_t n, int& valeur) {
                 valeur = 0;
                 for (std::size_t k = debut; k < debut + n; ++k) {
-                    if (date[k] < '0' || date[k] > '9') return false;
-                    valeur = 10 * valeur + (date[k] - '0');
+                    if ((*date)[k] < '0' || (*date)[k] > '9') return false;
+                    valeur = 10 * valeur + ((*date)[k] - '0');
                 }
                 return true;
             };
-            if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !chiffres(0, 4, annee) ||
+            if (date->size() != 10 || (*date)[4] != '-' || (*date)[7] != '-' || !chiffres(0, 4, annee) ||
                 !chiffres(5, 2, mois) || !chiffres(8, 2, jour))
                 annee = 0;
         }

@@ -42,6 +42,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -203,15 +205,31 @@ int Glissements(const TJeu& t) {
     return n;
 }
 
-std::vector<Niveau> ChoisitNiveaux() {
+// A candidate of the board of the day.
+struct Candidat {
+    TJeu jeu;
+    std::uint64_t cle;  // Fnv64 of its canonical text
+    int distance;
+};
+
+struct Listes {
+    std::vector<Niveau> niveaux;
+    std::vector<Candidat> candidats;
+};
+
+// Both lists from one pass over the boards: the page wants both at start-up.
+Listes Construit() {
     const TableDistances& table = TableDistances::Instance();
-    struct Candidat {
+    Listes listes;
+    struct Choix {
         TJeu jeu;
         std::uint32_t grandes;
     };
     // The boards at each level's optimum.
-    std::vector<std::vector<Candidat>> parNiveau(kNiveaux);
+    std::vector<std::vector<Choix>> parNiveau(kNiveaux);
+    listes.candidats.reserve(kPlateaux / 2);
     Enumere(table, [&](const TJeu& jeu, std::uint32_t grandes, int d) {
+        if (d >= kDistanceDuJour) listes.candidats.push_back({jeu, Fnv64(TexteCanonique(jeu)), d});
         if (d < kPremierOptimum || (d - kPremierOptimum) % kPasOptimum != 0) return;
         const int k = (d - kPremierOptimum) / kPasOptimum;
         if (k < kNiveaux) parNiveau[static_cast<std::size_t>(k)].push_back({jeu, grandes});
@@ -219,7 +237,7 @@ std::vector<Niveau> ChoisitNiveaux() {
 
     const int optimumDepart = table.Distance(kJeuInitial);
     std::vector<std::uint32_t> prises{Grandes(kJeuInitial)};
-    std::vector<Niveau> niveaux;
+    std::vector<Niveau>& niveaux = listes.niveaux;
     niveaux.reserve(kNiveaux);
     for (int k = 1; k <= kNiveaux; ++k) {
         const int optimum = kPremierOptimum + kPasOptimum * (k - 1);
@@ -230,12 +248,12 @@ std::vector<Niveau> ChoisitNiveaux() {
         }
         // The rule's order, criteria 2 to 4 (see the top of the file), each
         // computed only when the ones before it tie.
-        const Candidat* choisi = nullptr;
+        const Choix* choisi = nullptr;
         bool videsVoisines = false;
         int glissements = 0;
         std::uint64_t melange = 0;
         TJeu canonique;
-        for (const Candidat& c : parNiveau[static_cast<std::size_t>(k - 1)]) {
+        for (const Choix& c : parNiveau[static_cast<std::size_t>(k - 1)]) {
             if (std::find(prises.begin(), prises.end(), c.grandes) != prises.end()) continue;
             const bool v = VidesVoisines(c.jeu);
             if (choisi != nullptr && v != videsVoisines) {
@@ -260,14 +278,19 @@ std::vector<Niveau> ChoisitNiveaux() {
         prises.push_back(choisi->grandes);
         niveaux.push_back({k, chapitre, choisi->jeu, optimum});
     }
-    return niveaux;
+    return listes;
+}
+
+// Built once, on the first call of either list; thread-safe.
+const Listes& LesListes() {
+    static const Listes listes = Construit();
+    return listes;
 }
 
 }  // namespace
 
 const std::vector<Niveau>& Niveaux() {
-    static const std::vector<Niveau> niveaux = ChoisitNiveaux();
-    return niveaux;
+    return LesListes().niveaux;
 }
 
 int NombreChapitres() { return kChapitres; }
@@ -291,18 +314,7 @@ int JourDeLAnnee(int annee, int mois, int jour) {
 std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) {
     const int j = JourDeLAnnee(annee, mois, jour);
     if (j < 0) return std::nullopt;
-    struct Candidat {
-        TJeu jeu;
-        std::uint64_t cle;
-        int distance;
-    };
-    static const std::vector<Candidat> candidats = [] {
-        std::vector<Candidat> c;
-        Enumere(TableDistances::Instance(), [&](const TJeu& jeu, std::uint32_t, int d) {
-            if (d >= kDistanceDuJour) c.push_back({jeu, Fnv64(TexteCanonique(jeu)), d});
-        });
-        return c;
-    }();
+    const std::vector<Candidat>& candidats = LesListes().candidats;
     const std::uint64_t graine = Melange64(static_cast<std::uint64_t>(annee));
     std::vector<std::pair<std::uint64_t, const Candidat*>> ordre;
     ordre.reserve(candidats.size());
@@ -310,7 +322,8 @@ std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) {
     const auto n = ordre.begin() + j;
     // The canonical text decides a tie of ranks; equal keys are that rare.
     std::nth_element(ordre.begin(), n, ordre.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : TexteCanonique(a.second->jeu).vue() < TexteCanonique(b.second->jeu).vue();
+        if (a.first != b.first) return a.first < b.first;
+        return TexteCanonique(a.second->jeu).vue() < TexteCanonique(b.second->jeu).vue();
     });
     return Niveau{0, 0, n->second->jeu, n->second->distance};
 }

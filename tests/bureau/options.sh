@@ -78,6 +78,37 @@ for option in --help --version --niveau --du-jour; do
   grep -Eq "^  $option " "$tmp/sortie" || { echo "ÉCHEC (aide) : $option n'y est pas" >&2; echecs=$((echecs + 1)); }
 done
 
+# The pieces move by clicks, not by dragging: the help and the manual page
+# say what a click does.
+page=$(dirname "$0")/../../packaging/vorel.6
+if grep -q "glisser les pièces à la souris" "$tmp/sortie" "$page"; then
+  echo "ÉCHEC (aide) : les pièces ne se traînent pas à la souris" >&2
+  echecs=$((echecs + 1))
+fi
+tr '\n' ' ' < "$tmp/sortie" | grep -q "Un clic fait glisser la pièce d'une case vers la place *libre" ||
+  { echo "ÉCHEC (aide) : ce que fait un clic n'y est pas" >&2; echecs=$((echecs + 1)); }
+grep -q "^un clic sur une pièce la fait glisser d'une case vers la place libre" "$page" ||
+  { echo "ÉCHEC (page de manuel) : ce que fait un clic n'y est pas" >&2; echecs=$((echecs + 1)); }
+
+# The launcher's action « Plateau du jour » runs an option the game takes:
+# without a display, it gets as far as seeking one.
+entree=$(dirname "$0")/../../packaging/net.vorel.vorel.desktop
+action=$(sed -n '/^\[Desktop Action du-jour\]$/,/^\[/p' "$entree")
+if ! grep -q '^Actions=du-jour;$' "$entree" || ! grep -q '^Name\[fr\]=Plateau du jour$' <<< "$action"; then
+  echo "ÉCHEC (lanceur) : pas d'action « Plateau du jour »" >&2
+  echecs=$((echecs + 1))
+fi
+commande=$(sed -n 's/^Exec=vorel //p' <<< "$action")
+read -r -a args <<< "$commande"
+env -i PATH="$PATH" HOME="$tmp" XDG_RUNTIME_DIR="$tmp/run" LSAN_OPTIONS="$LSAN_OPTIONS" \
+  timeout 20 "$vorel" "${args[@]}" > "$tmp/sortie" 2> "$tmp/erreurs"
+statut=$?
+if [ "$commande" != --du-jour ] || [ "$statut" -ne 1 ] || ! grep -Eq "$sans_affichage" "$tmp/erreurs"; then
+  echo "ÉCHEC (lanceur) : « vorel $commande », statut $statut :" >&2
+  cat "$tmp/erreurs" >&2
+  echecs=$((echecs + 1))
+fi
+
 # An answer that cannot be written is not a success.
 if [ -w /dev/full ]; then
   env -i PATH="$PATH" "$vorel" --version > /dev/full 2> "$tmp/erreurs"
