@@ -84,13 +84,20 @@ var Niveaux = (function () {
       d.open = ouvert ? ouvert.open : false;
       const s = document.createElement('summary');
       s.textContent = `${chapitres[c] || `Chapitre ${c}`} (${resolus} sur ${liste.length} résolus)`;
+      // A chapter's levels are made when it is opened: a closed list
+      // costs the page nothing.
       const ol = document.createElement('ol');
-      ol.append(...liste.map((n) => {
-        const li = document.createElement('li');
-        li.append(lien(n.texte, `Niveau ${n.numero} : optimum ${coups(n.optimum)}`));
-        return li;
-      }));
+      const remplit = () => {
+        if (!d.open || ol.childElementCount > 0) return;
+        ol.append(...liste.map((n) => {
+          const li = document.createElement('li');
+          li.append(lien(n.texte, `Niveau ${n.numero} : optimum ${coups(n.optimum)}`));
+          return li;
+        }));
+      };
+      d.addEventListener('toggle', remplit);
       d.append(s, ol);
+      remplit();
       boites.push(d);
     }
     $('niveaux').replaceChildren(...boites);

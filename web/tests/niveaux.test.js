@@ -20,20 +20,32 @@ o = pageDuFichier((p) => {
 });
 
 const axe = (etat) => sansViolation(page, etat);
+// A chapter opened (all with none given), once its levels are made.
+async function chapitre(c) {
+  const choix = c ? `#niveaux details[data-chapitre="${c}"]` : '#niveaux details';
+  await page.$$eval(choix, (ds) => ds.forEach((d) => { d.open = true; }));
+  await page.waitForFunction((s) => [...document.querySelectorAll(s)].every((d) => d.querySelector('li a')),
+    { timeout: 5000 }, choix);
+}
 // The levels as the page lists them: [numero, board, optimum].
-const niveaux = () => page.$$eval('#niveaux a', (as) => as.map((a) => {
-  const m = /^Niveau (\d+) : optimum (\d+) coups?/.exec(a.textContent);
-  return [Number(m[1]), a.getAttribute('href').slice(1), Number(m[2])];
-}));
-const attendsNiveaux = () => page.waitForFunction(() => document.querySelectorAll('#niveaux a').length > 0,
+async function niveaux() {
+  await chapitre();
+  return page.$$eval('#niveaux a', (as) => as.map((a) => {
+    const m = /^Niveau (\d+) : optimum (\d+) coups?/.exec(a.textContent);
+    return [Number(m[1]), a.getAttribute('href').slice(1), Number(m[2])];
+  }));
+}
+const attendsNiveaux = () => page.waitForFunction(() => document.querySelectorAll('#niveaux details').length > 0,
   { timeout: 20000 });
-// A level's mark, as shown and as read out.
-const marque = (n) => page.$$eval('#niveaux li', (lis, k) => {
-  const m = lis[k - 1].querySelector('.marque');
-  return [m.querySelector('[aria-hidden]')?.textContent || '', m.querySelector('.invisible')?.textContent || ''];
-}, n);
+// The mark of a level of the first chapter, as shown and as read out.
+async function marque(n) {
+  await chapitre(1);
+  return page.$$eval('#niveaux details[data-chapitre="1"] li', (lis, k) => {
+    const m = lis[k - 1].querySelector('.marque');
+    return [m.querySelector('[aria-hidden]')?.textContent || '', m.querySelector('.invisible')?.textContent || ''];
+  }, n);
+}
 const statistiques = () => page.$$eval('#statistiques li', (l) => l.map((e) => e.textContent));
-const chapitre = (c) => page.$eval(`#niveaux details[data-chapitre="${c}"]`, (d) => { d.open = true; });
 
 test('« Niveaux »: the chapters and the levels of the core, each with its optimum, as vorel-solveur lists them',
   { timeout: 60000 }, async () => {
@@ -47,8 +59,7 @@ test('« Niveaux »: the chapters and the levels of the core, each with its opti
     resumes.forEach((r, i) => assert.match(r, new RegExp(`^Chapitre ${i + 1} : .+ \\(0 sur \\d+ résolus\\)$`)));
     assert.deepEqual(await statistiques(), [`Niveaux résolus : 0 sur ${liste.length}`, 'Solutions optimales : 0',
       'Plateaux résolus en tout : 0', 'Plateau du jour, jours de suite : 0']);
-    await chapitre(1);
-    await axe('« Niveaux », a chapter open');
+    await axe('« Niveaux », every chapter open');
     if (!SOLVEUR) return;
     const natifs = execFileSync(SOLVEUR, ['--niveaux'], { encoding: 'utf8' }).trim().split('\n')
       .map((l) => l.split(/\s+/)).map(([n, , t, d]) => [Number(n), t, Number(d)]);
