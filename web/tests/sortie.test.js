@@ -195,7 +195,7 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
   assert.deepEqual({ journal: await journal(), hash: await adresse(page) }, joue);
   await page.click('#annuler');
   await attendsCompte(page, 0);
-  assert.equal(await page.evaluate(() => location.hash), '');
+  assert.equal(await adresse(page), '');
   await page.setViewport({ width: 597, height: 900 });
 });
 
