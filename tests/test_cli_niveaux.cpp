@@ -89,6 +89,19 @@ TEST(CliNiveaux, Niveaux) {
     EXPECT_NE(r.sortie.find("\n55 6 ABBCABBCDEEFDGHFI**J 116\n"), std::string::npos);
 }
 
+// The README shows the first ten levels: they must be the program's.
+TEST(CliNiveaux, DixPremiersDuReadme) {
+    const std::string readme = Lis(fs::path(VOREL_RACINE) / "README.md");
+    const std::string titre = "Les dix premiers niveaux (`vorel-solveur --niveaux`) :\n\n```\n";
+    const std::size_t debut = readme.find(titre);
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t a = debut + titre.size();
+    const std::string bloc = readme.substr(a, readme.find("```", a) - a);
+    std::string attendu;
+    for (std::size_t i = 0; i < 10; ++i) attendu += Ligne(Niveaux()[i]);
+    EXPECT_EQ(bloc, attendu);
+}
+
 TEST(CliNiveaux, DuJourAUneDate) {
     struct Cas {
         std::string date;
