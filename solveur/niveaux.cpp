@@ -6,9 +6,9 @@
 // board once, by its canonical text: tall pieces A, singles G), and never a
 // board with the square already at the exit (distance 0). A board is given
 // with the game's letters: the tall pieces A C D F and the singles G H I J
-// in reading order (row by row, left to right). The rules below
-// depend on the distance table's values only, not on the order in which the
-// boards are enumerated, so every build gives the same lists.
+// in reading order (row by row, left to right). The rules below depend on
+// the distance table's values only, not on the order in which the boards
+// are enumerated, so every build gives the same lists.
 //
 // Levels. 60 levels in 6 chapters of 10; level k (1..60) has the optimum
 // 6 + 2k: 8, 10, ..., 126, the farthest distance. Optima two apart mean that
@@ -26,7 +26,8 @@
 //      canonical text decides a tie.
 //
 // Board of the day. The candidates are the boards at distance 40 or more.
-// For the year Y, each candidate gets the rank Melange64(Fnv64(canonical
+// Dates are in the proleptic Gregorian calendar, years 1 to 9999. For the
+// year Y (as an unsigned 64-bit number), each candidate gets the rank Melange64(Fnv64(canonical
 // text) ^ Melange64(Y)); sorted by rank (then canonical text), they are the
 // year's order, and the day numbered j in its year (0 for the 1st of
 // January) gets the candidate j of that order: 365 or 366 different boards,
