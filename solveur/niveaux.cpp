@@ -6,9 +6,9 @@
 // board once, by its canonical text: tall pieces A, singles G), and never a
 // board with the square already at the exit (distance 0). A board is given
 // with the game's letters: the tall pieces A C D F and the singles G H I J
-// in reading order (row by row, left to right). The rules below
-// depend on the distance table's values only, not on the order in which the
-// boards are enumerated, so every build gives the same lists.
+// in reading order (row by row, left to right). The rules below depend on
+// the distance table's values only, not on the order in which the boards
+// are enumerated, so every build gives the same lists.
 //
 // Levels. 60 levels in 6 chapters of 10; level k (1..60) has the optimum
 // 6 + 2k: 8, 10, ..., 126, the farthest distance. Optima two apart mean that
@@ -21,14 +21,13 @@
 //      that levels are not the same picture with the singles shuffled;
 //   2. those whose two empty cells touch (side by side or one above the
 //      other), as in the home board, if there are any;
-//   3. the fewest one-cell slides possible on the board: a set puzzle
-//      rather than a board caught in the middle of play;
-//   4. the least Melange64(Fnv64(canonical text)), which picks among the rest
-//      with no bias to any corner of the board; the canonical text decides a
-//      tie.
+//   3. the least Melange64(Fnv64(canonical text)), which picks among the rest
+//      with no bias to any corner of the board, so that levels vary; the
+//      canonical text decides a tie.
 //
 // Board of the day. The candidates are the boards at distance 40 or more.
-// For the year Y, each candidate gets the rank Melange64(Fnv64(canonical
+// Dates are in the proleptic Gregorian calendar, years 1 to 9999. For the
+// year Y (as an unsigned 64-bit number), each candidate gets the rank Melange64(Fnv64(canonical
 // text) ^ Melange64(Y)); sorted by rank (then canonical text), they are the
 // year's order, and the day numbered j in its year (0 for the 1st of
 // January) gets the candidate j of that order: 365 or 366 different boards,
@@ -178,33 +177,6 @@ bool VidesVoisines(const TJeu& t) {
     return (j == i + 1 && i % kColonnes != kColonnes - 1) || j == i + kColonnes;
 }
 
-// The number of one-cell slides on a board.
-int Glissements(const TJeu& t) {
-    int n = 0;
-    for (int p = 0; p < kCases; ++p) {
-        const char l = t[p];
-        if (l == kVide) continue;
-        const int x = p % kColonnes, y = p / kColonnes;
-        // Only from a piece's top-left cell.
-        if ((x > 0 && t[p - 1] == l) || (y > 0 && t[p - kColonnes] == l)) continue;
-        int largeur = 1, hauteur = 1;
-        while (x + largeur < kColonnes && t[p + largeur] == l) ++largeur;
-        while (y + hauteur < kLignes && t[p + hauteur * kColonnes] == l) ++hauteur;
-        auto libre = [&](int x0, int y0, int l0, int h0) {
-            if (x0 < 0 || y0 < 0 || x0 + l0 > kColonnes || y0 + h0 > kLignes) return false;
-            for (int dy = 0; dy < h0; ++dy)
-                for (int dx = 0; dx < l0; ++dx) {
-                    const char c = t[(y0 + dy) * kColonnes + x0 + dx];
-                    if (c != kVide && c != l) return false;
-                }
-            return true;
-        };
-        n += libre(x + 1, y, largeur, hauteur) + libre(x - 1, y, largeur, hauteur) +
-             libre(x, y + 1, largeur, hauteur) + libre(x, y - 1, largeur, hauteur);
-    }
-    return n;
-}
-
 // A candidate of the board of the day.
 struct Candidat {
     TJeu jeu;
@@ -246,32 +218,24 @@ Listes Construit() {
             niveaux.push_back({k, chapitre, kJeuInitial, optimum});
             continue;
         }
-        // The rule's order, criteria 2 to 4 (see the top of the file), each
-        // computed only when the ones before it tie.
+        // The rule's order, criteria 2 and 3 (see the top of the file), the
+        // hash computed only when the empty cells tie.
         const Choix* choisi = nullptr;
         bool videsVoisines = false;
-        int glissements = 0;
         std::uint64_t melange = 0;
         TJeu canonique;
         for (const Choix& c : parNiveau[static_cast<std::size_t>(k - 1)]) {
             if (std::find(prises.begin(), prises.end(), c.grandes) != prises.end()) continue;
             const bool v = VidesVoisines(c.jeu);
-            if (choisi != nullptr && v != videsVoisines) {
-                if (!v) continue;
-            } else if (choisi != nullptr) {
-                const int g = Glissements(c.jeu);
-                if (g > glissements) continue;
-                if (g == glissements) {
-                    const TJeu t = TexteCanonique(c.jeu);
-                    const std::uint64_t m = Melange64(Fnv64(t));
-                    if (m > melange || (m == melange && t.vue() >= canonique.vue())) continue;
-                }
-            }
+            if (choisi != nullptr && v != videsVoisines && !v) continue;
+            const TJeu t = TexteCanonique(c.jeu);
+            const std::uint64_t m = Melange64(Fnv64(t));
+            const bool apres = m > melange || (m == melange && t.vue() >= canonique.vue());
+            if (choisi != nullptr && v == videsVoisines && apres) continue;
             choisi = &c;
             videsVoisines = v;
-            glissements = Glissements(c.jeu);
-            canonique = TexteCanonique(c.jeu);
-            melange = Melange64(Fnv64(canonique));
+            canonique = t;
+            melange = m;
         }
         // The table has boards at every distance from 1 to 126.
         if (choisi == nullptr) std::abort();

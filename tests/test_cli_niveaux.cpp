@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,19 @@ TEST(CliNiveaux, Niveaux) {
     EXPECT_NE(r.sortie.find("\n55 6 ABBCABBCDEEFDGHFI**J 116\n"), std::string::npos);
 }
 
+// The README shows the first ten levels: they must be the program's.
+TEST(CliNiveaux, DixPremiersDuReadme) {
+    const std::string readme = Lis(fs::path(VOREL_RACINE) / "README.md");
+    const std::string titre = "Les dix premiers niveaux (`vorel-solveur --niveaux`) :\n\n```\n";
+    const std::size_t debut = readme.find(titre);
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t a = debut + titre.size();
+    const std::string bloc = readme.substr(a, readme.find("```", a) - a);
+    std::string attendu;
+    for (std::size_t i = 0; i < 10; ++i) attendu += Ligne(Niveaux()[i]);
+    EXPECT_EQ(bloc, attendu);
+}
+
 TEST(CliNiveaux, DuJourAUneDate) {
     struct Cas {
         std::string date;
@@ -108,28 +122,39 @@ TEST(CliNiveaux, DuJourAUneDate) {
     EXPECT_EQ(Lance({"--du-jour", "2026-12-14"}).sortie, "2026-12-14 GEEHIBBACBBACDFJ*DF* 49\n");
 }
 
+// Today's local date in the time zone TZ now names.
+std::string DateLocale() {
+    const std::time_t t = std::time(nullptr);
+    std::tm l{};
+    if (localtime_r(&t, &l) == nullptr) return "?";
+    char texte[48];
+    std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", l.tm_year + 1900, l.tm_mon + 1, l.tm_mday);
+    return texte;
+}
+
 TEST(CliNiveaux, DuJourAujourdhui) {
-    // The local date, read around the run: a run across midnight gives either.
-    std::vector<std::string> dates;
-    for (int k = 0; k < 2; ++k) {
-        const std::time_t t = std::time(nullptr);
-        std::tm l{};
-        ASSERT_NE(localtime_r(&t, &l), nullptr);
-        char texte[48];
-        std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", l.tm_year + 1900, l.tm_mon + 1, l.tm_mday);
-        dates.emplace_back(texte);
-        if (k == 0) {
-            const Resultat r = Lance({"--du-jour"});
-            EXPECT_EQ(r.statut, 0);
-            EXPECT_EQ(r.erreur, "");
-            dates.push_back(r.sortie);
-        }
+    // Zones 25 hours apart: at any hour, one of them is not on UTC's date,
+    // so the local date is told from UTC's.
+    const char* avant = std::getenv("TZ");
+    const std::string garde = avant ? avant : "";
+    for (const char* zone : {"UTC0", "<+14>-14", "<-11>11"}) {
+        SCOPED_TRACE(zone);
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        // The date read around the run: a run across midnight gives either.
+        const std::string d1 = DateLocale();
+        const Resultat r = Lance({"--du-jour"});
+        const std::string d2 = DateLocale();
+        EXPECT_EQ(r.statut, 0);
+        EXPECT_EQ(r.erreur, "");
+        ASSERT_GE(r.sortie.size(), 10u);
+        const std::string date = r.sortie.substr(0, 10);
+        EXPECT_TRUE(date == d1 || date == d2) << r.sortie;
+        EXPECT_EQ(r.sortie, Lance({"--du-jour", date}).sortie);
     }
-    const std::string& sortie = dates[1];
-    ASSERT_GE(sortie.size(), 10u);
-    const std::string date = sortie.substr(0, 10);
-    EXPECT_TRUE(date == dates[0] || date == dates[2]) << sortie;
-    EXPECT_EQ(sortie, Lance({"--du-jour", date}).sortie);
+    if (avant) ::setenv("TZ", garde.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(CliNiveaux, DatesRefusees) {
