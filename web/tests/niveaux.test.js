@@ -109,6 +109,8 @@ test('an exit played by the solver on a level leaves no result', { timeout: 1200
   await chapitre(1);
   await page.click(`#niveaux a[href="#${deuxieme}"]`);
   await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + deuxieme);
+  // The view back on the board, once it has scrolled there.
+  await page.waitForFunction(() => scrollY === 0, { timeout: 5000 });
   await page.click('#solveur');
   await attendsCarte(page);
   assert.equal((await carte(page)).titre, 'Sortie atteinte par le solveur');
