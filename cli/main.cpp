@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cstdio>
+#include <ctime>
 #include <exception>
 #include <new>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "cli/flux.h"
 #include "cli/lots.h"
 #include "solveur/distances.h"
+#include "solveur/niveaux.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -28,7 +31,8 @@ using namespace vorel::cli;
 
 constexpr std::string_view kUsage =
     "Usage : vorel-solveur [-j N] [--verbose | --coups | --distance] [POSITION ...]\n"
-    "        vorel-solveur --analyse\n";
+    "        vorel-solveur --analyse\n"
+    "        vorel-solveur --niveaux | --du-jour [AAAA-MM-JJ]\n";
 
 constexpr std::string_view kAide =
     "Cherche la plus courte solution d'une position de Vorel et affiche le\n"
@@ -60,6 +64,15 @@ constexpr std::string_view kAide =
     "             la position est déjà résolue)\n"
     "  --analyse  les chiffres de toutes les positions du jeu : solubles ou\n"
     "             non, composantes, distances, positions les plus lointaines\n"
+    "  --niveaux  les niveaux du jeu, un par ligne : numéro, chapitre, plateau\n"
+    "             et nombre de coups de la solution la plus courte, séparés\n"
+    "             par une espace (par exemple « 55 6 ABBCABBCDEEFDGHFI**J 116 »)\n"
+    "  --du-jour [AAAA-MM-JJ]\n"
+    "             le plateau du jour à cette date (aujourd'hui, date locale,\n"
+    "             par défaut), le même pour tous : une ligne avec la date, le\n"
+    "             plateau et le nombre de coups de sa solution la plus courte,\n"
+    "             séparés par une espace ; une date qui n'existe pas est\n"
+    "             refusée en une ligne (code 2)\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
     "\n"
@@ -179,6 +192,10 @@ struct Programme {
     enum class Mode { Rapport, Coups, Distance };
     Mode mode = Mode::Rapport;
     bool analyse = false;
+    bool niveaux = false;
+    // --du-jour and its date, none for today.
+    bool duJour = false;
+    std::optional<std::string> date;
     unsigned fils = FilsParDefaut();
     int statut = 0;
     // The solver's report; --coups writes only the moves.
@@ -423,6 +440,12 @@ struct Programme {
                 mode = Mode::Distance;
             } else if (!options_finies && a == "--analyse") {
                 analyse = true;
+            } else if (!options_finies && a == "--niveaux") {
+                niveaux = true;
+            } else if (!options_finies && a == "--du-jour") {
+                // The date, when given, is the next argument.
+                duJour = true;
+                if (i + 1 < argc && argv[i + 1][0] != '-') date = argv[++i];
             } else if (!options_finies && a.starts_with("-j")) {
                 // -j N or -jN.
                 std::string_view n = a.substr(2);
@@ -450,6 +473,11 @@ struct Programme {
         // have nowhere to go.
         if (Verbose && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
         if (Verbose && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
+        if (niveaux || duJour) {
+            if ((niveaux && duJour) || analyse || Verbose || mode != Mode::Rapport || !positions.empty())
+                return MauvaiseUtilisation("--niveaux et --du-jour ne prennent ni position ni autre option");
+            return niveaux ? EcritNiveaux() : EcritDuJour(date);
+        }
         if (analyse) {
             if (Verbose || mode != Mode::Rapport || !positions.empty())
                 return MauvaiseUtilisation("--analyse ne prend ni position ni autre option que -j");
@@ -504,6 +532,55 @@ struct Programme {
             sortie.Ecrit("\n");
         }
         sortie.Vide();
+    }
+
+    // --niveaux: "numéro chapitre plateau optimum", one level a line.
+    int EcritNiveaux() {
+        for (const Niveau& n : Niveaux())
+            sortie.Ecrit(std::to_string(n.numero) + " " + std::to_string(n.chapitre) + " " + n.jeu.str() + " " +
+                         std::to_string(n.optimum) + "\n");
+        sortie.Vide();
+        return 0;
+    }
+
+    // --du-jour: "AAAA-MM-JJ plateau optimum"; a date that is not one, in
+    // one line and status 2. The date given is not repeated: it may hold
+    // anything, terminal controls too.
+    int EcritDuJour(const std::optional<std::string>& date) {
+        int annee = 0, mois = 0, jour = 0;
+        if (!date) {
+            const std::time_t maintenant = std::time(nullptr);
+            std::tm local{};
+            if (maintenant == static_cast<std::time_t>(-1) || localtime_r(&maintenant, &local) == nullptr) {
+                Signale("la date du jour est inconnue ; donnez-la : --du-jour AAAA-MM-JJ");
+                return 2;
+            }
+            annee = local.tm_year + 1900;
+            mois = local.tm_mon + 1;
+            jour = local.tm_mday;
+        } else {
+            const auto chiffres = [&](std::size_t debut, std::size_t n, int& valeur) {
+                valeur = 0;
+                for (std::size_t k = debut; k < debut + n; ++k) {
+                    if ((*date)[k] < '0' || (*date)[k] > '9') return false;
+                    valeur = 10 * valeur + ((*date)[k] - '0');
+                }
+                return true;
+            };
+            if (date->size() != 10 || (*date)[4] != '-' || (*date)[7] != '-' || !chiffres(0, 4, annee) ||
+                !chiffres(5, 2, mois) || !chiffres(8, 2, jour))
+                annee = 0;
+        }
+        const std::optional<Niveau> n = PlateauDuJour(annee, mois, jour);
+        if (!n) {
+            Signale("date refusée : attendu AAAA-MM-JJ, un jour du calendrier, de l'an 0001 à 9999");
+            return 2;
+        }
+        std::array<char, 16> texte{};
+        std::snprintf(texte.data(), texte.size(), "%04d-%02d-%02d", annee, mois, jour);
+        sortie.Ecrit(std::string(texte.data()) + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
+        sortie.Vide();
+        return 0;
     }
 
     int MauvaiseUtilisation(const std::string& message) {

@@ -10,6 +10,7 @@ set(VOREL_SOURCES_SOLVEUR
   solveur/coups.cpp
   solveur/distances.cpp
   solveur/journal.cpp
+  solveur/niveaux.cpp
   solveur/recherche.cpp
   solveur/solveur.cpp)
 set(VOREL_SOURCES_CORE

@@ -49,6 +49,11 @@ public:
     // A move has just brought the square to the exit (from a board where it
     // was not): coups = CoupsJoues().
     virtual void SortieAtteinte([[maybe_unused]] int coups) {}
+    // The same arrival, right after it, with who made the move: par_lecture
+    // when the solver's playback played it, otherwise the player (a click, a
+    // key, an undo or a redo). A front end that keeps results counts only
+    // the player's.
+    virtual void SortieAtteinteDe([[maybe_unused]] int coups, [[maybe_unused]] bool par_lecture) {}
 };
 
 }  // namespace vorel

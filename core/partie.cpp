@@ -152,6 +152,8 @@ void Partie::ApresCoup() {
     if (arrivee_) {
         arrivee_ = false;
         hote_.SortieAtteinte(CoupsJoues());
+        // A playback's move, even one whose reset "RAZ" already asked for.
+        hote_.SortieAtteinteDe(CoupsJoues(), etat_ == Etat::Lecture || etat_ == Etat::RemiseDemandee);
     }
 }
 
@@ -319,6 +321,51 @@ TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(Gr
 void Partie::ChercheClick() {
     // A search on JeuDepart, at rest only, so that it never runs under a move.
     if (etat_ == Etat::Repos) solveur_.ChercheClick();
+}
+
+namespace {
+
+// Plays coup on grille as a slide would, without one; false when the piece
+// is not on the board or that way is not free.
+bool JoueSurGrille(TGrille& grille, TCoup coup) {
+    const Piece* piece = PieceDeLettre(coup.lettre());
+    Direction d{};
+    if (piece == nullptr || !DirectionDeChiffre(coup.c[1], d)) return false;
+    const TJeu jeu = GrilleVersJeu(grille);
+    const std::size_t i = jeu.vue().find(coup.lettre());
+    if (i == std::string_view::npos) return false;
+    TPionTaquin p(static_cast<int>(RangDeLettre(coup.lettre())), *piece);
+    const Case c = CaseDIndex(static_cast<int>(i));
+    p.Place(c.x, c.y);
+    if (!p.Libre(grille, d)) return false;
+    const Glissement g = p.Trajet(d);
+    for (int k = 0; k < g.n; ++k) grille(g.quittees[k].x, g.quittees[k].y) = kVide;
+    for (int k = 0; k < g.n; ++k) grille(g.entrees[k].x, g.entrees[k].y) = p.lettre();
+    return true;
+}
+
+}  // namespace
+
+Partie::Enregistrement Partie::Exporte() const { return {depart_, faits_, defaits_}; }
+
+bool Partie::Reprend(const Enregistrement& e) {
+    if (etat_ != Etat::Repos || VerifiePosition(e.depart.vue())) return false;
+    TGrille grille;
+    JeuVersGrille(e.depart, grille);
+    for (const TCoup& c : e.faits)
+        if (!JoueSurGrille(grille, c)) return false;
+    // What could be played again must play from there, last taken back
+    // first.
+    TGrille suite = grille;
+    for (auto c = e.defaits.rbegin(); c != e.defaits.rend(); ++c)
+        if (!JoueSurGrille(suite, *c)) return false;
+    JeuDepart = e.depart;
+    depart_ = e.depart;
+    Pose(GrilleVersJeu(grille));
+    faits_ = e.faits;
+    defaits_ = e.defaits;
+    hote_.FiguresChangent();
+    return true;
 }
 
 }  // namespace vorel

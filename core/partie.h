@@ -102,6 +102,23 @@ public:
     int Distance() const;
     TCoup Indice() const;
 
+    // A game as it stands, to keep it or take it back: the board it started
+    // from, the moves made (first first) and the moves taken back (the last
+    // taken back last), as the history holds them.
+    struct Enregistrement {
+        TJeu depart;
+        std::vector<TCoup> faits, defaits;
+    };
+    Enregistrement Exporte() const;
+    // Takes a kept game back: its start board (which "RAZ" does not go
+    // back to, as for Ouvre), the board its moves lead to, placed at once
+    // without a slide, and its history. The board log is the front end's to
+    // keep and is left as it is. Only at rest, and only a game whose start
+    // board VerifiePosition accepts and whose moves, then those taken back
+    // in the order a redo plays them, are all free where they come; false,
+    // with nothing changed, otherwise.
+    bool Reprend(const Enregistrement& e);
+
 private:
     void FormCreate();
     // The road of a click on a piece, or of a played move (CoupForce set):

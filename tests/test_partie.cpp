@@ -923,5 +923,101 @@ TEST(FenetreSolveur, CaseVerbose) {
     EXPECT_FALSE(Verbose);
 }
 
+// A game kept and taken back in another: the same start, board, count and
+// history, nothing logged; undo and redo go on from there.
+TEST_F(Jeu, ExporteEtReprend) {
+    partie.Ouvre(kIMilieu);
+    for (char l : {'J', 'I', 'F'}) Clique(l);  // each has one way
+    partie.Annule();
+    const Partie::Enregistrement e = partie.Exporte();
+    EXPECT_EQ(e.depart.str(), kIMilieu);
+    ASSERT_EQ(e.faits.size(), 2u);
+    ASSERT_EQ(e.defaits.size(), 1u);
+    const std::string plateau = Plateau();
+
+    HoteFactice h2;
+    FenetreFactice f2;
+    Partie autre(h2, f2);
+    h2.partie = &autre;
+    ASSERT_TRUE(autre.Reprend(e));
+    EXPECT_EQ(test::Plateau(autre), plateau);
+    EXPECT_EQ(autre.Depart().str(), kIMilieu);
+    EXPECT_EQ(autre.CoupsJoues(), 2);
+    EXPECT_TRUE(autre.PeutRefaire());
+    EXPECT_TRUE(h2.journal.empty());
+    EXPECT_EQ(h2.pas.size(), kPieces.size()) << "each piece placed once, no slide";
+    EXPECT_EQ(h2.figures.back(), 2);
+    test::VerifieAccord(autre);
+    autre.Refait();
+    partie.Refait();
+    EXPECT_EQ(test::Plateau(autre), Plateau());
+    for (int k = 0; k < 3; ++k) autre.Annule();
+    EXPECT_EQ(test::Plateau(autre), kIMilieu);
+    EXPECT_FALSE(autre.PeutAnnuler());
+}
+
+// Games that cannot be taken back leave the game as it was: a bad start
+// board, a move that is not free there, a redo that is not, and any game
+// while a move is under way.
+TEST_F(Jeu, ReprendRefuse) {
+    const auto coups = [](std::initializer_list<const char*> l) {
+        std::vector<TCoup> v;
+        for (const char* c : l) v.emplace_back(std::string_view(c));
+        return v;
+    };
+    const struct {
+        const char* nom;
+        Partie::Enregistrement e;
+    } cas[] = {
+        {"two squares", {TJeu("AABCAABCDEEFDGHFI**J"), {}, {}}},
+        {"a move that is not free", {TJeu(kIMilieu), coups({"I1", "A2"}), {}}},
+        {"no such piece", {TJeu(kIMilieu), coups({"K1"}), {}}},
+        {"a redo that is not free", {TJeu(kIMilieu), coups({"I1"}), coups({"B2"})}},
+    };
+    Clique('I');
+    const std::string plateau = Plateau();
+    for (const auto& c : cas) {
+        hote.figures.clear();
+        EXPECT_FALSE(partie.Reprend(c.e)) << c.nom;
+        EXPECT_EQ(Plateau(), plateau) << c.nom;
+        EXPECT_EQ(partie.CoupsJoues(), 1) << c.nom;
+        EXPECT_TRUE(hote.figures.empty()) << c.nom;
+    }
+    // Asked during a slide, from the host's event processing.
+    const Partie::Enregistrement bon{TJeu(kIMilieu), coups({"I1"}), {}};
+    bool pendant = true;
+    hote.aChaqueTraitement = [&] {
+        if (partie.etat() != Etat::Repos) pendant = pendant && !partie.Reprend(bon);
+    };
+    Clique('J');
+    hote.aChaqueTraitement = nullptr;
+    EXPECT_TRUE(pendant);
+    EXPECT_EQ(partie.CoupsJoues(), 2);
+    EXPECT_TRUE(partie.Reprend(bon));
+    EXPECT_EQ(partie.CoupsJoues(), 1);
+}
+
+// Who brought the square to the exit: the player, by a click or a redo, or
+// the solver's playback.
+TEST(SortieAtteinteDe, LecturePuisJoueur) {
+    InitialiseSolveur();
+    struct Hote : HoteFactice {
+        std::vector<std::pair<int, bool>> qui;
+        void SortieAtteinteDe(int coups, bool par_lecture) override { qui.emplace_back(coups, par_lecture); }
+    } hote;
+    FenetreFactice fenetre;
+    Partie partie(hote, fenetre);
+    partie.SolveurClick();
+    ASSERT_TRUE(EstResolu(test::Plateau(partie)));
+    EXPECT_EQ(hote.qui, (std::vector<std::pair<int, bool>>{{116, true}}));
+    partie.Annule();
+    partie.Refait();
+    partie.Annule();
+    // The last move by a click on its piece.
+    const TCoup dernier = partie.Indice();
+    partie.ClicPion(static_cast<int>(RangDeLettre(dernier.lettre())));
+    ASSERT_TRUE(EstResolu(test::Plateau(partie)));
+    EXPECT_EQ(hote.qui, (std::vector<std::pair<int, bool>>{{116, true}, {116, false}, {116, false}}));
+}
 }  // namespace
 }  // namespace vorel

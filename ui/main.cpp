@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,17 +17,20 @@
 #include "VorelGraphique.h"
 #include "board/verification.h"
 #include "bureau.h"
+#include "solveur/niveaux.h"
 #include "solveur/solveur.h"
 
 namespace {
 
 constexpr std::string_view kAide =
     "Usage : vorel [--help | --version]\n"
-    "        vorel [POSITION]\n"
+    "        vorel [POSITION | --niveau N | --du-jour]\n"
     "\n"
     "Ouvre le plateau de Vorel, un taquin à pièces coulissantes : amenez le\n"
-    "grand carré rouge à la sortie, au milieu du bord inférieur, en faisant\n"
-    "glisser les pièces à la souris. « Solveur » trouve la solution la plus\n"
+    "grand carré rouge à la sortie, au milieu du bord inférieur, en cliquant\n"
+    "sur les pièces. Un clic fait glisser la pièce d'une case vers la place\n"
+    "libre ; quand elle peut aller de deux côtés, le jeu demande de cliquer\n"
+    "sur la case où elle doit aller. « Solveur » trouve la solution la plus\n"
     "courte et la joue ; « RAZ » remet le plateau au départ. Le solveur existe\n"
     "aussi en ligne de commande : vorel-solveur.\n"
     "\n"
@@ -34,6 +38,10 @@ constexpr std::string_view kAide =
     "les 5 lignes de 4 cases de haut en bas, « * » pour une case vide et la\n"
     "lettre de sa pièce (A à J) pour les autres, comme pour vorel-solveur ;\n"
     "le départ est ABBCABBCDEEFDGHFI**J. « RAZ » ramène toujours au départ.\n"
+    "\n"
+    "--niveau N ouvre le niveau N (de 1 à 60, du plus court au plus long ;\n"
+    "vorel-solveur --niveaux les liste), --du-jour le plateau du jour, le même\n"
+    "pour tous à la date locale d'aujourd'hui (vorel-solveur --du-jour).\n"
     "\n"
     "Clavier :\n"
     "  Tab              passe de « RAZ » au journal, à « Solveur », au plateau\n"
@@ -47,6 +55,8 @@ constexpr std::string_view kAide =
     "                   lecteur d'écran dit laquelle et vers où\n"
     "\n"
     "Options :\n"
+    "  --niveau N ouvre le niveau N\n"
+    "  --du-jour  ouvre le plateau du jour\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
     "Les autres options sont ignorées, sauf celles de Qt (-platform...).\n"
@@ -54,7 +64,8 @@ constexpr std::string_view kAide =
     "Code de sortie :\n"
     "  0  la fenêtre a été fermée, ou l'aide ou la version a été affichée\n"
     "  1  aucun affichage graphique n'est disponible\n"
-    "  2  la position donnée n'est pas un plateau du jeu\n"
+    "  2  la position donnée n'est pas un plateau du jeu, ou le niveau\n"
+    "     n'existe pas\n"
     "  3  l'aide ou la version n'a pas pu être écrite\n";
 
 // All of texte on standard output; false, errno set, if it cannot go.
@@ -110,9 +121,28 @@ bool OptionQtAValeur(std::string_view a) {
     return false;
 }
 
+// N of --niveau N: a level's number, digits only; 0 for anything else.
+std::size_t NumeroDeNiveau(std::string_view s) {
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    std::size_t n = 0;
+    for (const char c : s) n = 10 * n + static_cast<std::size_t>(c - '0');
+    return n <= vorel::Niveaux().size() ? n : 0;
+}
+
+// Today's board, at the local date.
+std::optional<vorel::TJeu> PlateauDAujourdhui() {
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm local{};
+    if (maintenant == static_cast<std::time_t>(-1) || localtime_r(&maintenant, &local) == nullptr) return std::nullopt;
+    const auto n = vorel::PlateauDuJour(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    if (!n) return std::nullopt;
+    return n->jeu;
+}
+
 // The board to open, read before any Qt object: the one argument that is
-// not an option, or everything after "--". A bad one is refused in one
-// French line with status 2, as vorel-solveur refuses it, and no window.
+// not an option, or everything after "--", or the level of --niveau N, or
+// the board of the day of --du-jour. A bad one is refused in one French line
+// with status 2, as vorel-solveur refuses it, and no window.
 struct Ouverture {
     std::optional<vorel::TJeu> jeu;
     std::optional<int> statut;
@@ -120,22 +150,49 @@ struct Ouverture {
 
 Ouverture LitPosition(int argc, char** argv) {
     std::vector<std::string_view> positions;
+    std::vector<std::optional<std::string_view>> niveaux;  // each --niveau, with its number if any
+    bool duJour = false;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (options && a == "--") {
             options = false;
+        } else if (options && a == "--niveau") {
+            niveaux.emplace_back(i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt);
+        } else if (options && a.starts_with("--niveau=")) {
+            niveaux.emplace_back(a.substr(9));
+        } else if (options && a == "--du-jour") {
+            duJour = true;
         } else if (options && a.starts_with("-") && a.size() > 1) {
             if (OptionQtAValeur(a) && i + 1 < argc) ++i;
         } else {
             positions.push_back(a);
         }
     }
-    if (positions.empty()) return {};
+    const std::size_t plateaux = positions.size() + niveaux.size() + (duJour ? 1 : 0);
+    if (plateaux == 0) return {};
     std::setlocale(LC_ALL, "");
-    if (positions.size() > 1) {
+    if (plateaux > 1) {
         std::fputs("vorel : un seul plateau à la fois, et il en a été donné plusieurs.\n", stderr);
         return {std::nullopt, 2};
+    }
+    if (!niveaux.empty()) {
+        // The number given is not repeated: it may hold anything, terminal controls too.
+        const std::size_t n = niveaux[0] ? NumeroDeNiveau(*niveaux[0]) : 0;
+        if (n == 0) {
+            std::fprintf(stderr, "vorel : niveau inconnu : --niveau attend un numéro de 1 à %zu.\n",
+                         vorel::Niveaux().size());
+            return {std::nullopt, 2};
+        }
+        return {vorel::Niveaux()[n - 1].jeu, std::nullopt};
+    }
+    if (duJour) {
+        const std::optional<vorel::TJeu> jeu = PlateauDAujourdhui();
+        if (!jeu) {
+            std::fputs("vorel : la date du jour est inconnue : pas de plateau du jour.\n", stderr);
+            return {std::nullopt, 2};
+        }
+        return {*jeu, std::nullopt};
     }
     if (const std::optional<std::string> erreur = vorel::VerifiePosition(positions[0])) {
         std::fprintf(stderr, "vorel : position refusée : %s\n", erreur->c_str());

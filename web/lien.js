@@ -182,9 +182,15 @@ var Lien = (function () {
       depart = estDepart;
       planifie();
     },
-    // A link opened: what was said of an earlier one no longer holds.
+    // A link opened: what was said of an earlier one no longer holds, and
+    // the view goes back to the board.
     ouvert() {
       dit('');
+      Reprise.montrePlateau();
+    },
+    // A board opened from the page's other parts, as a challenge is.
+    ouvre(texte) {
+      if (repos) ouvre(texte);
     },
     // A link the game did not open: the checker's reason, or the game busy.
     refuse(raison, occupe) {

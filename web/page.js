@@ -277,6 +277,7 @@ var Page = (function () {
         'solveur-barre': repos };
       Object.keys(permis).forEach((id) => $(id).setAttribute('aria-disabled', String(!permis[id])));
       Lien.etat(repos);
+      document.dispatchEvent(new CustomEvent('vorel-etat', { detail: { repos } }));
     },
     // A push button for screen readers, described by its kind and cells
     // (decritPion), and no tab stop: the board is one.
@@ -359,6 +360,21 @@ var Page = (function () {
       bloc.replaceChildren();
       lignesBloc = 0;
       journalVide = true;
+    },
+    // The log's whole text, lines waiting included, to keep it; and a kept
+    // text put back in its place.
+    journal() {
+      return memo.textContent + enAttente;
+    },
+    remetJournal(texte) {
+      this.videJournal();
+      enAttente = texte;
+      lignesEnAttente = texte === '' ? 0 : texte.split('\n').length;
+      journalVide = texte === '';
+    },
+    // An event for the game, by its name, from the page's other parts.
+    envoie(nom, a, b) {
+      pousse(E[nom], a, b);
     },
     ajouteBlocSolveur(lignes) {
       memoSolveur.value += '\n' + lignes;

@@ -25,6 +25,7 @@
 #include "core/textes.h"
 #include "solveur/distances.h"
 #include "solveur/journal.h"
+#include "solveur/niveaux.h"
 #include "solveur/solveur.h"
 
 // The page's side, in web/page.js.
@@ -68,6 +69,23 @@ EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
 EM_ASYNC_JS(void, js_cede, (), { await Page.cede(); });
 // A pause during which queued events stay queued.
 EM_ASYNC_JS(void, js_pause, (int ms), { await Page.pause(ms); });
+// The game kept in the browser and taken back, in web/reprise.js: the game
+// as it stands after each change, the one a board opened or "RAZ" replaces,
+// the texts of games to take back by number (at start-up: -1 for none).
+EM_JS(void, js_reprise_suit, (const char* texte, int fin, const char* plateau),
+      { Reprise.suit(UTF8ToString(texte), fin !== 0, UTF8ToString(plateau)); });
+EM_JS(void, js_reprise_precedente, (const char* texte), { Reprise.precedente(UTF8ToString(texte)); });
+EM_JS(int, js_reprise_depart, (), { return Reprise.depart(); });
+EM_JS(int, js_reprise_longueur, (int n), { return Reprise.longueur(n); });
+EM_JS(void, js_reprise_copie, (int n, char* dst), { Reprise.copie(n, dst); });
+EM_JS(void, js_reprise_faite, (int n, int ok), { Reprise.faite(n, ok !== 0); });
+// The exit's card, in web/sortie.js: the count, the start board's distance,
+// whether the solver had a hand in it, the start board.
+EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart),
+      { Sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart)); });
+// The levels and the board of a day (aaaammjj), in web/niveaux.js.
+EM_JS(void, js_niveaux, (const char* json), { Niveaux.definit(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Niveaux.jour(date, UTF8ToString(texte), optimum); });
 
 namespace vorel {
 namespace {
@@ -86,6 +104,9 @@ enum Evenement : int {
     kMesure,
     kTouche,  // a: the key's code
     kOuvre,   // a: the number of a text the page holds (a link)
+    kReprend,  // a: the number of a kept game the page holds
+    kNiveaux,  // the levels, asked once
+    kJour,     // a: a date as aaaammjj, the player's own
 };
 
 struct NomEvenement {
@@ -96,7 +117,8 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"mesure", kMesure},         {"touche", kTouche},
-    {"ouvre", kOuvre},
+    {"ouvre", kOuvre},        {"reprend", kReprend},       {"niveaux", kNiveaux},
+    {"jour", kJour},
 };
 
 // The keys the game takes; page.js knows them by these names too.
@@ -226,6 +248,8 @@ public:
         // A board in the link is on the board before the page is first
         // shown ready.
         if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
+        // A reload or a tab brought back: the game that was there.
+        if (const int gardee = js_reprise_depart(); gardee >= 0) Reprend(gardee);
         // The distance table takes a few milliseconds: built before the page
         // is first shown ready, the figures and the challenges are in its
         // first layout and nothing moves under the reader afterwards.
@@ -277,6 +301,7 @@ public:
         js_figures(TexteCoupsJoues(partie_.CoupsJoues()).c_str(), TexteDistance(partie_.Distance()).c_str());
         const TJeu jeu = GrilleVersJeu(partie_.Grille());
         js_lien_suit(jeu.data(), jeu.size(), jeu == kJeuInitial ? 1 : 0);
+        SuitPartie();
     }
     void MontreIndice(int indice, Direction d) override {
         const std::string texte =
@@ -286,6 +311,10 @@ public:
     }
     void SortieAtteinte(int coups) override {
         js_arrivee(TexteArrivee(coups, TableDistances::Instance().Distance(partie_.Depart())).c_str());
+    }
+    void SortieAtteinteDe(int coups, bool par_lecture) override {
+        js_sortie(coups, TableDistances::Instance().Distance(partie_.Depart()), par_lecture || aide_ ? 1 : 0,
+                  partie_.Depart().str().c_str());
     }
 
 private:
@@ -303,6 +332,7 @@ private:
         } else if (partie_.etat() != Etat::Repos) {
             js_lien_refuse("", 0, 1);
         } else {
+            GardePrecedente();
             partie_.Ouvre(TJeu(texte));
             js_lien_ouvert();
         }
@@ -351,7 +381,10 @@ private:
             switch (type) {
                 case kClicPion: partie_.ClicPion(a); break;
                 case kSourisFenetre: partie_.FormMouseDown(a, b); break;
-                case kRAZ: partie_.BtnRAZClick(); break;
+                case kRAZ:
+                    GardePrecedente();
+                    partie_.BtnRAZClick();
+                    break;
                 case kSolveur: partie_.SolveurClick(); break;
                 case kJoueSolution: partie_.Button2Click(); break;
                 case kCherche: partie_.ChercheClick(); break;
@@ -361,6 +394,9 @@ private:
                     if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
                     break;
                 case kOuvre: OuvreLien(a); break;
+                case kReprend: Reprend(a); break;
+                case kNiveaux: DonneNiveaux(); break;
+                case kJour: DonneJour(a); break;
                 default: break;
             }
         }
@@ -369,6 +405,98 @@ private:
     FenetreSolveur& solveur_;
     Partie partie_;
     int etatSignale_ = -1;
+
+    // The game as text for the page to keep: start board, moves made, moves
+    // taken back, and whether the solver's playback played any move still
+    // in its history, fields apart by '|': "ABBC…|I1J3|G2|0".
+    std::string Enregistre() const {
+        const Partie::Enregistrement e = partie_.Exporte();
+        std::string t = e.depart.str() + '|';
+        for (const TCoup& c : e.faits) t.append(c.vue());
+        t += '|';
+        for (const TCoup& c : e.defaits) t.append(c.vue());
+        t += aide_ ? "|1" : "|0";
+        return t;
+    }
+    // The other way, for a text the page kept; none when it is not one.
+    static std::optional<std::pair<Partie::Enregistrement, bool>> Lit(std::string_view t) {
+        std::vector<std::string_view> champs;
+        for (std::size_t debut = 0;;) {
+            const std::size_t fin = t.find('|', debut);
+            champs.push_back(t.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
+            if (fin == std::string_view::npos) break;
+            debut = fin + 1;
+        }
+        if (champs.size() != 4 || champs[0].size() != static_cast<std::size_t>(kCases) ||
+            champs[1].size() % 2 != 0 || champs[2].size() % 2 != 0 || (champs[3] != "0" && champs[3] != "1"))
+            return std::nullopt;
+        Partie::Enregistrement e{TJeu(champs[0]), {}, {}};
+        for (std::size_t i = 0; i < champs[1].size(); i += 2) e.faits.emplace_back(champs[1].substr(i, 2));
+        for (std::size_t i = 0; i < champs[2].size(); i += 2) e.defaits.emplace_back(champs[2].substr(i, 2));
+        return std::make_pair(std::move(e), champs[3] == "1");
+    }
+    // After every change: the page keeps the game as it now stands. The
+    // solver's hand stays on the game until its history is empty again.
+    void SuitPartie() {
+        if (partie_.etat() == Etat::Lecture || partie_.etat() == Etat::RemiseDemandee) aide_ = true;
+        if (!partie_.PeutAnnuler() && !partie_.PeutRefaire()) aide_ = false;
+        const std::string t = Enregistre();
+        const TJeu jeu = GrilleVersJeu(partie_.Grille());
+        js_reprise_suit(t.c_str(), EstResolu(jeu) ? 1 : 0, jeu.str().c_str());
+    }
+    // A board opened or "RAZ" is about to replace a game with a history:
+    // the page keeps it to be taken back.
+    void GardePrecedente() {
+        if (partie_.PeutAnnuler() || partie_.PeutRefaire()) js_reprise_precedente(Enregistre().c_str());
+    }
+    // A kept game taken back, at rest only; the one it replaces is kept in
+    // turn. The page is told whether it was, and puts its log back.
+    void Reprend(int numero) {
+        std::string texte(static_cast<std::size_t>(std::max(js_reprise_longueur(numero), 0)), '\0');
+        js_reprise_copie(numero, texte.data());
+        const auto lu = Lit(texte);
+        bool fait = false;
+        if (lu && partie_.etat() == Etat::Repos) {
+            const std::string avant = Enregistre();
+            const bool avaitHistorique = partie_.PeutAnnuler() || partie_.PeutRefaire();
+            fait = partie_.Reprend(lu->first);
+            if (fait) {
+                if (avaitHistorique) js_reprise_precedente(avant.c_str());
+                aide_ = lu->second && (partie_.PeutAnnuler() || partie_.PeutRefaire());
+                SuitPartie();
+            }
+        }
+        js_reprise_faite(numero, fait ? 1 : 0);
+    }
+    bool aide_ = false;
+
+    // The levels for « Niveaux »: [{numero, chapitre, texte, optimum}] and
+    // the chapters' names.
+    static void DonneNiveaux() {
+        std::string json = "{\"niveaux\":[";
+        for (const Niveau& n : Niveaux()) {
+            if (json.back() != '[') json += ',';
+            json += "{\"numero\":" + std::to_string(n.numero) + ",\"chapitre\":" + std::to_string(n.chapitre) +
+                    ",\"texte\":\"" + n.jeu.str() + "\",\"optimum\":" + std::to_string(n.optimum) + '}';
+        }
+        json += "],\"chapitres\":{";
+        for (int c = 1; c <= NombreChapitres(); ++c) {
+            if (json.back() != '{') json += ',';
+            json += '"' + std::to_string(c) + "\":\"";
+            for (const char ch : NomChapitre(c)) {
+                if (ch == '"' || ch == '\\') json += '\\';
+                json += ch;
+            }
+            json += '"';
+        }
+        json += "}}";
+        js_niveaux(json.c_str());
+    }
+    // The board of the player's day; none for a date that is not one.
+    static void DonneJour(int date) {
+        const std::optional<Niveau> n = PlateauDuJour(date / 10000, date / 100 % 100, date % 100);
+        js_jour(date, n ? n->jeu.str().c_str() : "", n ? n->optimum : -1);
+    }
 };
 
 }  // namespace

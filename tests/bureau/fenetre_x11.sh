@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The game's window on a virtual X server (Xvfb, started and stopped here).
-# Usage: fenetre_x11.sh VOREL DESKTOP_ENTRY CASE
+# Usage: fenetre_x11.sh VOREL DESKTOP_ENTRY CASE [VOREL_SOLVEUR]
 #   identite: WM_CLASS matches the entry's StartupWMClass, _NET_WM_ICON is
 #             the game's icon;
 #   repos, glissement, invite, lecture: another client destroys the window
@@ -12,13 +12,20 @@
 #             to move next, read from the screen's pixels;
 #   position: the game opened on a board given on its command line, read
 #             from the screen's pixels;
+#   niveau, du_jour: the same with --niveau 7 and --du-jour, against the
+#             board that vorel-solveur --niveaux and --du-jour give;
 #   refusee:  a bad board on the command line: status 2, one line on
 #             standard error, no window.
 set -euo pipefail
-vorel=$1 entree=$2 cas=$3
+vorel=$1 entree=$2 cas=$3 solveur=${4:-}
 source "$(dirname "$0")/commun.sh"
 arguments=()
-[ "$cas" = position ] && arguments=(CAFDCAFDEEIHG*BBJ*BB)
+[ "$cas" = position ] && arguments=(CAFDCAFDEEIHG*BBJ*BB) plateau=CAFDCAFDEEIHG*BBJ*BB
+# A level's line: number, chapter, board, optimum.
+[ "$cas" = niveau ] && arguments=(--niveau 7) plateau=$("$solveur" --niveaux | awk '$1 == 7 { print $3 }')
+# The day's line: date, board, optimum; the day may turn between the two
+# programs only at midnight.
+[ "$cas" = du_jour ] && arguments=(--du-jour) plateau=$("$solveur" --du-jour | awk '{ print $2 }')
 [ "$cas" = refusee ] && arguments=(ABBCABBCDEEFDGHFI**K)
 
 # Starts Xvfb and the game on it; sets DISPLAY, xvfb, jeu and fenetre.
@@ -159,11 +166,11 @@ case $cas in
     xdotool key h
     attend_pixels 51 275 53 275 51 75 -- 000000 ffffff 00ffff
     ;;
-  position)
+  position | niveau | du_jour)
     # Each cell's middle shows its piece's colour, or the window's own
     # background on the two free cells.
+    [ ${#plateau} -eq 20 ] || echoue "plateau attendu inconnu : « $plateau »"
     fond=$(pixels 20 20)
-    plateau=CAFDCAFDEEIHG*BBJ*BB
     coords=() attendus=()
     for i in $(seq 0 19); do
       coords+=($((50 * (i % 4 + 1) + 25)) $((50 * (i / 4 + 1) + 25)))

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # --help and --version answer without any display, with status 0; a board
-# on the command line is checked before a display is sought (a bad one:
-# status 2, one line); other options are ignored, so without a display the
-# game still says there is none (status 1).
+# on the command line, a level's number (--niveau N) and --du-jour are
+# checked before a display is sought (a bad one: status 2, one line); other
+# options are ignored, so without a display the game still says there is
+# none (status 1).
 # Usage: options.sh VOREL VERSION
 set -uo pipefail
 vorel=$1 version=$2
@@ -13,6 +14,8 @@ mkdir -m 700 "$tmp/run"
 aide='^Usage : vorel \[--help \| --version\]$'
 sans_affichage="^vorel : aucun affichage graphique n'est disponible\.$"
 refusee='^vorel : position refusée : .+$'
+niveau_inconnu='^vorel : niveau inconnu : --niveau attend un numéro de 1 à 60\.$'
+un_seul='^vorel : un seul plateau à la fois'
 echecs=0
 # name ; arguments ; expected status ; pattern of the first line on standard
 # output (empty: no output) ; pattern of the one line on standard error
@@ -29,7 +32,20 @@ cas=(
   "position refusée;partie.txt;2;;$refusee"
   "pièce mal formée;ABBCABBCDEE*DGHFI*FJ;2;;$refusee"
   "après --;-- --help;2;;$refusee"
-  "deux positions;CAFDCAFDEEIHG*BBJ*BB ABBCABBCDEEFDGHFI**J;2;;^vorel : un seul plateau"
+  "deux positions;CAFDCAFDEEIHG*BBJ*BB ABBCABBCDEEFDGHFI**J;2;;$un_seul"
+  "niveau;--niveau 7;1;;$sans_affichage"
+  "premier niveau;--niveau 1;1;;$sans_affichage"
+  "dernier niveau, numéro collé;--niveau=60;1;;$sans_affichage"
+  "niveau 0;--niveau 0;2;;$niveau_inconnu"
+  "niveau après le dernier;--niveau 61;2;;$niveau_inconnu"
+  "niveau négatif;--niveau -3;2;;$niveau_inconnu"
+  "niveau qui n'est pas un nombre;--niveau sept;2;;$niveau_inconnu"
+  "niveau sans numéro;--niveau;2;;$niveau_inconnu"
+  "niveau et position;--niveau 3 ABBCABBCDEEFDGHFI**J;2;;$un_seul"
+  "deux niveaux;--niveau 3 --niveau 4;2;;$un_seul"
+  "plateau du jour;--du-jour;1;;$sans_affichage"
+  "plateau du jour et niveau;--du-jour --niveau 2;2;;$un_seul"
+  "--niveau après --;-- --niveau;2;;$refusee"
 )
 for c in "${cas[@]}"; do
   IFS=';' read -r nom arguments attendu sortie erreur <<< "$c"
@@ -58,9 +74,40 @@ done
 
 # The whole help, as vorel-solveur's: every option it takes is in it.
 "$vorel" --help > "$tmp/sortie" 2>&1
-for option in --help --version; do
+for option in --help --version --niveau --du-jour; do
   grep -Eq "^  $option " "$tmp/sortie" || { echo "ÉCHEC (aide) : $option n'y est pas" >&2; echecs=$((echecs + 1)); }
 done
+
+# The pieces move by clicks, not by dragging: the help and the manual page
+# say what a click does.
+page=$(dirname "$0")/../../packaging/vorel.6
+if grep -q "glisser les pièces à la souris" "$tmp/sortie" "$page"; then
+  echo "ÉCHEC (aide) : les pièces ne se traînent pas à la souris" >&2
+  echecs=$((echecs + 1))
+fi
+tr '\n' ' ' < "$tmp/sortie" | grep -q "Un clic fait glisser la pièce d'une case vers la place *libre" ||
+  { echo "ÉCHEC (aide) : ce que fait un clic n'y est pas" >&2; echecs=$((echecs + 1)); }
+grep -q "^un clic sur une pièce la fait glisser d'une case vers la place libre" "$page" ||
+  { echo "ÉCHEC (page de manuel) : ce que fait un clic n'y est pas" >&2; echecs=$((echecs + 1)); }
+
+# The launcher's action « Plateau du jour » runs an option the game takes:
+# without a display, it gets as far as seeking one.
+entree=$(dirname "$0")/../../packaging/net.vorel.vorel.desktop
+action=$(sed -n '/^\[Desktop Action du-jour\]$/,/^\[/p' "$entree")
+if ! grep -q '^Actions=du-jour;$' "$entree" || ! grep -q '^Name\[fr\]=Plateau du jour$' <<< "$action"; then
+  echo "ÉCHEC (lanceur) : pas d'action « Plateau du jour »" >&2
+  echecs=$((echecs + 1))
+fi
+commande=$(sed -n 's/^Exec=vorel //p' <<< "$action")
+read -r -a args <<< "$commande"
+env -i PATH="$PATH" HOME="$tmp" XDG_RUNTIME_DIR="$tmp/run" LSAN_OPTIONS="$LSAN_OPTIONS" \
+  timeout 20 "$vorel" "${args[@]}" > "$tmp/sortie" 2> "$tmp/erreurs"
+statut=$?
+if [ "$commande" != --du-jour ] || [ "$statut" -ne 1 ] || ! grep -Eq "$sans_affichage" "$tmp/erreurs"; then
+  echo "ÉCHEC (lanceur) : « vorel $commande », statut $statut :" >&2
+  cat "$tmp/erreurs" >&2
+  echecs=$((echecs + 1))
+fi
 
 # An answer that cannot be written is not a success.
 if [ -w /dev/full ]; then

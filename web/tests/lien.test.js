@@ -88,12 +88,14 @@ test('a link opens its board; the address follows the play, replaced; a reload s
   await attendsFragment('#' + apres);
   assert.equal(await page.evaluate(() => history.length), entrees, 'no history entry for a move');
 
+  // The reload keeps the game, its log and the move that can be taken back.
+  const avant = await journal();
   await page.reload({ waitUntil: 'load' });
   await prete();
   assert.equal(await plateau(), apres);
   assert.equal(await fragment(), '#' + apres);
-  assert.equal(await journal(), 'Solution\n');
-  assert.deepEqual(await refuses(), ['annuler', 'refaire']);
+  assert.equal(await journal(), avant);
+  assert.deepEqual(await refuses(), ['refaire']);
 
   // "RAZ" goes home, and home has no fragment: the plain address.
   await page.click('#btn-raz');

@@ -45,11 +45,12 @@ async function pret(page) {
   await rendu(page);
 }
 // A fresh page, ready, on the home board: a board played is kept in the
-// address's fragment, which a reload would open again.
+// address's fragment, and the game in the tab's storage, which a reload
+// would both bring back. A new visit to the plain address starts afresh (the
+// same address again makes no history entry).
 async function recharge(page) {
   const [adresse] = page.url().split('#');
-  if (adresse === page.url()) await page.reload({ waitUntil: 'load' });
-  else await page.goto(adresse, { waitUntil: 'load' });
+  await page.goto(adresse, { waitUntil: 'load' });
   await pret(page);
 }
 

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+// The levels and the board of the day.
+//
+// Both lists are drawn from every board of the piece set with a known exact
+// distance to the exit, taken up to exchanges of pieces of one shape (each
+// board once, by its canonical text: tall pieces A, singles G), and never a
+// board with the square already at the exit (distance 0). A board is given
+// with the game's letters: the tall pieces A C D F and the singles G H I J
+// in reading order (row by row, left to right). The rules below depend on
+// the distance table's values only, not on the order in which the boards
+// are enumerated, so every build gives the same lists.
+//
+// Levels. 60 levels in 6 chapters of 10; level k (1..60) has the optimum
+// 6 + 2k: 8, 10, ..., 126, the farthest distance. Optima two apart mean that
+// no two levels are the same board or one move apart (a move changes the
+// distance by at most one). Level 55 (optimum 116) is the home board
+// "ABBCABBCDEEFDGHFI**J". Every other level, in increasing order, takes among
+// the boards at its optimum:
+//   1. only those whose big pieces (square, wide piece, tall pieces) stand
+//      where they stand in no level chosen before nor in the home board, so
+//      that levels are not the same picture with the singles shuffled;
+//   2. those whose two empty cells touch (side by side or one above the
+//      other), as in the home board, if there are any;
+//   3. the least Melange64(Fnv64(canonical text)), which picks among the rest
+//      with no bias to any corner of the board, so that levels vary; the
+//      canonical text decides a tie.
+//
+// Board of the day. The candidates are the boards at distance 40 or more.
+// Dates are in the proleptic Gregorian calendar, years 1 to 9999. For the
+// year Y (as an unsigned 64-bit number), each candidate gets the rank Melange64(Fnv64(canonical
+// text) ^ Melange64(Y)); sorted by rank (then canonical text), they are the
+// year's order, and the day numbered j in its year (0 for the 1st of
+// January) gets the candidate j of that order: 365 or 366 different boards,
+// the same everywhere for one date.
+//
+// Fnv64 is FNV-1a over the 20 bytes of the text (offset 0xcbf29ce484222325,
+// prime 0x100000001b3); Melange64 is SplitMix64's finaliser.
+#include "niveaux.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "distances.h"
+
+namespace vorel {
+
+namespace {
+
+constexpr int kNiveaux = 60;
+constexpr int kParChapitre = 10;
+constexpr int kChapitres = kNiveaux / kParChapitre;
+constexpr int kPremierOptimum = 8;
+constexpr int kPasOptimum = 2;
+constexpr int kDistanceDuJour = 40;
+
+constexpr std::array<const char*, kChapitres> kNomsChapitres{
+    "premiers pas", "échauffement", "réflexion", "persévérance", "maîtrise", "sommets"};
+
+std::uint64_t Melange64(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+std::uint64_t Fnv64(const TJeu& t) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (int i = 0; i < t.size(); ++i) {
+        h ^= static_cast<unsigned char>(t[i]);
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+// The board with its tall pieces lettered A and its singles G: one text for
+// all the boards that differ by exchanges of pieces of one shape.
+TJeu TexteCanonique(TJeu t) {
+    for (int i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == 'C' || c == 'D' || c == 'F') t[i] = 'A';
+        else if (c == 'H' || c == 'I' || c == 'J') t[i] = 'G';
+    }
+    return t;
+}
+
+// The cells (bits 0-19) of a piece of size l x h at top-left cell p, 0 when it crosses an edge.
+constexpr std::uint32_t Cellules(int l, int h, int p) {
+    const int x = p % kColonnes, y = p / kColonnes;
+    if (x + l > kColonnes || y + h > kLignes) return 0;
+    std::uint32_t m = 0;
+    for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < l; ++dx) m |= 1u << ((y + dy) * kColonnes + x + dx);
+    return m;
+}
+
+// The same for each top-left cell, computed once.
+template <int L, int H>
+constexpr std::array<std::uint32_t, kCases> kCellules = [] {
+    std::array<std::uint32_t, kCases> m{};
+    for (int p = 0; p < kCases; ++p) m[static_cast<std::size_t>(p)] = Cellules(L, H, p);
+    return m;
+}();
+
+// Calls visite(jeu, grandes, distance) for every board of the piece set,
+// once up to exchanges of same-shape pieces, that has an exit and is not at
+// it: jeu with its tall pieces A C D F and its singles G H I J in reading
+// order, grandes where its big pieces stand (as Grandes gives it).
+template <class F>
+void Enumere(const TableDistances& table, F&& visite) {
+    for (int b = 0; b < kCases; ++b) {
+        const std::uint32_t mb = kCellules<2, 2>[static_cast<std::size_t>(b)];
+        if (mb == 0) continue;
+        for (int e = 0; e < kCases; ++e) {
+            const std::uint32_t me = kCellules<2, 1>[static_cast<std::size_t>(e)];
+            if (me == 0 || (me & mb) != 0) continue;
+            // The four tall pieces by increasing top cell, each set once.
+            std::array<int, 4> v{};
+            auto pose = [&](auto& self, int k, int depuis, std::uint32_t pris) -> void {
+                if (k < 4) {
+                    for (int p = depuis; p < kCases; ++p) {
+                        const std::uint32_t mv = kCellules<1, 2>[static_cast<std::size_t>(p)];
+                        if (mv == 0 || (mv & pris) != 0) continue;
+                        v[static_cast<std::size_t>(k)] = p;
+                        self(self, k + 1, p + 1, pris | mv);
+                    }
+                    return;
+                }
+                TJeu t("********************");
+                for (std::uint32_t m = mb; m != 0; m &= m - 1) t[std::countr_zero(m)] = 'B';
+                for (std::uint32_t m = me; m != 0; m &= m - 1) t[std::countr_zero(m)] = 'E';
+                std::uint32_t hautes = 0;
+                for (std::size_t i = 0; i < 4; ++i) {
+                    t[v[i]] = t[v[i] + kColonnes] = "ACDF"[i];
+                    hautes |= 1u << v[i];
+                }
+                const std::uint32_t grandes =
+                    static_cast<std::uint32_t>(b) << 20 | static_cast<std::uint32_t>(e) << 25 | hautes;
+                const std::uint32_t libres = ~pris & ((1u << kCases) - 1);
+                // Two of the six free cells stay empty, the singles take the rest.
+                for (std::uint32_t m1 = libres; m1 != 0; m1 &= m1 - 1)
+                    for (std::uint32_t m2 = m1 & (m1 - 1); m2 != 0; m2 &= m2 - 1) {
+                        const std::uint32_t vides = (m1 & (0u - m1)) | (m2 & (0u - m2));
+                        TJeu j = t;
+                        const char* simples = "GHIJ";
+                        for (std::uint32_t s = libres & ~vides; s != 0; s &= s - 1) j[std::countr_zero(s)] = *simples++;
+                        const int d = table.Distance(j);
+                        if (d > 0) visite(j, grandes, d);
+                    }
+            };
+            pose(pose, 0, 0, mb | me);
+        }
+    }
+}
+
+// Where the big pieces stand: the top cells of the tall pieces (bits 0-19),
+// the square's top-left cell (from bit 20) and the wide piece's (from bit
+// 25). Equal for two boards exactly when only singles and empty cells differ.
+std::uint32_t Grandes(const TJeu& t) {
+    const std::string_view v = t.vue();
+    std::uint32_t g = static_cast<std::uint32_t>(v.find('B')) << 20 | static_cast<std::uint32_t>(v.find('E')) << 25;
+    for (const char l : {'A', 'C', 'D', 'F'}) g |= 1u << v.find(l);
+    return g;
+}
+
+// The two empty cells side by side or one above the other.
+bool VidesVoisines(const TJeu& t) {
+    const auto i = static_cast<int>(t.vue().find(kVide));
+    const auto j = static_cast<int>(t.vue().find(kVide, static_cast<std::size_t>(i) + 1));
+    return (j == i + 1 && i % kColonnes != kColonnes - 1) || j == i + kColonnes;
+}
+
+// A candidate of the board of the day.
+struct Candidat {
+    TJeu jeu;
+    std::uint64_t cle;  // Fnv64 of its canonical text
+    int distance;
+};
+
+struct Listes {
+    std::vector<Niveau> niveaux;
+    std::vector<Candidat> candidats;
+};
+
+// Both lists from one pass over the boards: the page wants both at start-up.
+Listes Construit() {
+    const TableDistances& table = TableDistances::Instance();
+    Listes listes;
+    struct Choix {
+        TJeu jeu;
+        std::uint32_t grandes;
+    };
+    // The boards at each level's optimum.
+    std::vector<std::vector<Choix>> parNiveau(kNiveaux);
+    listes.candidats.reserve(kPlateaux / 2);
+    Enumere(table, [&](const TJeu& jeu, std::uint32_t grandes, int d) {
+        if (d >= kDistanceDuJour) listes.candidats.push_back({jeu, Fnv64(TexteCanonique(jeu)), d});
+        if (d < kPremierOptimum || (d - kPremierOptimum) % kPasOptimum != 0) return;
+        const int k = (d - kPremierOptimum) / kPasOptimum;
+        if (k < kNiveaux) parNiveau[static_cast<std::size_t>(k)].push_back({jeu, grandes});
+    });
+
+    const int optimumDepart = table.Distance(kJeuInitial);
+    std::vector<std::uint32_t> prises{Grandes(kJeuInitial)};
+    std::vector<Niveau>& niveaux = listes.niveaux;
+    niveaux.reserve(kNiveaux);
+    for (int k = 1; k <= kNiveaux; ++k) {
+        const int optimum = kPremierOptimum + kPasOptimum * (k - 1);
+        const int chapitre = (k - 1) / kParChapitre + 1;
+        if (optimum == optimumDepart) {
+            niveaux.push_back({k, chapitre, kJeuInitial, optimum});
+            continue;
+        }
+        // The rule's order, criteria 2 and 3 (see the top of the file), the
+        // hash computed only when the empty cells tie.
+        const Choix* choisi = nullptr;
+        bool videsVoisines = false;
+        std::uint64_t melange = 0;
+        TJeu canonique;
+        for (const Choix& c : parNiveau[static_cast<std::size_t>(k - 1)]) {
+            if (std::find(prises.begin(), prises.end(), c.grandes) != prises.end()) continue;
+            const bool v = VidesVoisines(c.jeu);
+            if (choisi != nullptr && v != videsVoisines && !v) continue;
+            const TJeu t = TexteCanonique(c.jeu);
+            const std::uint64_t m = Melange64(Fnv64(t));
+            const bool apres = m > melange || (m == melange && t.vue() >= canonique.vue());
+            if (choisi != nullptr && v == videsVoisines && apres) continue;
+            choisi = &c;
+            videsVoisines = v;
+            canonique = t;
+            melange = m;
+        }
+        // The table has boards at every distance from 1 to 126.
+        if (choisi == nullptr) std::abort();
+        prises.push_back(choisi->grandes);
+        niveaux.push_back({k, chapitre, choisi->jeu, optimum});
+    }
+    return listes;
+}
+
+// Built once, on the first call of either list; thread-safe.
+const Listes& LesListes() {
+    static const Listes listes = Construit();
+    return listes;
+}
+
+}  // namespace
+
+const std::vector<Niveau>& Niveaux() {
+    return LesListes().niveaux;
+}
+
+int NombreChapitres() { return kChapitres; }
+
+std::string NomChapitre(int chapitre) {
+    if (chapitre < 1 || chapitre > kChapitres) return {};
+    return "Chapitre " + std::to_string(chapitre) + " : " + kNomsChapitres[static_cast<std::size_t>(chapitre - 1)];
+}
+
+int JourDeLAnnee(int annee, int mois, int jour) {
+    if (annee < 1 || annee > 9999 || mois < 1 || mois > 12 || jour < 1) return -1;
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    static constexpr std::array<int, 12> kJours{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int dans = kJours[static_cast<std::size_t>(mois - 1)] + (mois == 2 && bissextile);
+    if (jour > dans) return -1;
+    int j = jour - 1;
+    for (int m = 1; m < mois; ++m) j += kJours[static_cast<std::size_t>(m - 1)] + (m == 2 && bissextile);
+    return j;
+}
+
+std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) {
+    const int j = JourDeLAnnee(annee, mois, jour);
+    if (j < 0) return std::nullopt;
+    const std::vector<Candidat>& candidats = LesListes().candidats;
+    const std::uint64_t graine = Melange64(static_cast<std::uint64_t>(annee));
+    std::vector<std::pair<std::uint64_t, const Candidat*>> ordre;
+    ordre.reserve(candidats.size());
+    for (const Candidat& c : candidats) ordre.emplace_back(Melange64(c.cle ^ graine), &c);
+    const auto n = ordre.begin() + j;
+    // The canonical text decides a tie of ranks; equal keys are that rare.
+    std::nth_element(ordre.begin(), n, ordre.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return TexteCanonique(a.second->jeu).vue() < TexteCanonique(b.second->jeu).vue();
+    });
+    return Niveau{0, 0, n->second->jeu, n->second->distance};
+}
+
+}  // namespace vorel

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The game's levels and the board of the day: fixed lists drawn from the
+// distance table by rules written in niveaux.cpp, the same for every front end.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/jeu.h"
+
+namespace vorel {
+
+struct Niveau {
+    int numero;    // 1..N, in the list's order; 0 for the board of the day
+    int chapitre;  // 1..C, rising optimum; 0 for the board of the day
+    TJeu jeu;      // the board, lettered as the game letters its pieces
+    int optimum;   // its exact distance to the exit (TableDistances)
+};
+
+// The levels, built once (thread-safe) from the distance table.
+const std::vector<Niveau>& Niveaux();
+// The number of chapters, and the French name of chapter c (1..NombreChapitres),
+// e.g. « Chapitre 1 : premiers pas »; empty for any other number.
+int NombreChapitres();
+std::string NomChapitre(int chapitre);
+
+// The board of the day for a calendar date (proleptic Gregorian, years 1 to
+// 9999); std::nullopt for an invalid date. numero and chapitre are 0.
+std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour);
+
+// The date's day in its year, 0 for the 1st of January; -1 for an invalid date.
+int JourDeLAnnee(int annee, int mois, int jour);
+
+}  // namespace vorel

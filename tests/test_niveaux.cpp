@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// The levels and the board of the day, against the distance table, the
+// search and plain computations over position texts written here: the
+// board of the day is worked out again from its rule, over the boards that
+// test::TousLesPlateaux lists, with a hash and a calendar of this file's own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "board/verification.h"
+#include "plateaux.h"
+#include "solveur/distances.h"
+#include "solveur/niveaux.h"
+#include "solveur/solveur.h"
+
+namespace vorel {
+namespace {
+
+// The tall pieces all A, the singles all G: one text for boards that differ
+// only by exchanges of pieces of one shape.
+std::string Semblable(std::string t) {
+    for (char& c : t) {
+        if (c == 'C' || c == 'D' || c == 'F') c = 'A';
+        if (c == 'H' || c == 'I' || c == 'J') c = 'G';
+    }
+    return t;
+}
+
+// Alike pieces lettered in reading order: A C D F, then G H I J.
+std::string EnOrdreDeLecture(const std::string& jeu) {
+    std::string t = jeu, vus;
+    std::string hautes = "ACDF", simples = "GHIJ";
+    std::size_t h = 0, s = 0;
+    for (char& c : t) {
+        const bool haute = hautes.find(c) != std::string::npos, simple = simples.find(c) != std::string::npos;
+        if (!haute && !simple) continue;
+        const std::size_t k = vus.find(c);
+        const char nouveau = k != std::string::npos ? vus[k + 1] : haute ? hautes[h++] : simples[s++];
+        if (k == std::string::npos) vus += std::string{c, nouveau};
+        c = nouveau;
+    }
+    return t;
+}
+
+std::vector<std::string> Suivants(const std::string& jeu) {
+    std::vector<std::string> v;
+    for (char l : std::string("ABCDEFGHIJ"))
+        for (char d : std::string("1234"))
+            if (std::string s = test::Joue(jeu, std::string{l, d}); !s.empty()) v.push_back(s);
+    return v;
+}
+
+// Where the big pieces stand: the board with singles and empty cells blanked.
+std::string Grandes(std::string t) {
+    for (char& c : t)
+        if (c == kVide || c == 'G' || c == 'H' || c == 'I' || c == 'J') c = '.';
+    return Semblable(t);
+}
+
+TEST(Niveaux, ListeEtChapitres) {
+    const std::vector<Niveau>& n = Niveaux();
+    const TableDistances& table = TableDistances::Instance();
+    ASSERT_GE(n.size(), 60u);
+    EXPECT_EQ(&n, &Niveaux()) << "built once";
+    // The first levels are short, the last one as far as any board goes.
+    EXPECT_GE(n.front().optimum, 6);
+    EXPECT_LE(n.front().optimum, 12);
+    EXPECT_EQ(n.back().optimum, table.DistanceMax());
+    EXPECT_EQ(n.back().optimum, 126);
+    EXPECT_EQ(n.front().chapitre, 1);
+    EXPECT_EQ(n.back().chapitre, NombreChapitres());
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        SCOPED_TRACE("niveau " + std::to_string(i + 1) + " " + n[i].jeu.str());
+        EXPECT_EQ(n[i].numero, static_cast<int>(i) + 1);
+        if (i == 0) continue;
+        // Rising optimum: within a chapter and from one chapter to the next.
+        EXPECT_GT(n[i].optimum, n[i - 1].optimum);
+        EXPECT_TRUE(n[i].chapitre == n[i - 1].chapitre || n[i].chapitre == n[i - 1].chapitre + 1);
+    }
+    for (int c = 1; c <= NombreChapitres(); ++c) {
+        const std::string nom = NomChapitre(c);
+        EXPECT_EQ(nom.rfind("Chapitre " + std::to_string(c) + " : ", 0), 0u) << nom;
+        EXPECT_GT(nom.size(), 12u) << nom;
+        EXPECT_TRUE(std::any_of(n.begin(), n.end(), [c](const Niveau& v) { return v.chapitre == c; }));
+    }
+    EXPECT_EQ(NomChapitre(0), "");
+    EXPECT_EQ(NomChapitre(NombreChapitres() + 1), "");
+}
+
+TEST(Niveaux, ChaqueNiveau) {
+    const TableDistances& table = TableDistances::Instance();
+    std::set<std::string> semblables, grandes;
+    for (const Niveau& v : Niveaux()) {
+        const std::string jeu = v.jeu.str();
+        SCOPED_TRACE("niveau " + std::to_string(v.numero) + " " + jeu);
+        EXPECT_FALSE(VerifiePosition(jeu).has_value()) << "a board of the game";
+        EXPECT_EQ(jeu, EnOrdreDeLecture(jeu)) << "lettered as the game letters its pieces";
+        EXPECT_FALSE(EstResolu(v.jeu)) << "the square already at the exit";
+        EXPECT_GT(v.optimum, 0);
+        EXPECT_EQ(v.optimum, table.Distance(v.jeu));
+        EXPECT_TRUE(semblables.insert(Semblable(jeu)).second) << "the same board as another level";
+        EXPECT_TRUE(grandes.insert(Grandes(jeu)).second) << "the big pieces as in another level";
+    }
+    // No level one slide from another, pieces of one shape alike.
+    for (const Niveau& v : Niveaux())
+        for (const std::string& s : Suivants(v.jeu.str()))
+            EXPECT_EQ(semblables.count(Semblable(s)), 0u) << v.jeu.str() << " -> " << s;
+}
+
+TEST(Niveaux, OptimumSelonLaRecherche) {
+    const std::vector<Niveau>& n = Niveaux();
+    JournalMuet muet;
+    for (const std::size_t i : {std::size_t{0}, std::size_t{9}, std::size_t{22}, std::size_t{37}, n.size() - 2,
+                                n.size() - 1}) {
+        SCOPED_TRACE("niveau " + std::to_string(n[i].numero) + " " + n[i].jeu.str());
+        const std::string coups = Cherche(n[i].jeu, muet, false);
+        EXPECT_EQ(static_cast<int>(coups.size()) / 2, n[i].optimum);
+    }
+}
+
+TEST(Niveaux, DepartASaPlace) {
+    const std::vector<Niveau>& n = Niveaux();
+    const auto depart = std::find_if(n.begin(), n.end(), [](const Niveau& v) { return v.jeu == kJeuInitial; });
+    ASSERT_NE(depart, n.end());
+    EXPECT_EQ(depart->optimum, 116);
+    // Where its optimum puts it among the others.
+    const auto avant = std::count_if(n.begin(), n.end(), [](const Niveau& v) { return v.optimum < 116; });
+    EXPECT_EQ(depart->numero, avant + 1);
+    EXPECT_EQ(std::count_if(n.begin(), n.end(), [](const Niveau& v) { return v.jeu == kJeuInitial; }), 1);
+}
+
+// The board of the day, from its rule, written again here.
+std::uint64_t Finaliseur(std::uint64_t x) {  // SplitMix64's
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t Fnv1a(const std::string& t) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const unsigned char c : t) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+struct Candidat {
+    std::string jeu, semblable;
+    std::uint64_t cle;
+    int distance;
+};
+
+const std::vector<Candidat>& Candidats() {
+    static const std::vector<Candidat> c = [] {
+        std::vector<Candidat> v;
+        const TableDistances& table = TableDistances::Instance();
+        for (const std::string& p : test::TousLesPlateaux())
+            if (const int d = table.Distance(p); d >= 40) v.push_back({p, Semblable(p), Fnv1a(Semblable(p)), d});
+        return v;
+    }();
+    return c;
+}
+
+// The year's order of the candidates.
+std::vector<const Candidat*> OrdreDeLAnnee(int annee) {
+    std::vector<std::pair<std::uint64_t, const Candidat*>> rangs;
+    const std::uint64_t graine = Finaliseur(static_cast<std::uint64_t>(annee));
+    for (const Candidat& c : Candidats()) rangs.emplace_back(Finaliseur(c.cle ^ graine), &c);
+    std::sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second->semblable) < std::tie(b.first, b.second->semblable);
+    });
+    std::vector<const Candidat*> o;
+    for (const auto& r : rangs) o.push_back(r.second);
+    return o;
+}
+
+int JourDansLAnnee(const std::chrono::year_month_day& d) {
+    using namespace std::chrono;
+    return static_cast<int>((sys_days(d) - sys_days(d.year() / January / 1)).count());
+}
+
+TEST(PlateauDuJour, SelonLaRegle) {
+    using namespace std::chrono;
+    const std::vector<year_month_day> dates{
+        2026y / December / 14, 2026y / January / 1, 2026y / December / 31, 2027y / January / 1,
+        2024y / February / 29, 2024y / December / 31, 2000y / March / 1,    1999y / December / 31,
+        year{1} / January / 1, year{9999} / December / 31};
+    for (const year_month_day& d : dates) {
+        const int a = static_cast<int>(d.year()), m = static_cast<int>(static_cast<unsigned>(d.month())),
+                  j = static_cast<int>(static_cast<unsigned>(d.day()));
+        SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(m) + "-" + std::to_string(j));
+        const Candidat& attendu = *OrdreDeLAnnee(a)[static_cast<std::size_t>(JourDansLAnnee(d))];
+        const std::optional<Niveau> p = PlateauDuJour(a, m, j);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(Semblable(p->jeu.str()), attendu.semblable);
+        EXPECT_EQ(p->jeu.str(), EnOrdreDeLecture(attendu.jeu));
+        EXPECT_EQ(p->optimum, attendu.distance);
+        EXPECT_EQ(p->numero, 0);
+        EXPECT_EQ(p->chapitre, 0);
+        EXPECT_EQ(JourDeLAnnee(a, m, j), JourDansLAnnee(d));
+    }
+    // Written down once, as the command line and the page must give it too.
+    EXPECT_EQ(PlateauDuJour(2026, 12, 14)->jeu.str(), "GEEHIBBACBBACDFJ*DF*");
+    EXPECT_EQ(PlateauDuJour(2026, 12, 14)->optimum, 49);
+}
+
+TEST(PlateauDuJour, DifferentChaqueJourDeLAnnee) {
+    using namespace std::chrono;
+    const TableDistances& table = TableDistances::Instance();
+    for (const int annee : {2024, 2026}) {
+        std::set<std::string> vus;
+        int jours = 0;
+        for (sys_days d = sys_days(year{annee} / January / 1); year_month_day(d).year() == year{annee}; d += days{1}) {
+            const year_month_day ymd(d);
+            const auto p = PlateauDuJour(annee, static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                         static_cast<int>(static_cast<unsigned>(ymd.day())));
+            ASSERT_TRUE(p.has_value());
+            EXPECT_GE(p->optimum, 40);
+            EXPECT_EQ(p->optimum, table.Distance(p->jeu));
+            EXPECT_TRUE(vus.insert(Semblable(p->jeu.str())).second) << annee << " jour " << jours;
+            ++jours;
+        }
+        EXPECT_EQ(jours, annee == 2024 ? 366 : 365);
+    }
+    // The same date gives the same board; another year, another order.
+    EXPECT_EQ(PlateauDuJour(2026, 3, 5)->jeu, PlateauDuJour(2026, 3, 5)->jeu);
+    EXPECT_NE(OrdreDeLAnnee(2026)[0], OrdreDeLAnnee(2027)[0]);
+}
+
+TEST(PlateauDuJour, DatesRefusees) {
+    using namespace std::chrono;
+    const std::vector<std::tuple<int, int, int>> dates{
+        {2026, 2, 30}, {2026, 13, 1}, {2026, 0, 1},  {2026, 1, 0},    {2026, 4, 31}, {2025, 2, 29},
+        {1900, 2, 29}, {0, 1, 1},     {10000, 1, 1}, {-2026, 12, 14}, {2026, 12, 32}, {2026, -1, 5}};
+    for (const auto& [a, m, j] : dates) {
+        SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(m) + "-" + std::to_string(j));
+        EXPECT_FALSE(PlateauDuJour(a, m, j).has_value());
+        EXPECT_EQ(JourDeLAnnee(a, m, j), -1);
+    }
+    EXPECT_TRUE(PlateauDuJour(2000, 2, 29).has_value());
+    EXPECT_TRUE(PlateauDuJour(2024, 2, 29).has_value());
+}
+
+}  // namespace
+}  // namespace vorel

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// « Niveaux » in the panel: the game's levels by chapter, each with its
+// optimum and the player's mark; the board of the day for the player's local
+// date; the player's figures. The lists come from the core; a level or the
+// day's board opens as a challenge does, the game it replaces kept.
+var Niveaux = (function () {
+  'use strict';
+  const $ = (id) => document.getElementById(id);
+  let niveaux = [];    // [{numero, chapitre, texte, optimum}]
+  let chapitres = {};  // chapter number -> name
+  let jour = null;     // {date: 'AAAA-MM-JJ', texte, optimum}
+  let repos = false;
+  let demande = false;
+
+  const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
+  // 'AAAA-MM-JJ' as the page writes a date: 14/12/2026.
+  const dateFr = (c) => c.split('-').reverse().join('/');
+
+  // The day's board of the local date, asked again when the date changed.
+  function demandeJour() {
+    const d = new Date();
+    if (jour && jour.date === Resultats.cleJour(d)) return;
+    Page.envoie('jour', d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate());
+  }
+  document.addEventListener('vorel-etat', (e) => {
+    repos = e.detail.repos;
+    if (!demande) {
+      demande = true;
+      Page.envoie('niveaux');
+      demandeJour();
+    }
+    document.querySelectorAll('#niveaux a, #jour a').forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
+  });
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible' && demande) demandeJour();
+  });
+  document.addEventListener('vorel-resultats', () => dessine());
+
+  // The mark of a board: its best, and a star when optimal; read out in
+  // words.
+  function marque(texte) {
+    const m = Resultats.meilleur(texte);
+    const s = document.createElement('span');
+    s.className = 'marque';
+    if (!m) return s;
+    const optimal = m.coups === m.optimum;
+    const vu = document.createElement('span');
+    vu.setAttribute('aria-hidden', 'true');
+    vu.textContent = `✓ ${m.coups}${optimal ? ' ★' : ''}`;
+    const dit = document.createElement('span');
+    dit.className = 'invisible';
+    dit.textContent = `, résolu en ${coups(m.coups)}${optimal ? ', optimal' : ''}`;
+    s.append(vu, dit);
+    return s;
+  }
+  function lien(texte, nom) {
+    const a = document.createElement('a');
+    a.href = '#' + texte;
+    a.setAttribute('aria-disabled', String(!repos));
+    a.append(nom, marque(texte));
+    // In place, without a history entry, as a challenge.
+    a.addEventListener('click', (e) => {
+      if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
+      e.preventDefault();
+      Lien.ouvre(texte);
+    });
+    return a;
+  }
+
+  function dessine() {
+    if (jour && jour.texte) {
+      $('jour').replaceChildren(lien(jour.texte, `${dateFr(jour.date)} : optimum ${coups(jour.optimum)}`));
+    } else {
+      $('jour').textContent = jour ? 'Pas de plateau du jour.' : '';
+    }
+    const boites = [];
+    for (const c of [...new Set(niveaux.map((n) => n.chapitre))]) {
+      const liste = niveaux.filter((n) => n.chapitre === c);
+      const resolus = liste.filter((n) => Resultats.meilleur(n.texte)).length;
+      const d = document.createElement('details');
+      d.className = 'chapitre';
+      d.dataset.chapitre = c;
+      const ouvert = $('niveaux').querySelector(`details[data-chapitre="${c}"]`);
+      d.open = ouvert ? ouvert.open : false;
+      const s = document.createElement('summary');
+      s.textContent = `${chapitres[c] || `Chapitre ${c}`} (${resolus} sur ${liste.length} résolus)`;
+      // A chapter's levels are made when it is opened: a closed list
+      // costs the page nothing.
+      const ol = document.createElement('ol');
+      const remplit = () => {
+        if (!d.open || ol.childElementCount > 0) return;
+        ol.append(...liste.map((n) => {
+          const li = document.createElement('li');
+          li.append(lien(n.texte, `Niveau ${n.numero} : optimum ${coups(n.optimum)}`));
+          return li;
+        }));
+      };
+      d.addEventListener('toggle', remplit);
+      d.append(s, ol);
+      remplit();
+      boites.push(d);
+    }
+    $('niveaux').replaceChildren(...boites);
+    const r = Resultats.statistiques(niveaux.map((n) => n.texte));
+    const lignes = [
+      `Niveaux résolus : ${r.resolus} sur ${niveaux.length}`,
+      `Solutions optimales : ${r.optimaux}`,
+      `Plateaux résolus en tout : ${r.plateaux}`,
+      `Plateau du jour, jours de suite : ${r.serie}`,
+    ];
+    $('statistiques').replaceChildren(...lignes.map((t) => {
+      const li = document.createElement('li');
+      li.textContent = t;
+      return li;
+    }));
+  }
+
+  return {
+    // The levels, from the core.
+    definit(d) {
+      niveaux = d.niveaux;
+      chapitres = d.chapitres;
+      dessine();
+    },
+    // The day's board of a date (aaaammjj), from the core; texte empty for
+    // none.
+    jour(date, texte, optimum) {
+      const c = String(date);
+      jour = { date: `${c.slice(0, 4)}-${c.slice(4, 6)}-${c.slice(6, 8)}`, texte, optimum };
+      dessine();
+    },
+    // What a start board is to the page: a level, the day's board, or
+    // neither (null); for the exit's card and its shared line.
+    contexte(depart) {
+      if (jour && jour.texte === depart && jour.date === Resultats.cleJour(new Date())) {
+        return { titre: 'Plateau du jour résolu', partage: `plateau du ${dateFr(jour.date)}`, jour: jour.date };
+      }
+      const n = niveaux.find((x) => x.texte === depart);
+      if (n) return { titre: `Niveau ${n.numero} résolu`, partage: `niveau ${n.numero}`, niveau: n.numero };
+      return null;
+    },
+    // The next level not yet solved after the board depart (from the first
+    // when depart is no level), or null.
+    suivant(depart) {
+      const i = niveaux.findIndex((x) => x.texte === depart);
+      const ordre = [...niveaux.slice(i + 1), ...niveaux.slice(0, i + 1)];
+      return ordre.find((x) => x.texte !== depart && !Resultats.meilleur(x.texte)) || null;
+    },
+    demandeJour,
+  };
+})();

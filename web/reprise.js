@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// The game kept in the browser, and nothing lost by one tap. This tab keeps
+// its game (sessionStorage) for a reload or a tab the phone brings back; the
+// last unfinished game is kept for a new visit (localStorage), which starts
+// as ever and offers it back; the game a board opened or « RAZ » replaced
+// can be taken back from the panel. A game is the core's text (start board,
+// moves made and taken back, the solver's hand) and the log as the page
+// shows it, kept here: the log holds what the moves alone cannot give back
+// (the playback's lines, a click on a piece that could not move, the
+// player's own edits).
+var Stockage = (function () {
+  'use strict';
+  // Said once, the first time the browser refuses: what is kept is the game
+  // and the results alike.
+  let refuse = false;
+  function echec() {
+    if (refuse) return;
+    refuse = true;
+    const m = document.getElementById('message-stockage');
+    m.textContent = 'Ce navigateur ne laisse rien garder à cette page : la partie en cours et vos résultats '
+      + 'seront perdus en la quittant.';
+  }
+  // The store by name ('sessionStorage' or 'localStorage'); merely naming it
+  // throws where the browser refuses it.
+  function zone(nom) {
+    return window[nom];
+  }
+  return {
+    lit(nom, cle) {
+      let texte;
+      try {
+        texte = zone(nom).getItem(cle);
+      } catch {
+        echec();
+        return null;
+      }
+      try {
+        return texte === null ? null : JSON.parse(texte);
+      } catch {
+        return null;  // damaged: as if absent
+      }
+    },
+    ecrit(nom, cle, valeur) {
+      try {
+        zone(nom).setItem(cle, JSON.stringify(valeur));
+        return true;
+      } catch {
+        echec();
+        return false;
+      }
+    },
+    efface(nom, cle) {
+      try {
+        zone(nom).removeItem(cle);
+      } catch {
+        echec();
+      }
+    },
+    refuse: () => refuse,
+  };
+})();
+
+var Reprise = (function () {
+  'use strict';
+  const $ = (id) => document.getElementById(id);
+  const ONGLET = 'vorel.partie';        // this tab's game
+  const PRECEDENTE = 'vorel.precedente';  // this tab's game to take back
+  const INACHEVEE = 'vorel.inachevee';  // the last unfinished game, any tab
+  // A log longer than this is kept by its end: storage is a few megabytes.
+  const JOURNAL_MAX = 400000;
+  const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
+
+  let repos = false;
+  // The game as the core last told it: its text, its board, whether the
+  // square is out.
+  let courante = null;
+  // The game to take back: {partie, journal, offerte} (offerte: left
+  // unfinished by an earlier visit).
+  let precedente = null;
+  // Games handed to the core by number, with their logs, until it answers.
+  const textes = new Map();
+  let numero = 0;
+
+  const tronque = (j) => (j.length <= JOURNAL_MAX ? j : j.slice(j.indexOf('\n', j.length - JOURNAL_MAX) + 1));
+  // Whether a game's text has any history (moves made or taken back).
+  const historique = (partie) => !/^[^|]*\|\|\|/.test(partie);
+
+  // The game is written a moment after it changes, the log then whole, and
+  // at once when the page is hidden or left.
+  let minuterie = 0;
+  function ecrit() {
+    clearTimeout(minuterie);
+    minuterie = 0;
+    if (!courante) return;
+    const g = { partie: courante.partie, plateau: courante.plateau, journal: tronque(Page.journal()) };
+    Stockage.ecrit('sessionStorage', ONGLET, g);
+    // For a new visit: the last game left with moves on the board, unsolved.
+    if (historique(g.partie) && !courante.fin) Stockage.ecrit('localStorage', INACHEVEE, g);
+    else if (historique(g.partie) || courante.fin) Stockage.efface('localStorage', INACHEVEE);
+  }
+  function planifie() {
+    if (!minuterie) minuterie = setTimeout(ecrit, 300);
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') ecrit();
+  });
+  window.addEventListener('pagehide', ecrit);
+
+  function montreBouton() {
+    const b = $('reprendre');
+    b.hidden = !precedente;
+    if (precedente) b.textContent = precedente.offerte ? 'Reprendre la partie' : 'Reprendre la partie précédente';
+    b.setAttribute('aria-disabled', String(!repos));
+  }
+  function gardePrecedente(p) {
+    precedente = p;
+    if (p && !p.offerte) Stockage.ecrit('sessionStorage', PRECEDENTE, p);
+    else Stockage.efface('sessionStorage', PRECEDENTE);
+    montreBouton();
+  }
+  function confie(partie, journal, offerte) {
+    textes.set(numero, { partie, journal, offerte });
+    return numero++;
+  }
+
+  // Taking back the game kept: the core answers by faite; the one it
+  // replaces comes back by precedente.
+  $('reprendre').addEventListener('click', () => {
+    if (!repos || !precedente) return;
+    const p = precedente;
+    gardePrecedente(null);
+    Page.envoie('reprend', confie(p.partie, p.journal, p.offerte));
+  });
+  document.addEventListener('vorel-etat', (e) => {
+    repos = e.detail.repos;
+    montreBouton();
+  });
+
+  return {
+    // The game at start-up, as a text's number for the core; -1 for none. A
+    // reload or a tab brought back finds its game, if its board is the one
+    // the address opened; a new visit starts as ever, and is offered the
+    // game an earlier one left unfinished.
+    depart() {
+      const nav = performance.getEntriesByType('navigation')[0];
+      const retour = nav && (nav.type === 'reload' || nav.type === 'back_forward');
+      const p = Stockage.lit('sessionStorage', PRECEDENTE);
+      if (retour && p && typeof p.partie === 'string' && typeof p.journal === 'string') gardePrecedente(p);
+      const g = retour ? Stockage.lit('sessionStorage', ONGLET) : null;
+      const plateau = location.hash.slice(1) || ACCUEIL;
+      if (g && typeof g.partie === 'string' && typeof g.journal === 'string' && g.plateau === plateau
+        && historique(g.partie)) {
+        return confie(g.partie, g.journal, false);
+      }
+      if (!retour) {
+        const v = Stockage.lit('localStorage', INACHEVEE);
+        if (v && typeof v.partie === 'string' && typeof v.journal === 'string') {
+          gardePrecedente({ partie: v.partie, journal: v.journal, offerte: true });
+        }
+      }
+      return -1;
+    },
+    longueur(n) {
+      return textes.has(n) ? new TextEncoder().encode(textes.get(n).partie).length : 0;
+    },
+    copie(n, dst) {
+      if (textes.has(n)) HEAPU8.set(new TextEncoder().encode(textes.get(n).partie), dst);
+    },
+    // The core took the game back, or refused it (the game busy, or a text
+    // that is no game): its log back in place, or the offer kept.
+    faite(n, ok) {
+      const t = textes.get(n);
+      textes.delete(n);
+      if (!t) return;
+      if (ok) {
+        Page.remetJournal(t.journal);
+        if (t.offerte) Stockage.efface('localStorage', INACHEVEE);
+        Reprise.montrePlateau();
+        planifie();
+      } else if (!precedente && historique(t.partie)) {
+        gardePrecedente({ partie: t.partie, journal: t.journal, offerte: t.offerte });
+      }
+    },
+    // The game as it now stands, after each change.
+    suit(partie, fin, plateau) {
+      courante = { partie, fin, plateau };
+      Resultats.suit(partie.slice(0, partie.indexOf('|')));
+      planifie();
+    },
+    // A game that a board opened or « RAZ » is about to replace, its log as
+    // it is now.
+    precedente(partie) {
+      gardePrecedente({ partie, journal: tronque(Page.journal()), offerte: false });
+    },
+    // The view back on the board, after it was opened from the panel; the
+    // keyboard goes with it if the panel had it.
+    montrePlateau() {
+      const doux = !matchMedia('(prefers-reduced-motion: reduce)').matches;
+      window.scrollTo({ top: 0, behavior: doux ? 'smooth' : 'auto' });
+      const panneau = $('panneau');
+      if (panneau.contains(document.activeElement)) $('plateau').focus({ preventScroll: true });
+    },
+  };
+})();

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The exit as an event: when the player's own moves bring the square out, a
+// short flash on the board, then a card in the panel with the moves made,
+// the board's optimum, whether that was optimal, and « Rejouer » /
+// « Partager le résultat »; read out. An exit the solver had a hand in says
+// so and counts for nothing. The card takes no focus and play goes on: the
+// next move, « Fermer » or Échap puts it away.
+var Sortie = (function () {
+  'use strict';
+  const $ = (id) => document.getElementById(id);
+  const carte = $('carte');
+  const cadre = $('cadre');
+  const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
+  const FLASH = 700;  // ms of the board's flash before the card
+  let depart = '';
+  let ligne = '';      // the result's shared line
+  let compte = '';     // the panel's count when the card came
+  let minuterie = 0;
+
+  const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
+  const calme = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
+
+  function ferme() {
+    clearTimeout(minuterie);
+    minuterie = 0;
+    cadre.classList.remove('sortie');
+    if (carte.hidden) return;
+    const avaitFocus = carte.contains(document.activeElement);
+    carte.hidden = true;
+    $('carte-statut').textContent = '';
+    if (avaitFocus) $('plateau').focus({ preventScroll: true });
+  }
+  // A move, an undo, a board opened: the card was about the board before.
+  new MutationObserver(() => {
+    if ($('coups-joues').textContent !== compte) ferme();
+  }).observe($('coups-joues'), { childList: true, characterData: true, subtree: true });
+  $('carte-fermer').addEventListener('click', ferme);
+  carte.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') ferme();
+  });
+  $('carte-rejouer').addEventListener('click', () => Lien.ouvre(depart));
+  $('carte-suivant').addEventListener('click', () => {
+    const n = Niveaux.suivant(depart);
+    if (n) Lien.ouvre(n.texte);
+  });
+  // The address of the start board, not of the board at the exit.
+  const adresse = () => location.origin + location.pathname + location.search + (depart === ACCUEIL ? '' : '#' + depart);
+  $('carte-partager').addEventListener('click', async () => {
+    const dit = (t) => { $('carte-statut').textContent = t; };
+    const url = adresse();
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: 'Vorel', text: ligne, url });
+        dit('Résultat transmis par le partage de l\'appareil.');
+        return;
+      } catch (e) {
+        if (e.name === 'AbortError') {
+          dit('Partage annulé.');
+          return;
+        }
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(`${ligne} ${url}`);
+      dit('Résultat copié dans le presse-papiers.');
+    } catch {
+      dit(`Le résultat n'a pas pu être copié, le voici : ${ligne} ${url}`);
+    }
+  });
+
+  function montre(titre, texte, detail, resultat) {
+    $('carte-titre').textContent = titre;
+    $('carte-coups').textContent = texte;
+    $('carte-detail').textContent = detail;
+    $('carte-partager').hidden = !resultat;
+    $('carte-suivant').hidden = !resultat || !Niveaux.suivant(depart);
+    $('carte-statut').textContent = '';
+    carte.hidden = false;
+    const r = carte.getBoundingClientRect();
+    if (r.top < 0 || r.bottom > innerHeight) carte.scrollIntoView({ block: 'nearest' });
+    $('annonce-carte').textContent = `${titre}. ${texte} ${detail}`;
+  }
+
+  return {
+    // The core's word at the exit: the count, the start board's optimum,
+    // whether the solver had a hand in it, the start board.
+    atteinte(n, optimum, aide, plateau) {
+      ferme();
+      depart = plateau;
+      compte = $('coups-joues').textContent;
+      $('annonce-carte').textContent = '';
+      if (aide) {
+        montre('Sortie atteinte par le solveur', `${coups(n)} joués, dont ceux du solveur.`,
+          'Aucun résultat n\'est compté quand le solveur a joué.', false);
+        return;
+      }
+      const contexte = Niveaux.contexte(plateau);
+      const note = Resultats.note(plateau, n, optimum, contexte && contexte.jour);
+      const avant = note.avant;
+      const optimal = n === optimum;
+      ligne = `Vorel${contexte ? ', ' + contexte.partage : ''} : ${coups(n)} (optimum ${optimum})`;
+      const ecart = n - optimum;
+      const detail = [optimal ? 'Solution optimale !' : `${coups(ecart)} de plus que l'optimum.`];
+      if (avant && note.record) detail.push(`Nouveau record, contre ${coups(avant.coups)}.`);
+      else if (avant) detail.push(`Votre record : ${coups(avant.coups)}.`);
+      const titre = contexte ? contexte.titre : 'Sortie atteinte';
+      const texte = `${coups(n)} joués, optimum ${optimum}.`;
+      if (calme()) {
+        montre(titre, texte, detail.join(' '), true);
+        return;
+      }
+      cadre.classList.add('sortie');
+      minuterie = setTimeout(() => {
+        minuterie = 0;
+        cadre.classList.remove('sortie');
+        montre(titre, texte, detail.join(' '), true);
+      }, FLASH);
+    },
+  };
+})();

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// Helpers for the tests of the exit's card, the game kept and the levels:
+// the panel's count, a move played by following the game's own hint, the
+// card as the page shows it.
+'use strict';
+const { execFileSync } = require('node:child_process');
+const { pret } = require('./navigateur.js');
+
+const SOLVEUR = process.env.VOREL_SOLVEUR || '';
+const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
+const FLECHES = { droite: 'ArrowRight', gauche: 'ArrowLeft', bas: 'ArrowDown', haut: 'ArrowUp' };
+
+// The panel's count of moves.
+const compte = (page) => page.$eval('#coups-joues', (p) => Number(p.textContent.replace(/\D+/g, '') || -1));
+const attendsCompte = (page, n, timeout = 30000) => page.waitForFunction(
+  (k) => document.getElementById('coups-joues').textContent === `Coups joués : ${k}`, { timeout }, n);
+
+// H, then Enter on the piece the hint frames; a piece that asks for its
+// destination gets the hint's arrow.
+async function joueIndice(page) {
+  const n = await compte(page);
+  await page.focus('#plateau');
+  await page.keyboard.press('h');
+  await page.waitForFunction(() => document.querySelector('.pion[data-indice]'), { timeout: 10000 });
+  const sens = await page.$eval('.pion[data-indice]', (p) => p.dataset.indice);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((k) => document.getElementById('coups-joues').textContent !== `Coups joués : ${k}`
+    || !document.getElementById('label1').hidden, { timeout: 10000 }, n);
+  if (await page.$eval('#label1', (l) => !l.hidden)) await page.keyboard.press(FLECHES[sens]);
+  await attendsCompte(page, n + 1);
+}
+// Follows the hints until the square is out.
+async function suisIndices(page) {
+  for (let k = 0; k < 200; ++k) {
+    if (await page.$eval('#distance', (d) => d.textContent === 'Sortie atteinte')) return;
+    await joueIndice(page);
+  }
+  throw new Error('no exit after 200 hints');
+}
+
+// The address once it follows the board the log last pictures (it is
+// written a moment after a move): its fragment.
+async function adresse(page) {
+  await page.waitForFunction((accueil) => {
+    const plateau = document.getElementById('memo1').textContent.split('\n').slice(-6, -1).join('');
+    return location.hash === (plateau === accueil ? '' : '#' + plateau);
+  }, { timeout: 5000 }, ACCUEIL);
+  return page.evaluate(() => location.hash);
+}
+
+// The card: whether shown, and what it says.
+const carte = (page) => page.evaluate(() => {
+  const t = (id) => document.getElementById(id).textContent;
+  const visible = (id) => !document.getElementById(id).hidden;
+  return { montree: visible('carte'), titre: t('carte-titre'), coups: t('carte-coups'), detail: t('carte-detail'),
+    annonce: t('annonce-carte'),
+    boutons: [...document.querySelectorAll('#carte button')].filter((b) => !b.hidden).map((b) => b.textContent) };
+});
+const attendsCarte = (page) => page.waitForFunction(() => !document.getElementById('carte').hidden, { timeout: 10000 });
+
+// A page that opens the site afresh at that fragment, as a new visit.
+async function visite(page, url, fragment = '') {
+  await page.goto('about:blank');
+  await page.goto(url + fragment, { waitUntil: 'load' });
+  await pret(page);
+}
+
+const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
+  .filter(Boolean);
+
+module.exports = { ACCUEIL, SOLVEUR, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+  coupsNatifs };

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+// « Niveaux » in the page: the levels of the core, as vorel-solveur lists
+// them; a short level solved by following the hints marked solved and
+// optimal, kept across a reload and a new visit, « Niveau suivant » opening
+// the next with the game before kept; a solver-played exit leaving no
+// result; the day's board of a fixed date as vorel-solveur gives it, solved
+// and shared in one line; « Effacer mes résultats » asking first. axe-core
+// finds nothing wrong in these states.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
+const { SOLVEUR, attendsCompte, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
+
+let o;
+let page;
+o = pageDuFichier((p) => {
+  page = p;
+});
+
+const axe = (etat) => sansViolation(page, etat);
+// A chapter opened (all with none given), once its levels are made.
+async function chapitre(c) {
+  const choix = c ? `#niveaux details[data-chapitre="${c}"]` : '#niveaux details';
+  await page.$$eval(choix, (ds) => ds.forEach((d) => { d.open = true; }));
+  await page.waitForFunction((s) => [...document.querySelectorAll(s)].every((d) => d.querySelector('li a')),
+    { timeout: 5000 }, choix);
+}
+// The levels as the page lists them: [numero, board, optimum].
+async function niveaux() {
+  await chapitre();
+  return page.$$eval('#niveaux a', (as) => as.map((a) => {
+    const m = /^Niveau (\d+) : optimum (\d+) coups?/.exec(a.textContent);
+    return [Number(m[1]), a.getAttribute('href').slice(1), Number(m[2])];
+  }));
+}
+const attendsNiveaux = () => page.waitForFunction(() => document.querySelectorAll('#niveaux details').length > 0,
+  { timeout: 20000 });
+// The mark of a level of the first chapter, as shown and as read out.
+async function marque(n) {
+  await chapitre(1);
+  return page.$$eval('#niveaux details[data-chapitre="1"] li', (lis, k) => {
+    const m = lis[k - 1].querySelector('.marque');
+    return [m.querySelector('[aria-hidden]')?.textContent || '', m.querySelector('.invisible')?.textContent || ''];
+  }, n);
+}
+const statistiques = () => page.$$eval('#statistiques li', (l) => l.map((e) => e.textContent));
+
+test('« Niveaux »: the chapters and the levels of the core, each with its optimum, as vorel-solveur lists them',
+  { timeout: 60000 }, async () => {
+    await page.evaluate(() => localStorage.clear());
+    await visite(page, o.url);
+    await attendsNiveaux();
+    const liste = await niveaux();
+    assert.ok(liste.length >= 60, `${liste.length} levels`);
+    assert.deepEqual(liste.map(([n]) => n), liste.map((_, i) => i + 1));
+    const resumes = await page.$$eval('#niveaux summary', (s) => s.map((e) => e.textContent));
+    resumes.forEach((r, i) => assert.match(r, new RegExp(`^Chapitre ${i + 1} : .+ \\(0 sur \\d+ résolus\\)$`)));
+    assert.deepEqual(await statistiques(), [`Niveaux résolus : 0 sur ${liste.length}`, 'Solutions optimales : 0',
+      'Plateaux résolus en tout : 0', 'Plateau du jour, jours de suite : 0']);
+    await axe('« Niveaux », every chapter open');
+    if (!SOLVEUR) return;
+    const natifs = execFileSync(SOLVEUR, ['--niveaux'], { encoding: 'utf8' }).trim().split('\n')
+      .map((l) => l.split(/\s+/)).map(([n, , t, d]) => [Number(n), t, Number(d)]);
+    assert.deepEqual(liste, natifs);
+  });
+
+test('a short level solved by following the hints: marked solved and optimal, in the figures too, kept across a '
+  + 'reload and a new visit; « Niveau suivant » opens the next, the game before kept', { timeout: 180000 }, async () => {
+  await attendsNiveaux();
+  const liste = await niveaux();
+  const [, premier, optimum] = liste[0];
+  await chapitre(1);
+  await page.click(`#niveaux a[href="#${premier}"]`);
+  await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + premier);
+  await suisIndices(page);
+  await attendsCarte(page);
+  const c = await carte(page);
+  assert.deepEqual([c.titre, c.coups, c.detail], ['Niveau 1 résolu', `${optimum} coups joués, optimum ${optimum}.`,
+    'Solution optimale !']);
+  assert.deepEqual(c.boutons, ['Niveau suivant', 'Rejouer', 'Partager le résultat', 'Fermer']);
+  await axe('a level solved, the card open');
+  const resolu = [`✓ ${optimum} ★`, `, résolu en ${optimum} coups, optimal`];
+  const figures = [`Niveaux résolus : 1 sur ${liste.length}`, 'Solutions optimales : 1', 'Plateaux résolus en tout : 1',
+    'Plateau du jour, jours de suite : 0'];
+  assert.deepEqual(await marque(1), resolu);
+  assert.deepEqual(await marque(2), ['', '']);
+  assert.deepEqual(await statistiques(), figures);
+
+  await page.click('#carte-suivant');
+  await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + liste[1][1]);
+  await attendsCompte(page, 0);
+  assert.equal(await page.$eval('#reprendre', (b) => b.hidden), false, 'the solved level can be taken back');
+
+  await page.reload({ waitUntil: 'load' });
+  await pret(page);
+  await attendsNiveaux();
+  assert.deepEqual(await marque(1), resolu);
+  await visite(page, o.url);
+  await attendsNiveaux();
+  assert.deepEqual(await marque(1), resolu);
+  assert.deepEqual(await statistiques(), figures);
+});
+
+test('an exit played by the solver on a level leaves no result', { timeout: 120000 }, async () => {
+  await attendsNiveaux();
+  const [, deuxieme] = (await niveaux())[1];
+  await chapitre(1);
+  await page.click(`#niveaux a[href="#${deuxieme}"]`);
+  await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + deuxieme);
+  // The view back on the board, once it has scrolled there.
+  await page.waitForFunction(() => scrollY === 0, { timeout: 5000 });
+  await page.click('#solveur');
+  await attendsCarte(page);
+  assert.equal((await carte(page)).titre, 'Sortie atteinte par le solveur');
+  assert.deepEqual(await marque(2), ['', '']);
+  assert.equal((await statistiques())[0].startsWith('Niveaux résolus : 1 '), true);
+});
+
+test('the day\'s board of 14/12/2026 is vorel-solveur\'s; solved, it counts a day in a row and shares in one line',
+  { timeout: 300000 }, async () => {
+    const p = await o.navigateur.newPage();
+    const { erreurs } = surveille(p, o.url);
+    const jusque = page;
+    page = p;
+    try {
+      await p.evaluateOnNewDocument(() => {
+        const Vraie = Date;
+        const fixe = new Vraie(2026, 11, 14, 12, 0, 0).getTime();
+        window.Date = class extends Vraie {
+          constructor(...a) {
+            super(...(a.length ? a : [fixe]));
+          }
+          static now() {
+            return fixe;
+          }
+        };
+      });
+      await visite(p, o.url);
+      await p.waitForFunction(() => document.querySelector('#jour a'), { timeout: 20000 });
+      const [href, texte] = await p.$eval('#jour a', (a) => [a.getAttribute('href'), a.textContent]);
+      const [plateau, optimum] = [href.slice(1), Number(/optimum (\d+) coups/.exec(texte)[1])];
+      assert.ok(texte.startsWith(`14/12/2026 : optimum ${optimum} coups`), texte);
+      assert.ok(optimum >= 40, `${optimum}`);
+      if (SOLVEUR) {
+        assert.equal(execFileSync(SOLVEUR, ['--du-jour', '2026-12-14'], { encoding: 'utf8' }).trim(),
+          `2026-12-14 ${plateau} ${optimum}`);
+      }
+      await p.evaluate(() => {
+        Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
+        navigator.clipboard.writeText = async (t) => { window.copie = t; };
+      });
+      await p.click('#jour a');
+      await p.waitForFunction((h) => location.hash === h, { timeout: 10000 }, href);
+      await suisIndices(p);
+      await attendsCarte(p);
+      assert.equal((await carte(p)).titre, 'Plateau du jour résolu');
+      await p.click('#carte-partager');
+      await p.waitForFunction(() => window.copie);
+      assert.equal(await p.evaluate(() => window.copie),
+        `Vorel, plateau du 14/12/2026 : ${optimum} coups (optimum ${optimum}) ${o.url}${href}`);
+      assert.equal((await statistiques())[3], 'Plateau du jour, jours de suite : 1');
+      assert.deepEqual(erreurs, []);
+    } finally {
+      page = jusque;
+      await p.close();
+    }
+  });
+
+test('« Effacer mes résultats » asks first: kept when told so, cleared when told so', { timeout: 60000 }, async () => {
+  await visite(page, o.url);
+  await attendsNiveaux();
+  const avant = await statistiques();
+  assert.match(avant[0], /^Niveaux résolus : 1 /);
+  await page.click('#effacer');
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('confirmation').hidden,
+    document.activeElement.id]), [false, 'effacer-non']);
+  await axe('asked before clearing');
+  await page.click('#effacer-non');
+  assert.deepEqual(await statistiques(), avant);
+  assert.equal(await page.$eval('#message-resultats', (m) => m.textContent), 'Vos résultats sont gardés.');
+  await page.click('#effacer');
+  await page.click('#effacer-oui');
+  assert.match((await statistiques())[0], /^Niveaux résolus : 0 /);
+  assert.deepEqual(await marque(1), ['', '']);
+  assert.equal(await page.$eval('#message-resultats', (m) => m.textContent), 'Vos résultats sont effacés.');
+  await visite(page, o.url);
+  await attendsNiveaux();
+  assert.match((await statistiques())[0], /^Niveaux résolus : 0 /);
+});
