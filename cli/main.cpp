@@ -582,8 +582,8 @@ struct Programme {
             const std::string s = std::to_string(valeur);
             return std::string(n - std::min(n, s.size()), '0') + s;
         };
-        sortie.Ecrit(enChiffres(annee, 4) + "-" + enChiffres(mois, 2) + "-" + enChiffres(jour, 2) + " " + n->jeu.str() + " " +
-                     std::to_string(n->optimum) + "\n");
+        const std::string texte = enChiffres(annee, 4) + "-" + enChiffres(mois, 2) + "-" + enChiffres(jour, 2);
+        sortie.Ecrit(texte + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
         sortie.Vide();
         return 0;
     }
