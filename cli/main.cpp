@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <clocale>
-#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <new>
@@ -66,7 +65,7 @@ constexpr std::string_view kAide =
     "             non, composantes, distances, positions les plus lointaines\n"
     "  --niveaux  les niveaux du jeu, un par ligne : numéro, chapitre, plateau\n"
     "             et nombre de coups de la solution la plus courte, séparés\n"
-    "             par une espace (par exemple « 55 6 ABBCABBCDEEFDGHFI**J 116 »)\n"
+    "             par une espace, comme « 55 6 ABBCABBCDEEFDGHFI**J 116 »\n"
     "  --du-jour [AAAA-MM-JJ]\n"
     "             le plateau du jour à cette date (aujourd'hui, date locale,\n"
     "             par défaut), le même pour tous : une ligne avec la date, le\n"
@@ -576,9 +575,12 @@ struct Programme {
             Signale("date refusée : attendu AAAA-MM-JJ, un jour du calendrier, de l'an 0001 à 9999");
             return 2;
         }
-        std::array<char, 16> texte{};
-        std::snprintf(texte.data(), texte.size(), "%04d-%02d-%02d", annee, mois, jour);
-        sortie.Ecrit(std::string(texte.data()) + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
+        const auto enChiffres = [](int valeur, std::size_t n) {
+            const std::string s = std::to_string(valeur);
+            return std::string(n - std::min(n, s.size()), '0') + s;
+        };
+        const std::string texte = enChiffres(annee, 4) + "-" + enChiffres(mois, 2) + "-" + enChiffres(jour, 2);
+        sortie.Ecrit(texte + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
         sortie.Vide();
         return 0;
     }
