@@ -38,8 +38,8 @@ TEST_F(Partie, Demarrage) {
         EXPECT_TRUE(form->rect().contains(w->geometry())) << w->metaObject()->className();
 }
 
-// The window and its controls where a player of the original finds them; a
-// label may only grow to its text.
+// The window and its controls at the rectangles of the layout; a label may
+// only grow to its text.
 TEST_F(Partie, Disposition) {
     EXPECT_EQ(form->size(), QSize(571, 361));
     const struct {

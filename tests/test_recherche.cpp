@@ -243,11 +243,11 @@ TEST(Recherche, TexteQuiNEstPasUnPlateau) {
     EXPECT_TRUE(l[1].starts_with("Position invalide : ")) << l[1];
 }
 
-// The whole log, quiet and verbose, as the first version of the search wrote
-// it, for boards spread over the space (solvable, hopeless, one move from the
+// The whole log, quiet and verbose, as recorded once from the search and held
+// fixed since, for boards spread over the space (solvable, hopeless, one move from the
 // exit, already solved): FNV-1a of its lines, each followed by a line feed,
 // but for the two timing lines, and their number.
-TEST(Recherche, CommeLaPremiereVersion) {
+TEST(Recherche, CommeEnregistre) {
     const struct {
         const char* depart;
         std::uint64_t empreinte;

@@ -24,7 +24,7 @@ TLabel* NouveauLabel(QWidget* parent, const QString& texte, QRect r, int pixels,
     p.setColor(QPalette::WindowText, couleur);
     l->setPalette(p);
     l->setGeometry(r);
-    // Sized to its text, as the fallback font may be wider than the original.
+    // Sized to its text, as the fallback font may be wider than the one asked for.
     l->resize(std::max(r.width(), l->sizeHint().width()), std::max(r.height(), l->sizeHint().height()));
     return l;
 }
