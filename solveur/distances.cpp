@@ -90,7 +90,7 @@ std::uint32_t Hache(std::uint32_t cle) { return (cle * 0x9E3779B9u) >> 19; }  //
 
 // A whole board as the search holds it: each piece's top-left cell in
 // generation order, the empty cells, and its arrangement.
-struct TableDistances::Etat {
+struct TableDistances::Parcours {
     std::array<std::uint8_t, kNombrePieces> p;
     std::uint32_t vides, cle, numero;
     int distance;
@@ -171,7 +171,7 @@ int TableDistances::Numero(std::uint32_t grandes) const {
     }
 }
 
-std::size_t TableDistances::IndiceDe(std::uint32_t numero, std::uint32_t vides) const {
+std::size_t TableDistances::IndexDe(std::uint32_t numero, std::uint32_t vides) const {
     const std::uint32_t libres = libres_[numero];
     const std::uint32_t e1 = static_cast<std::uint32_t>(std::countr_zero(vides));
     const std::uint32_t e2 = static_cast<std::uint32_t>(std::countr_zero(vides & (vides - 1)));
@@ -180,13 +180,13 @@ std::size_t TableDistances::IndiceDe(std::uint32_t numero, std::uint32_t vides) 
     return 15 * std::size_t{numero} + r2 * (r2 - 1) / 2 + r1;
 }
 
-std::uint32_t TableDistances::VidesDe(std::size_t indice) const {
-    const std::uint32_t libres = libres_[indice / 15];
-    const auto& r = kPairesLocales[indice % 15];
+std::uint32_t TableDistances::VidesDe(std::size_t index) const {
+    const std::uint32_t libres = libres_[index / 15];
+    const auto& r = kPairesLocales[index % 15];
     return 1u << CaseDeRang(libres, r[0]) | 1u << CaseDeRang(libres, r[1]);
 }
 
-std::size_t TableDistances::Indice(const TJeu& jeu) const {
+std::size_t TableDistances::Index(const TJeu& jeu) const {
     if (jeu.size() != kCases) return kPlateaux;
     std::uint32_t vides = 0, cle = 0;
     for (int i = 0; i < kCases; ++i) vides |= static_cast<std::uint32_t>(jeu[i] == kVide) << i;
@@ -206,17 +206,17 @@ std::size_t TableDistances::Indice(const TJeu& jeu) const {
     }
     const int numero = Numero(cle);
     if (numero < 0 || (vides & ~libres_[static_cast<std::size_t>(numero)]) != 0) return kPlateaux;
-    return IndiceDe(static_cast<std::uint32_t>(numero), vides);
+    return IndexDe(static_cast<std::uint32_t>(numero), vides);
 }
 
 int TableDistances::Distance(const TJeu& jeu) const {
-    const std::size_t i = Indice(jeu);
+    const std::size_t i = Index(jeu);
     return i == kPlateaux ? kSansSortie : DistanceA(i);
 }
 
-TJeu TableDistances::Plateau(std::size_t indice) const {
-    const std::uint32_t cle = cles_[indice / 15];
-    const std::uint32_t vides = VidesDe(indice);
+TJeu TableDistances::Plateau(std::size_t index) const {
+    const std::uint32_t cle = cles_[index / 15];
+    const std::uint32_t vides = VidesDe(index);
     TJeu t("********************");
     auto pose = [&](int largeur, int hauteur, int p, char lettre) {
         for (std::uint32_t m = Cellules(largeur, hauteur, p); m != 0; m &= m - 1) t[std::countr_zero(m)] = lettre;
@@ -226,7 +226,7 @@ TJeu TableDistances::Plateau(std::size_t indice) const {
     const char* hautes = "ACDF";
     for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) pose(1, 2, std::countr_zero(v), *hautes++);
     const char* simples = "GHIJ";
-    for (std::uint32_t m = libres_[indice / 15] & ~vides; m != 0; m &= m - 1) t[std::countr_zero(m)] = *simples++;
+    for (std::uint32_t m = libres_[index / 15] & ~vides; m != 0; m &= m - 1) t[std::countr_zero(m)] = *simples++;
     return t;
 }
 
@@ -245,7 +245,7 @@ TJeu TableDistances::Plateau(std::size_t indice) const {
 // to a shortest path to the exit exactly when it leads from distance d to
 // d - 1, and every such move can be completed to one; so taking at each step
 // the first such move in generation order builds that same least path.
-bool TableDistances::Avance(Etat& e) const {
+bool TableDistances::Avance(Parcours& e) const {
     if (e.distance <= 0) return false;
     for (std::size_t k = 0; k < kNombrePieces; ++k) {
         const Piece& piece = *PieceDeLettre(kOrdreGeneration[k]);
@@ -264,7 +264,7 @@ bool TableDistances::Avance(Etat& e) const {
                 case Genre::Horizontal: cle = cle - CleHorizontale(u) + CleHorizontale(v); break;
             }
             const int numero = cle == e.cle ? static_cast<int>(e.numero) : Numero(cle);
-            const std::size_t i = IndiceDe(static_cast<std::uint32_t>(numero), vides);
+            const std::size_t i = IndexDe(static_cast<std::uint32_t>(numero), vides);
             if (DistanceA(i) != e.distance - 1) continue;
             e.p[k] = static_cast<std::uint8_t>(q);
             e.vides = vides;
@@ -278,10 +278,10 @@ bool TableDistances::Avance(Etat& e) const {
     std::abort();  // a board at distance d > 0 has a neighbour at d - 1
 }
 
-bool TableDistances::Depart(const TJeu& jeu, Etat& e) const {
-    const std::size_t i = Indice(jeu);
+bool TableDistances::Depart(const TJeu& jeu, Parcours& e) const {
+    const std::size_t i = Index(jeu);
     if (i == kPlateaux || DistanceA(i) <= 0) return false;
-    // Indice reads only the big pieces' first cells and the empty cells; the
+    // Index reads only the big pieces' first cells and the empty cells; the
     // walk trusts every piece's cell, so the text must be that board exactly
     // (no single missing, no piece cut or lying down), or no move is looked up.
     const TNoeud n = NoeudDe(jeu, -1);
@@ -292,7 +292,7 @@ bool TableDistances::Depart(const TJeu& jeu, Etat& e) const {
 
 std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
     std::vector<TCoup> coups;
-    Etat e;
+    Parcours e;
     if (!Depart(jeu, e)) return coups;
     coups.reserve(static_cast<std::size_t>(e.distance));
     while (Avance(e)) coups.push_back(CoupDeCode(e.coup));
@@ -300,7 +300,7 @@ std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
 }
 
 TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
-    Etat e;
+    Parcours e;
     if (!Depart(jeu, e)) return TCoup{};
     Avance(e);
     return CoupDeCode(e.coup);

@@ -227,7 +227,7 @@ TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
 }
 
 template <bool Grande>
-inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, CodeCoup coup, std::uint32_t grandes) {
+inline void TRecherche::Admet(const TNoeud& c, std::int32_t index, CodeCoup coup, std::uint32_t grandes) {
     const std::size_t k = RangPiece(coup);
     const auto& changement = kGlissements.changements[coup][c.p[k]];
     const std::uint32_t vides = c.vides ^ changement.vides;
@@ -236,7 +236,7 @@ inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, CodeCoup cou
     TNoeud& n = noeuds_.Libre();
     n = c;
     n.vides = vides;
-    n.parent = indice;
+    n.parent = index;
     n.grandes = static_cast<std::uint16_t>(numero);
     n.p[k] = static_cast<std::uint8_t>(c.p[k] + changement.pas);
     n.coup = coup;
@@ -246,10 +246,10 @@ inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, CodeCoup cou
 template <bool Verbeux>
 std::int32_t TRecherche::Parcourt() {
     while (tete_ < noeuds_.size()) {
-        const auto indice = static_cast<std::int32_t>(tete_);
+        const auto index = static_cast<std::int32_t>(tete_);
         // A copy: admissions may move the records.
         const TNoeud c = noeuds_[tete_++];
-        if (c.p[kRangCarre] == kCaseSortie) return indice;
+        if (c.p[kRangCarre] == kCaseSortie) return index;
         noeuds_.Prevoit(kCoupsMax);
         // Every free slide of every piece, bit 4 k + d for the piece of rank
         // k in kOrdreGeneration and the direction of rank d: the bits in
@@ -280,8 +280,8 @@ std::int32_t TRecherche::Parcourt() {
                     for (int i = 0; i < s.n; ++i) Echange(s.quitte[i] + 1, s.entre[i] + 1, candidat);
                     sortie_.AfficheJeu(candidat);
                     if ((retour >> coup & 1) != 0) continue;
-                    if (coup < kCoupsSimples) Admet<false>(c, indice, coup, grandes);
-                    else Admet<true>(c, indice, coup, grandes);
+                    if (coup < kCoupsSimples) Admet<false>(c, index, coup, grandes);
+                    else Admet<true>(c, index, coup, grandes);
                 }
             }
         } else {
@@ -289,9 +289,9 @@ std::int32_t TRecherche::Parcourt() {
             // leave the big pieces where they are.
             libres &= ~retour;
             for (std::uint64_t m = libres & ((1u << kCoupsSimples) - 1); m != 0; m &= m - 1)
-                Admet<false>(c, indice, static_cast<CodeCoup>(std::countr_zero(m)), grandes);
+                Admet<false>(c, index, static_cast<CodeCoup>(std::countr_zero(m)), grandes);
             for (std::uint64_t m = libres >> kCoupsSimples; m != 0; m &= m - 1)
-                Admet<true>(c, indice, static_cast<CodeCoup>(kCoupsSimples + std::countr_zero(m)), grandes);
+                Admet<true>(c, index, static_cast<CodeCoup>(kCoupsSimples + std::countr_zero(m)), grandes);
         }
     }
     return -1;

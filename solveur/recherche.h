@@ -98,11 +98,11 @@ private:
     // only when Verbeux: the quiet search tests nothing for it.
     template <bool Verbeux>
     std::int32_t Parcourt();
-    // Admits the successor of the record c, at index indice, by the move
+    // Admits the successor of the record c, at index, by the move
     // coup; grandes is c's arrangement of the big pieces, which the move
     // changes when Grande.
     template <bool Grande>
-    void Admet(const TNoeud& c, std::int32_t indice, CodeCoup coup, std::uint32_t grandes);
+    void Admet(const TNoeud& c, std::int32_t index, CodeCoup coup, std::uint32_t grandes);
     // The path from the record at index final back to the start.
     std::string Remonte(std::size_t final);
 

@@ -159,7 +159,7 @@ TEST(Distances, ToutLEspace) {
     std::vector<bool> pris(kPlateaux, false);
     std::mt19937 g(21);
     for (std::size_t i = 0; i < e.plateaux.size(); ++i) {
-        const std::size_t k = t.Indice(Melange(e.plateaux[i], g));
+        const std::size_t k = t.Index(Melange(e.plateaux[i], g));
         ASSERT_LT(k, kPlateaux) << e.plateaux[i];
         ASSERT_FALSE(pris[k]) << e.plateaux[i];  // one index a board
         pris[k] = true;
