@@ -23,8 +23,8 @@ void Recherche(benchmark::State& state, bool verbose) {
     JournalMemoire journal;
     for (auto _ : state) {
         journal.vide();
-        std::string coups = Cherche(kJeuInitial, journal, verbose);
-        if (coups.size() != 232) state.SkipWithError("wrong path");
+        std::vector<TCoup> coups = Cherche(kJeuInitial, journal, verbose);
+        if (coups.size() != 116) state.SkipWithError("wrong path");
         benchmark::DoNotOptimize(coups.data());
     }
     state.counters["lignes"] = static_cast<double>(journal.taille());

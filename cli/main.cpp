@@ -182,6 +182,7 @@ struct Programme {
     enum class Mode { Rapport, Coups, Distance };
     Mode mode = Mode::Rapport;
     bool analyse = false;
+    bool verbeux = false;  // --verbose
     unsigned fils = FilsParDefaut();
     int statut = 0;
     // The solver's report; --coups writes only the moves.
@@ -219,7 +220,7 @@ struct Programme {
     static Reponse Resout(Mode mode, const std::string& texte, JournalSolveur& journal, bool verbose) {
         const TJeu jeu(texte);
         if (mode == Mode::Rapport) {
-            const std::string solution = Cherche(jeu, journal, verbose);
+            const std::vector<TCoup> solution = Cherche(jeu, journal, verbose);
             return {{}, solution.empty() && !EstResolu(jeu)};
         }
         const TableDistances& table = TableDistances::Instance();
@@ -299,7 +300,7 @@ struct Programme {
                     Refuse(e.Origine(), e.texte);
                 } else {
                     Conclut(Resout(mode, e.texte, mode == Mode::Rapport ? static_cast<JournalSolveur&>(rapport) : muet,
-                                   Verbose));
+                                   verbeux));
                 }
                 sortie.Vide();
             },
@@ -312,7 +313,7 @@ struct Programme {
     // and one more thread would only take time from the others.
     void EnParallele(std::vector<std::string>& positions, LecteurLignes& entree) {
         const unsigned ouvriers = std::min(fils, FilsParDefaut());
-        const bool verbose = Verbose;
+        const bool verbose = verbeux;
         const Mode m = mode;
         Lot lot(std::max(kAvanceParFil * ouvriers, kAvanceMin), kRetenue, ouvriers,
                 [verbose, m](Lot& l, Lot::Tache& t) {
@@ -409,7 +410,6 @@ struct Programme {
     }
 
     int Lance(int argc, char** argv) {
-        InitialiseSolveur();
         std::vector<std::string> positions;
         bool options_finies = false;
         for (int i = 1; i < argc; ++i) {
@@ -417,7 +417,7 @@ struct Programme {
             if (!options_finies && a == "--") {
                 options_finies = true;
             } else if (!options_finies && a == "--verbose") {
-                Verbose = true;
+                verbeux = true;
             } else if (!options_finies && a == "--coups") {
                 if (mode == Mode::Distance) return MauvaiseUtilisation("--coups et --distance s'excluent");
                 mode = Mode::Coups;
@@ -451,10 +451,10 @@ struct Programme {
         }
         // --coups and --distance write one line a position: a trace would
         // have nowhere to go.
-        if (Verbose && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
-        if (Verbose && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
+        if (verbeux && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
+        if (verbeux && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
         if (analyse) {
-            if (Verbose || mode != Mode::Rapport || !positions.empty())
+            if (verbeux || mode != Mode::Rapport || !positions.empty())
                 return MauvaiseUtilisation("--analyse ne prend ni position ni autre option que -j");
             EcritAnalyse();
             return 0;

@@ -5,7 +5,6 @@
 
 #include "board/verification.h"
 #include "solveur/distances.h"
-#include "solveur/solveur.h"
 
 namespace vorel {
 
@@ -218,9 +217,8 @@ void Partie::BtnRAZClick() {
 
 void Partie::Remise() {
     hote_.VideJournal();
-    JeuDepart = kJeuInitial;
-    depart_ = kJeuInitial;
-    Pose(JeuDepart);
+    solveur_.JeuDepart = kJeuInitial;
+    Pose(solveur_.JeuDepart);
 }
 
 void Partie::Ouvre(const TJeu& jeu) {
@@ -228,8 +226,7 @@ void Partie::Ouvre(const TJeu& jeu) {
     hote_.VideJournal();
     hote_.AjouteLigne("Solution");
     hote_.AjouteLigne("");
-    JeuDepart = jeu;
-    depart_ = jeu;
+    solveur_.JeuDepart = jeu;
     Pose(jeu);
 }
 
@@ -260,12 +257,12 @@ void Partie::SolveurClick() {
     if (etat_ != Etat::Repos) return;
     etat_ = Etat::Recherche;  // no piece click until the playback is over
 
-    JeuDepart = GrilleVersJeu(grille_);
+    const TJeu jeu = GrilleVersJeu(grille_);
     hote_.MontreEtiquette(Etiquette::Label2, true);
     hote_.MontreEtiquette(Etiquette::LblJeu, false);
     hote_.ProcessMessages();
     const bool ouvert = etat_ != Etat::Fermeture;
-    if (ouvert) solveur_.ChercheClick();  // the window does not repaint meanwhile
+    if (ouvert) solveur_.ChercheDepuis(jeu);  // the window does not repaint meanwhile
     hote_.MontreEtiquette(Etiquette::Label2, false);
     if (etat_ == Etat::Recherche) {
         etat_ = Etat::Lecture;
@@ -283,10 +280,11 @@ void Partie::Button2Click() {
 }
 
 void Partie::JoueSolution() {
-    const std::size_t k = SolutionCoups.size() / 2;
-    for (std::size_t m = k; m >= 1 && etat_ == Etat::Lecture; --m) {
-        const std::size_t n = k - m + 1;
-        const TCoup mv(std::string_view(SolutionCoups).substr(2 * m - 2, 2));
+    // A copy: the moves stay as found, whatever runs during the playback.
+    const std::vector<TCoup> coups = solveur_.SolutionCoups;
+    for (std::size_t i = 0; i < coups.size() && etat_ == Etat::Lecture; ++i) {
+        const std::size_t n = i + 1;
+        const TCoup mv = coups[i];
         std::string ligne = "Etape;" + std::to_string(n) + ", action:";
         ligne.append(mv.vue());
         hote_.AjouteLigne(ligne);
@@ -317,7 +315,8 @@ int Partie::Distance() const { return TableDistances::Instance().Distance(Grille
 TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(GrilleVersJeu(grille_)); }
 
 void Partie::ChercheClick() {
-    // A search on JeuDepart, at rest only, so that it never runs under a move.
+    // A search from the game's start, at rest only, so that it never runs
+    // under a move.
     if (etat_ == Etat::Repos) solveur_.ChercheClick();
 }
 

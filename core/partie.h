@@ -94,7 +94,7 @@ public:
     // count; an undo takes one off, a redo adds it back).
     int CoupsJoues() const { return static_cast<int>(faits_.size()); }
     // The board the game started from (home, or the one it was opened on).
-    const TJeu& Depart() const { return depart_; }
+    const TJeu& Depart() const { return solveur_.JeuDepart; }
     // From the distance table, without a search: the moves from the board on
     // it to the exit (kSansSortie when the square cannot get out), and the
     // next move of the shortest solution the search would give; empty at the
@@ -145,7 +145,6 @@ private:
     bool rejeu_ = false;  // a move of the history is being replayed
     // The last slide brought the square to the exit from elsewhere.
     bool arrivee_ = false;
-    TJeu depart_ = kJeuInitial;
 };
 
 }  // namespace vorel

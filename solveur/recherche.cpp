@@ -297,7 +297,7 @@ std::int32_t TRecherche::Parcourt() {
     return -1;
 }
 
-std::string TRecherche::Execute() {
+std::vector<TCoup> TRecherche::Execute() {
     if (EstResolu(depart_)) return {};
     if (auto erreur = VerifiePosition(depart_.vue())) {
         // The moves are worked out for this piece set only.
@@ -329,17 +329,20 @@ std::string TRecherche::Execute() {
     return Remonte(static_cast<std::size_t>(final));
 }
 
-std::string TRecherche::Remonte(std::size_t i) {
+std::vector<TCoup> TRecherche::Remonte(std::size_t i) {
     sortie_.Ajoute("Solution:");
     sortie_.AfficheJeu(noeuds_[i].Jeu());
-    std::string coups;
+    std::vector<TCoup> coups;
+    // The log's line of moves, last move first.
+    std::string texte;
     int n = 0;
     // The start record is the only one without a parent, and its position is
-    // the start's: reaching it is reaching JeuDepart.
+    // the start's: reaching it is reaching the start.
     while (noeuds_[i].parent >= 0) {
         ++n;
         const TCoup coup = CoupDeCode(noeuds_[i].coup);
-        coups.append(coup.vue());
+        coups.push_back(coup);
+        texte.append(coup.vue());
         std::string l = "Etape:" + std::to_string(n) + " ";
         l.append(coup.vue());
         sortie_.Ajoute(l);
@@ -347,7 +350,8 @@ std::string TRecherche::Remonte(std::size_t i) {
         sortie_.AfficheJeu(noeuds_[i].Jeu());
     }
     sortie_.Ajoute("Etape:" + std::to_string(n));
-    sortie_.Ajoute(coups);
+    sortie_.Ajoute(texte);
+    std::reverse(coups.begin(), coups.end());
     return coups;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/jeu.h"
 #include "board/pieces.h"
@@ -84,10 +85,10 @@ public:
     TRecherche(const TJeu& depart, SortieSolveur& sortie);
 
     // Runs the whole search and writes its report; returns the moves of the
-    // path found, last move first (empty when the start is solved or there
+    // path found, in playing order (empty when the start is solved or there
     // is no solution). The start must be a board of this piece set; any other
     // text is reported as such and not searched.
-    std::string Execute();
+    std::vector<TCoup> Execute();
 
 private:
     std::size_t JeuxTrouves() const { return trouves_.size(); }
@@ -103,8 +104,9 @@ private:
     // changes when Grande.
     template <bool Grande>
     void Admet(const TNoeud& c, std::int32_t index, CodeCoup coup, std::uint32_t grandes);
-    // The path from the record at index final back to the start.
-    std::string Remonte(std::size_t final);
+    // The path from the record at index final back to the start, reported
+    // from the last move back; returned in playing order.
+    std::vector<TCoup> Remonte(std::size_t final);
 
     TJeu depart_;
     SortieSolveur& sortie_;

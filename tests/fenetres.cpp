@@ -19,9 +19,10 @@ void Fenetres::VerifieAccord() const {
 
 std::string Fenetres::PresDeLaSortie(std::size_t n) {
     JournalMuet muet;
-    ChercheClick(muet);
+    solveur->SolutionCoups = Cherche(kJeuInitial, muet, false);
     std::string depart = kDepart;
-    for (std::size_t k = SolutionCoups.size(); k > 2 * n; k -= 2) depart = Joue(depart, SolutionCoups.substr(k - 2, 2));
+    for (std::size_t k = 0; k + n < solveur->SolutionCoups.size(); ++k)
+        depart = Joue(depart, solveur->SolutionCoups[k].vue());
     Pose(depart);
     return depart;
 }

@@ -21,7 +21,6 @@ namespace vorel::test {
 class Fenetres : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitialiseSolveur();
         solveur = std::make_unique<TFrmSolveur>();
         form = std::make_unique<TForm1>(*solveur);
         form->show();
@@ -48,7 +47,8 @@ protected:
     // Puts the pieces of a board text on their cells at once.
     void Pose(const std::string& jeu) { form->Jeu().Pose(jeu); }
     // Puts the board n moves from the exit on the home board's solution,
-    // which it leaves in SolutionCoups; returns that board.
+    // which it leaves in the solver window's SolutionCoups; returns that
+    // board.
     std::string PresDeLaSortie(std::size_t n);
 
     std::unique_ptr<TForm1> form;

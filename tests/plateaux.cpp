@@ -66,6 +66,12 @@ std::string Joue(const std::string& jeu, std::string_view coup) {
     return t;
 }
 
+std::string Texte(const std::vector<TCoup>& coups) {
+    std::string t;
+    for (const TCoup& c : coups) t.append(c.vue());
+    return t;
+}
+
 std::vector<std::string> Image(std::string_view jeu) {
     std::vector<std::string> l;
     for (std::size_t y = 0; y < kLignes; ++y) l.emplace_back(jeu.substr(kColonnes * y, kColonnes));

@@ -22,6 +22,9 @@ std::vector<std::string> TousLesPlateaux();
 // not free.
 std::string Joue(const std::string& jeu, std::string_view coup);
 
+// Moves side by side, in their order: "I1H2".
+std::string Texte(const std::vector<TCoup>& coups);
+
 // The board picture of a whole board: its five rows, then an empty line.
 std::vector<std::string> Image(std::string_view jeu);
 

@@ -203,7 +203,7 @@ TEST_F(Partie, DistanceDecrite) {
     EXPECT_EQ(description(), "Sortie en 116 coups");
     const std::string pres = PresDeLaSortie(1);
     EXPECT_EQ(description(), "Sortie en 1 coup");
-    const std::string coup = SolutionCoups.substr(0, 2);
+    const std::string coup(solveur->SolutionCoups.back().vue());
     Clique(coup[0]);
     ASSERT_EQ(Jeu(), Joue(pres, coup));
     EXPECT_EQ(description(), "Sortie atteinte");
@@ -323,12 +323,12 @@ TEST_F(Partie, Remise) {
     Clique('I');
     Clique('G');
     ASSERT_NE(Jeu(), kDepart);
-    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    solveur->JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
     QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
     EXPECT_EQ(Journal(), QStringList{});
     EXPECT_EQ(form->Memo1->NombreLignes(), 0);
     EXPECT_EQ(Jeu(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(solveur->JeuDepart, kJeuInitial);
     VerifieAccord();
     Clique('J');
     EXPECT_EQ(Journal(), ImageQt("ABBCABBCDEEFDGHFI*J*"));  // no empty line left before it
@@ -352,7 +352,7 @@ TEST_F(Partie, ClicsPendantUnGlissement) {
     Clique('I');
     EXPECT_EQ(Jeu(), kIMilieu);
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""} + ImageQt(kIMilieu)));
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(solveur->SolutionCoups.empty());
     VerifieAccord();
 }
 

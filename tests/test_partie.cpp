@@ -100,10 +100,7 @@ std::vector<std::string> Fin(const std::vector<std::string>& v, std::size_t n) {
 
 class Jeu : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InitialiseSolveur();
-        hote.partie = &partie;
-    }
+    void SetUp() override { hote.partie = &partie; }
 
     std::string Plateau() const { return test::Plateau(partie); }
     const TPionTaquin& Pion(char l) const { return partie.Pions()[RangDeLettre(l)]; }
@@ -263,7 +260,7 @@ TEST_F(Jeu, PiecesLargesEtCoupsForces) {
         std::vector<std::string> journal = Image(c.apres);
         if (c.coup) {
             // Played as the playback plays it: "Joue Solution" with one move.
-            SolutionCoups = c.coup;
+            fenetre.SolutionCoups = {TCoup(c.coup)};
             partie.Button2Click();
             journal.insert(journal.begin(), std::string("Etape;1, action:") + c.coup);
         } else {
@@ -281,13 +278,13 @@ TEST_F(Jeu, Remise) {
     Clique('I');
     Clique('G');
     ASSERT_NE(Plateau(), kDepart);
-    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
-    SolutionCoups = "B3";
+    fenetre.JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    fenetre.SolutionCoups = {TCoup("B3")};
     partie.BtnRAZClick();
     EXPECT_TRUE(hote.journal.empty());
     EXPECT_EQ(Plateau(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
-    EXPECT_EQ(SolutionCoups, "B3");  // left as it was
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.SolutionCoups, std::vector<TCoup>{TCoup("B3")});  // left as it was
     EXPECT_EQ(hote.places[static_cast<int>(RangDeLettre('I'))], std::make_pair(50, 250));
     VerifieAccord();
 }
@@ -303,7 +300,7 @@ TEST_F(Jeu, ClicsPendantUnGlissementOuUneInvite) {
     Clique('I');
     EXPECT_EQ(Plateau(), kIMilieu);
     EXPECT_EQ(hote.journal, Image(kIMilieu));
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(fenetre.SolutionCoups.empty());
 
     // During I's prompt: H could slide down into (3, 5).
     Pose(kIMilieu);
@@ -353,7 +350,7 @@ TEST_F(Jeu, RazPendantLInvite) {
     EXPECT_EQ(hote.avantVide, Image(kIMilieu));
     EXPECT_TRUE(hote.journal.empty());
     EXPECT_EQ(Plateau(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
     EXPECT_EQ(partie.etat(), Etat::Repos);
     VerifieAccord();
     Clique('J');  // the game goes on as usual
@@ -372,10 +369,10 @@ TEST_F(Jeu, ChercheAuReposSeulement) {
     Clique('I');
     EXPECT_EQ(Plateau(), kDepart);
     EXPECT_TRUE(fenetre.blocs.empty());
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(fenetre.SolutionCoups.empty());
     partie.ChercheClick();
     ASSERT_EQ(fenetre.blocs.size(), 1u);
-    EXPECT_EQ(SolutionCoups.size(), 232u);
+    EXPECT_EQ(fenetre.SolutionCoups.size(), 116u);
     EXPECT_EQ(Plateau(), kDepart);  // searched, not played
 }
 
@@ -499,7 +496,7 @@ TEST_F(Jeu, AnnuleApresLaLecture) {
     for (std::size_t n = 0; n < 116; ++n) {
         hote.A(hote.maintenant + 1, [&] { partie.Annule(); });  // refused during the undo's own slide
         partie.ToucheClavier(Touche::Annule);
-        const std::string coup = SolutionCoups.substr(2 * n, 2);
+        const std::string coup(fenetre.SolutionCoups[115 - n].vue());
         const char retour[] = {coup[0], static_cast<char>(coup[1] == '1' ? '3' : coup[1] == '3' ? '1' : coup[1] == '2' ? '4' : '2'), 0};
         jeu = test::Joue(jeu, retour);
         ASSERT_EQ(Plateau(), jeu) << "step back " << n + 1;
@@ -566,7 +563,7 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     // after it is the board it leads to.
     std::string jeu = kDepart;
     for (std::size_t n = 0; n < 116; ++n) {
-        const std::string coup = SolutionCoups.substr(230 - 2 * n, 2);
+        const std::string coup(fenetre.SolutionCoups[n].vue());
         ASSERT_EQ(etapes[n], coup);
         jeu = test::Joue(jeu, coup);
         ASSERT_EQ(std::vector<std::string>(journal.begin() + static_cast<std::ptrdiff_t>(7 * n + 1),
@@ -581,7 +578,7 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     // On the solved board: nothing is played and the log stays as it is.
     partie.SolveurClick();
     EXPECT_EQ(hote.journal, journal);
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(fenetre.SolutionCoups.empty());
 
     partie.BtnRAZClick();
     EXPECT_EQ(Plateau(), kDepart);
@@ -595,15 +592,13 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
 // search runs for them.
 TEST_F(Jeu, DistanceEtIndice) {
     JournalMuet muet;
-    JeuDepart = kJeuInitial;
-    ChercheClick(muet);
-    const std::string solution = SolutionCoups;  // last move first
-    ASSERT_EQ(solution.size(), 232u);
+    const std::vector<TCoup> solution = Cherche(kJeuInitial, muet, false);
+    ASSERT_EQ(solution.size(), 116u);
     for (std::size_t n = 0; n < 116; ++n) {
         EXPECT_EQ(partie.Distance(), static_cast<int>(116 - n));
         const TCoup coup = partie.Indice();
-        ASSERT_EQ(coup.vue(), solution.substr(230 - 2 * n, 2)) << "step " << n + 1;
-        SolutionCoups = std::string(coup.vue());
+        ASSERT_EQ(coup, solution[n]) << "step " << n + 1;
+        fenetre.SolutionCoups = {coup};
         partie.Button2Click();
         ASSERT_EQ(partie.etat(), Etat::Repos);
     }
@@ -618,7 +613,7 @@ TEST_F(Jeu, DistanceEtIndice) {
     // A board put down at once: the solution's first move made.
     Pose(kIMilieu);
     EXPECT_EQ(partie.Distance(), 115);
-    EXPECT_EQ(partie.Indice().vue(), solution.substr(228, 2));
+    EXPECT_EQ(partie.Indice(), solution[1]);
     EXPECT_TRUE(hote.journal.empty());
 }
 
@@ -628,7 +623,7 @@ TEST_F(Jeu, RazPendantLaLecture) {
     EXPECT_TRUE(hote.journal.empty());  // the reset ran after the playback stopped
     EXPECT_LT(hote.pauses.size(), 10u);
     EXPECT_EQ(Plateau(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
     EXPECT_TRUE(hote.etiquettes[Etiquette::LblJeu]);
     EXPECT_EQ(partie.etat(), Etat::Repos);
     VerifieAccord();
@@ -640,7 +635,7 @@ TEST_F(Jeu, RazPendantLaLecture) {
 // "RAZ" meanwhile ends it the same way.
 TEST_F(Jeu, RazPendantJoueSolution) {
     JournalMuet muet;
-    ChercheClick(muet);
+    fenetre.SolutionCoups = Cherche(kJeuInitial, muet, false);
     hote.A(hote.maintenant + 10, [&] { partie.BtnRAZClick(); });
     partie.Button2Click();
     EXPECT_EQ(partie.etat(), Etat::Repos);
@@ -659,9 +654,9 @@ TEST_F(Jeu, FermeturePendantLaLecture) {
     Partie autre{hote, fenetre};
     hote.journal.clear();
     hote.A(hote.maintenant, [&] { autre.Ferme(); });
-    SolutionCoups = "I1";
+    fenetre.SolutionCoups = {TCoup("I1")};
     autre.SolveurClick();
-    EXPECT_EQ(SolutionCoups, "I1");
+    EXPECT_EQ(fenetre.SolutionCoups, std::vector<TCoup>{TCoup("I1")});
     EXPECT_TRUE(hote.journal.empty());
 }
 
@@ -751,7 +746,7 @@ TEST_F(Jeu, Ouvre) {
     EXPECT_EQ(hote.journal, (std::vector<std::string>{"Solution", ""}));
     EXPECT_EQ(hote.figures, std::vector<int>{0});
     EXPECT_EQ(partie.Depart(), TJeu(jeu));
-    EXPECT_EQ(JeuDepart, TJeu(jeu));
+    EXPECT_EQ(fenetre.JeuDepart, TJeu(jeu));
     EXPECT_FALSE(partie.PeutAnnuler());
     EXPECT_FALSE(partie.PeutRefaire());
 
@@ -776,7 +771,7 @@ TEST_F(Jeu, Ouvre) {
     EXPECT_EQ(Plateau(), kDepart);
     EXPECT_TRUE(hote.journal.empty());
     EXPECT_EQ(partie.Depart(), kJeuInitial);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
     VerifieAccord();
 }
 
@@ -894,12 +889,14 @@ TEST(Textes, Phrases) {
 }
 
 TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
-    InitialiseSolveur();
     FenetreFactice f;
     f.ChercheClick();
-    const std::string premiere = SolutionCoups;
-    JeuDepart = "CAFDCAFDEEIHG*BBJ*BB";
+    ASSERT_EQ(f.SolutionCoups.size(), 116u);
+    // The log's last line: the moves, last first.
+    const std::string premiere = test::Texte({f.SolutionCoups.rbegin(), f.SolutionCoups.rend()});
+    f.JeuDepart = "CAFDCAFDEEIHG*BBJ*BB";
     f.ChercheClick();
+    EXPECT_EQ(f.SolutionCoups, std::vector<TCoup>{TCoup("B3")});
     ASSERT_EQ(f.blocs.size(), 2u);
     EXPECT_TRUE(f.blocs[0].starts_with(kDepart + "\n"));
     EXPECT_TRUE(f.blocs[0].ends_with("\n" + premiere));
@@ -909,18 +906,19 @@ TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
     EXPECT_EQ(std::count(f.blocs[1].begin(), f.blocs[1].end(), '\n') + 1, 33);  // its 33 lines
     // A search with nothing to say hands over nothing.
     f.ChercheClick();
-    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    f.JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
     f.ChercheClick();
     EXPECT_EQ(f.blocs.size(), 3u);
+    EXPECT_TRUE(f.SolutionCoups.empty());  // emptied, even with nothing found
 }
 
 TEST(FenetreSolveur, CaseVerbose) {
-    InitialiseSolveur();
     FenetreFactice f;
+    EXPECT_FALSE(f.Verbose);
     f.CheckBox1Click(true);
-    EXPECT_TRUE(Verbose);
+    EXPECT_TRUE(f.Verbose);
     f.CheckBox1Click(false);
-    EXPECT_FALSE(Verbose);
+    EXPECT_FALSE(f.Verbose);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ const std::map<std::pair<Etat, std::string>, std::string>& Exceptions() {
 
 struct Issue {
     std::string plateau;
-    std::string solution;  // SolutionCoups: "Cherche" runs only at rest
+    std::vector<TCoup> solution;  // SolutionCoups: "Cherche" runs only at rest
     Etat etat;
     Etat rencontre;  // the state the event met
     bool venu;
@@ -158,7 +158,6 @@ struct Issue {
 // From kIMilieu with I's move to take back and J's to play again, starts the
 // busy state and sends the event when it is there.
 Issue Joue(const Occupation& o, const Evenement* e, const std::function<void(const Partie&)>& verifie) {
-    InitialiseSolveur();
     Hote hote;
     Fenetre fenetre;
     Partie partie{hote, fenetre};
@@ -179,7 +178,7 @@ Issue Joue(const Occupation& o, const Evenement* e, const std::function<void(con
     o.lance(partie);
     issue.plateau = test::Plateau(partie);
     issue.etat = partie.etat();
-    issue.solution = SolutionCoups;
+    issue.solution = fenetre.SolutionCoups;
     verifie(partie);
     return issue;
 }

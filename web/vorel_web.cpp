@@ -190,8 +190,10 @@ void Mesure(int fois, int quoi) {
             continue;
         }
         journal.vide();
-        coups = Cherche(kJeuInitial, journal, false);
+        const std::vector<TCoup> solution = Cherche(kJeuInitial, journal, false);
         ms.push_back(emscripten_get_now() - t0);
+        coups.clear();
+        for (const TCoup& c : solution) coups.append(c.vue());
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));
 }
@@ -375,7 +377,6 @@ private:
 }  // namespace vorel
 
 int main() {
-    vorel::InitialiseSolveur();
     vorel::DefinitPage();
     static vorel::FrmSolveurPage solveur;
     static vorel::Form1Page form1(solveur);
