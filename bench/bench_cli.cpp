@@ -28,6 +28,7 @@
 #include "board/pieces.h"
 #include "etalon.h"
 #include "tests/generateurs.h"
+#include "tests/journal_memoire.h"
 
 extern char** environ;
 

@@ -14,6 +14,7 @@
 #include "solveur/distances.h"
 #include "solveur/solveur.h"
 #include "tests/generateurs.h"
+#include "tests/journal_memoire.h"
 
 namespace {
 

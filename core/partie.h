@@ -82,10 +82,6 @@ public:
     Etat etat() const { return etat_; }
     const TGrille& Grille() const { return grille_; }
     const std::array<TPionTaquin, kNombrePieces>& Pions() const { return pions_; }
-    // The last mouse-down on the window's free area, in its client pixels;
-    // DernierClicX is -1 while the prompt waits for one.
-    int DernierClicX() const { return dernierClicX_; }
-    int DernierClicY() const { return dernierClicY_; }
     // The keyboard's cell cursor; the top-left cell at start.
     Case Curseur() const { return curseur_; }
     bool PeutAnnuler() const { return !faits_.empty(); }
@@ -134,6 +130,8 @@ private:
     Etat etat_ = Etat::Repos;
     TGrille grille_;
     std::array<TPionTaquin, kNombrePieces> pions_;
+    // The last mouse-down on the window's free area, in its client pixels;
+    // x is -1 while the prompt waits for one.
     int dernierClicX_ = -1;
     int dernierClicY_ = -1;
     // The prompt's answer from the keyboard: a direction, or none for Escape.

@@ -29,22 +29,16 @@ void TPionTaquin::Arrive(int dx, int dy) {
     y_ += dy;
 }
 
-Intention TPionTaquin::Clic(const TGrille& grille) const {
-    switch (genre_) {
-        case Genre::Simple: return BougeSimple(grille);
-        case Genre::Vertical: return BougeVertical(grille);
-        case Genre::Horizontal: return BougeHorizontal(grille);
-        case Genre::Carre: break;
-    }
-    return BougeCarre(grille);
-}
+namespace {
 
-// Singles and verticals may ask where to go; the horizontal piece and the
-// square take the first free direction.
-Intention TPionTaquin::BougeSimple(const TGrille& grille) const { return Bouge(grille, true); }
-Intention TPionTaquin::BougeVertical(const TGrille& grille) const { return Bouge(grille, true); }
-Intention TPionTaquin::BougeHorizontal(const TGrille& grille) const { return Bouge(grille, false); }
-Intention TPionTaquin::BougeCarre(const TGrille& grille) const { return Bouge(grille, false); }
+// The one rule that sets the shapes apart: singles and verticals may ask
+// where to go; the horizontal piece and the square take the first free
+// direction.
+constexpr bool PeutDemander(Genre g) { return g == Genre::Simple || g == Genre::Vertical; }
+
+}  // namespace
+
+Intention TPionTaquin::Clic(const TGrille& grille) const { return Bouge(grille, PeutDemander(genre_)); }
 
 bool TPionTaquin::Libre(const TGrille& grille, Direction d) const {
     const Glissement g = Trajet(d);

@@ -74,10 +74,8 @@ public:
         n_ += nouvelle;
         return nouvelle;
     }
-    bool Insere(const CleCanonique& c) { return Insere(Numero(c.grandes), c.paire); }
 
     std::size_t size() const { return n_; }
-    std::size_t Arrangements() const { return grandes_.size(); }
 
 private:
     static constexpr std::size_t kMots = (kPaires + 63) / 64;

@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "fenetres.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace vorel::test {
 
 QStringList ImageQt(const std::string& jeu) {
     QStringList l;
     for (const std::string& ligne : Image(jeu)) l << QString::fromStdString(ligne);
+    return l;
+}
+
+QStringList Lignes(const QPlainTextEdit& memo) {
+    QStringList l;
+    const QTextDocument* d = memo.document();
+    if (d->isEmpty()) return l;
+    // Lines are grouped in paragraphs, broken inside by line separators.
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) l << b.text().split(QChar::LineSeparator);
     return l;
 }
 

@@ -18,6 +18,9 @@
 
 namespace vorel::test {
 
+// The lines a text box shows, read from its document: none when it is empty.
+QStringList Lignes(const QPlainTextEdit& memo);
+
 class Fenetres : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +43,7 @@ protected:
     // Runs f from the event loop after ms, that is inside whatever runs then.
     void Plus(int ms, std::function<void()> f) { QTimer::singleShot(ms, form.get(), std::move(f)); }
     std::string Jeu() const { return Plateau(form->Jeu()); }
-    QStringList Journal() const { return form->Memo1->Lignes(); }
+    QStringList Journal() const { return Lignes(*form->Memo1); }
     bool Ferme() { return form->Jeu().etat() == Etat::Fermeture; }
     // Every piece's cell, rectangle and view agree with Grille.
     void VerifieAccord() const;

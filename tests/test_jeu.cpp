@@ -31,7 +31,9 @@ TEST_F(Partie, Demarrage) {
         TPionVue* pion = Pion(p.lettre);
         EXPECT_EQ(Rectangle(pion), QRect(50 * p.x, 50 * p.y, 50 * p.largeur, 50 * p.hauteur)) << p.lettre;
         const Couleur c = CouleurDeGenre(p.genre());
-        EXPECT_EQ(pion->brushColor(), QColor(c.r, c.g, c.b)) << p.lettre;
+        // As painted, inside its outline.
+        EXPECT_EQ(pion->grab().toImage().pixelColor(pion->width() / 2, pion->height() / 2), QColor(c.r, c.g, c.b))
+            << p.lettre;
     }
     // Every control fits in the window.
     for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -326,7 +328,7 @@ TEST_F(Partie, Remise) {
     solveur->JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
     QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
     EXPECT_EQ(Journal(), QStringList{});
-    EXPECT_EQ(form->Memo1->NombreLignes(), 0);
+    EXPECT_TRUE(form->Memo1->document()->isEmpty());
     EXPECT_EQ(Jeu(), kDepart);
     EXPECT_EQ(solveur->JeuDepart, kJeuInitial);
     VerifieAccord();
@@ -334,12 +336,22 @@ TEST_F(Partie, Remise) {
     EXPECT_EQ(Journal(), ImageQt("ABBCABBCDEEFDGHFI*J*"));  // no empty line left before it
 }
 
+// The right button on the free area answers the prompt as the left one does;
+// a control keeps its click.
 TEST_F(Partie, ClicDuBoutonDroitSurLeFond) {
-    QTest::mousePress(form.get(), Qt::RightButton, {}, QPoint(300, 200));
-    EXPECT_EQ(form->Jeu().DernierClicX(), 300);
-    EXPECT_EQ(form->Jeu().DernierClicY(), 200);
-    QTest::mousePress(form->LblJeu, Qt::LeftButton, {}, QPoint(5, 5));  // a control keeps its click
-    EXPECT_EQ(form->Jeu().DernierClicX(), 300);
+    Pose(kIMilieu);
+    Plus(50, [&] { QTest::mousePress(form.get(), Qt::RightButton, {}, QPoint(175, 275)); });
+    Clique('I');
+    EXPECT_EQ(Jeu(), "ABBCABBCDEEFDGHF**IJ");  // right
+
+    // LblJeu lies in the band below I: taken by the window, its press would
+    // end the prompt there (down, not free), before the press on the left.
+    Pose(kIMilieu);
+    Plus(50, [&] { QTest::mousePress(form->LblJeu, Qt::LeftButton, {}, QPoint(5, 5)); });
+    Plus(100, [&] { QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(75, 275)); });
+    Clique('I');
+    EXPECT_EQ(Jeu(), kDepart);  // left
+    VerifieAccord();
 }
 
 TEST_F(Partie, ClicsPendantUnGlissement) {

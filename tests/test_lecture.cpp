@@ -27,7 +27,7 @@ QStringList Etapes(const QStringList& journal) {
 TEST_F(Lecture, FenetreDuSolveur) {
     EXPECT_FALSE(solveur->isVisible());
     EXPECT_EQ(solveur->windowTitle(), "FrmSolveur");
-    EXPECT_EQ(solveur->Memo1->Lignes(), QStringList{"Memo1"});
+    EXPECT_EQ(Lignes(*solveur->Memo1), QStringList{"Memo1"});
     EXPECT_EQ(solveur->Cherche->text(), "Cherche");
     EXPECT_EQ(solveur->CheckBox1->text(), "Verbose");
     EXPECT_TRUE(solveur->CheckBox1->isChecked());
@@ -47,7 +47,7 @@ TEST_F(Lecture, ChercheSansBougerLesPieces) {
     EXPECT_EQ(solveur->SolutionCoups.size(), 116u);
     EXPECT_EQ(Jeu(), kDepart);
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
-    const QStringList log = solveur->Memo1->Lignes();
+    const QStringList log = Lignes(*solveur->Memo1);
     EXPECT_EQ(log[0], "Memo1");
     EXPECT_EQ(log[1], QString::fromStdString(kDepart));
     EXPECT_TRUE(log.contains("Jeux trouvés:24109 a examiner 72"));
@@ -60,15 +60,15 @@ TEST_F(Lecture, ChercheAuReposSeulement) {
     solveur->show();
     Plus(0, [&] { QTest::mouseClick(solveur->Cherche, Qt::LeftButton); });
     Clique('I');
-    EXPECT_EQ(solveur->Memo1->Lignes(), QStringList{"Memo1"});
+    EXPECT_EQ(Lignes(*solveur->Memo1), QStringList{"Memo1"});
     EXPECT_TRUE(solveur->SolutionCoups.empty());
 }
 
 TEST_F(Lecture, RechercheVerbeuseDansLaFenetre) {
     solveur->Verbose = true;
     solveur->ChercheClick();
-    EXPECT_EQ(solveur->Memo1->NombreLignes(), 1 + 787597);
-    EXPECT_EQ(solveur->Memo1->Lignes()[9], "G pos:14 x:2 y:4");
+    EXPECT_EQ(Lignes(*solveur->Memo1).size(), 1 + 787597);
+    EXPECT_EQ(Lignes(*solveur->Memo1)[9], "G pos:14 x:2 y:4");
 }
 
 // A short playback through the window: the labels, the log and the pieces.

@@ -8,6 +8,7 @@
 
 #include "accord.h"
 #include "core/partie.h"
+#include "hote_factice.h"
 #include "core/textes.h"
 #include "plateaux.h"
 #include "solveur/distances.h"
@@ -16,83 +17,14 @@
 namespace vorel {
 namespace {
 
+using test::FenetreFactice;
+using test::HoteFactice;
 using test::Image;
 using test::kIMilieu;
 using test::kDepart;
 
 // The square boxed in its corner: no move ever brings it to the exit.
 const std::string kSansSortie = "BBEEBBACDGACDHFIJ*F*";
-
-// A platform whose clock moves only when the game waits: one millisecond per
-// round of event processing, the whole pause of a Sleep, and a prompt's wait
-// up to the next scheduled event. Events are actions run at a given time.
-class HoteFactice : public HoteJeu {
-public:
-    std::int64_t maintenant = 0;
-    std::vector<std::string> journal;
-    std::map<Etiquette, bool> etiquettes{
-        {Etiquette::Label1, false}, {Etiquette::Label2, false}, {Etiquette::LblJeu, true}};
-    std::map<int, std::pair<int, int>> places;  // piece -> last (left, top)
-    std::vector<std::pair<int, int>> pas;       // every (left, top) given to a moving piece
-    std::vector<int> pauses;
-    int traitements = 0;
-    std::function<void()> aChaqueTraitement;
-
-    void A(std::int64_t quand, std::function<void()> f) { evenements_.emplace_back(quand, std::move(f)); }
-
-    void PlacePion(int indice, int left, int top) override {
-        places[indice] = {left, top};
-        pas.emplace_back(left, top);
-    }
-    void ProcessMessages(int attente) override {
-        ++traitements;
-        std::int64_t fin = maintenant + std::max(attente, 1);
-        if (attente > 0 && !evenements_.empty()) fin = std::clamp(evenements_.front().first, maintenant, fin);
-        maintenant = fin;
-        if (aChaqueTraitement) aChaqueTraitement();
-        while (!evenements_.empty() && evenements_.front().first <= maintenant) {
-            auto f = std::move(evenements_.front().second);
-            evenements_.pop_front();
-            f();
-        }
-    }
-    std::int64_t GetTickCount() override { return maintenant; }
-    void Sleep(int ms) override {
-        pauses.push_back(ms);
-        maintenant += ms;
-    }
-    void MontreEtiquette(Etiquette e, bool visible) override { etiquettes[e] = visible; }
-    void AjouteLigne(std::string_view ligne) override { journal.emplace_back(ligne); }
-    void VideJournal() override {
-        avantVide = std::move(journal);
-        journal.clear();
-    }
-    std::vector<std::string> avantVide;  // the log as the last reset found it
-    void PionArrive(int indice) override { arrivees.push_back(indice); }
-    void PlaceCurseur(int x, int y) override { curseur = {x, y}; }
-    std::vector<int> arrivees;
-    Case curseur{1, 1};
-    // What the figures' hook saw each time (the count, read from the game),
-    // the hints given and the arrivals at the exit.
-    const Partie* partie = nullptr;
-    std::vector<int> figures;
-    std::vector<std::pair<int, Direction>> indices;
-    std::vector<int> sorties;
-    void FiguresChangent() override { figures.push_back(partie ? partie->CoupsJoues() : -1); }
-    void MontreIndice(int indice, Direction d) override { indices.emplace_back(indice, d); }
-    void SortieAtteinte(int coups) override { sorties.push_back(coups); }
-
-private:
-    std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;
-};
-
-class FenetreFactice : public FenetreSolveur {
-public:
-    std::vector<std::string> blocs;
-
-private:
-    void AjouteBloc(std::string_view lignes) override { blocs.emplace_back(lignes); }
-};
 
 std::vector<std::string> Fin(const std::vector<std::string>& v, std::size_t n) {
     return {v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())), v.end()};
@@ -660,10 +592,16 @@ TEST_F(Jeu, FermeturePendantLaLecture) {
     EXPECT_TRUE(hote.journal.empty());
 }
 
+// A click on the free area is kept for the prompt that waits for it; one
+// that came before the prompt answers nothing.
 TEST_F(Jeu, ClicSurLeFond) {
-    partie.FormMouseDown(300, 200);
-    EXPECT_EQ(partie.DernierClicX(), 300);
-    EXPECT_EQ(partie.DernierClicY(), 200);
+    Pose(kIMilieu);
+    partie.FormMouseDown(175, 275);  // at rest, on the cell right of I
+    Clique('I');
+    EXPECT_EQ(Plateau(), kIMilieu);  // the prompt ran out
+    hote.A(hote.maintenant + 50, [&] { partie.FormMouseDown(175, 275); });
+    Clique('I');
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHF**IJ");
 }
 
 // The count: one per move on the board, the playback's included; an undo

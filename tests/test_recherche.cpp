@@ -8,6 +8,7 @@
 
 #include "board/verification.h"
 #include "generateurs.h"
+#include "journal_memoire.h"
 #include "plateaux.h"
 #include "solveur/recherche.h"
 #include "solveur/solveur.h"
@@ -57,18 +58,21 @@ TEST(Canonique, PiecesDeMemeFormeConfondues) {
 TEST(Canonique, UneCleParPlateau) {
     const auto tous = test::TousLesPlateaux();
     EnsembleCles e;
-    std::size_t paires = 0;
+    const auto insere = [&](const CleCanonique& c) { return e.Insere(e.Numero(c.grandes), c.paire); };
+    std::set<std::uint32_t> arrangements;
     for (const std::string& t : tous) {
         const CleCanonique c = CleDePlateau(t);
         ASSERT_NE(c.grandes, 0u) << t;
         ASSERT_LT(c.paire, kPaires) << t;
-        ASSERT_TRUE(e.Insere(c)) << t;
-        paires += c.paire;
+        ASSERT_TRUE(insere(c)) << t;
+        arrangements.insert(c.grandes);
     }
     EXPECT_EQ(e.size(), tous.size());
-    EXPECT_EQ(e.Arrangements(), 4392u);
-    EXPECT_EQ(e.Arrangements() * 15, tous.size());  // six cells left: 15 pairs of empty ones
-    for (const std::string& t : tous) ASSERT_FALSE(e.Insere(CleDePlateau(t))) << t;
+    EXPECT_EQ(arrangements.size(), 4392u);
+    EXPECT_EQ(arrangements.size() * 15, tous.size());  // six cells left: 15 pairs of empty ones
+    // Numbered in the order met: the next arrangement gets the next number.
+    EXPECT_EQ(e.Numero(1u), 4392u);
+    for (const std::string& t : tous) ASSERT_FALSE(insere(CleDePlateau(t))) << t;
 }
 
 TEST(Canonique, OrdreDeGeneration) {
@@ -95,7 +99,7 @@ TEST(Canonique, EnsembleQuiGrandit) {
         ASSERT_EQ(e.Numero(k * 0x10001u), k - 1) << k;
         ASSERT_EQ(e.Grandes(k - 1), k * 0x10001u) << k;
     }
-    EXPECT_EQ(e.Arrangements(), 20000u);
+    EXPECT_EQ(e.Numero(20001 * 0x10001u), 20000u);  // the next one met
     for (std::uint32_t k = 0; k < 20000; k += 7)
         for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_TRUE(e.Insere(k, p)) << k << ' ' << p;
     for (std::uint32_t k = 0; k < 20000; k += 7)

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "journal_memoire.h"
 #include "plateaux.h"
 #include "reference.h"
 #include "solveur/solveur.h"

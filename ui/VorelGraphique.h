@@ -42,8 +42,6 @@ public:
     TAnnonce* Annonce = nullptr;
 
     Partie& Jeu() { return *partie_; }
-    // Focus is shown: the keyboard has been used, and no mouse press since.
-    bool FocusMontre() const { return style_->FocusMontre(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;  // FormMouseDown

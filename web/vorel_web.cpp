@@ -26,6 +26,9 @@
 #include "solveur/distances.h"
 #include "solveur/journal.h"
 #include "solveur/solveur.h"
+#ifdef VOREL_MESURES
+#include "tests/journal_memoire.h"
+#endif
 
 // The page's side, in web/page.js.
 EM_JS(void, js_cree_pion,
@@ -49,8 +52,11 @@ EM_JS(void, js_figures, (const char* coups, const char* distance),
 EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
       { Page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
 EM_JS(void, js_arrivee, (const char* texte), { Page.arrivee(UTF8ToString(texte)); });
+#ifdef VOREL_MESURES
+// The measuring hooks of the page's test build, in web/mesure.js.
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
-      { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
+      { Mesure.fin(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
+#endif
 // The board in the link, in web/lien.js: the texts the page holds for the
 // game by number (the fragment at start-up is number 0, absent: -1), the
 // board to follow, a link opened or refused, the challenges.
@@ -83,9 +89,11 @@ enum Evenement : int {
     kJoueSolution,
     kCherche,
     kVerbose,
-    kMesure,
     kTouche,  // a: the key's code
     kOuvre,   // a: the number of a text the page holds (a link)
+#ifdef VOREL_MESURES
+    kMesure,  // a: how many times, b: what (Mesuree)
+#endif
 };
 
 struct NomEvenement {
@@ -95,8 +103,10 @@ struct NomEvenement {
 constexpr NomEvenement kNomsEvenements[] = {
     {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
-    {"verbose", kVerbose},   {"mesure", kMesure},         {"touche", kTouche},
-    {"ouvre", kOuvre},
+    {"verbose", kVerbose},   {"touche", kTouche},         {"ouvre", kOuvre},
+#ifdef VOREL_MESURES
+    {"mesure", kMesure},
+#endif
 };
 
 // The keys the game takes; page.js knows them by these names too.
@@ -168,6 +178,7 @@ protected:
     }
 };
 
+#ifdef VOREL_MESURES
 // What the page can time, as the native benchmarks do.
 enum Mesuree : int {
     kMesureRecherche = 0,  // the home search into a log kept in memory
@@ -197,6 +208,7 @@ void Mesure(int fois, int quoi) {
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));
 }
+#endif
 
 // The names the page gives the directions of a hint.
 const char* NomDirection(Direction d) {
@@ -358,7 +370,9 @@ private:
                 case kJoueSolution: partie_.Button2Click(); break;
                 case kCherche: partie_.ChercheClick(); break;
                 case kVerbose: solveur_.CheckBox1Click(a != 0); break;
+#ifdef VOREL_MESURES
                 case kMesure: Mesure(std::clamp(a, 1, 1000), b); break;
+#endif
                 case kTouche:
                     if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
                     break;

@@ -13,6 +13,7 @@
 #include "solveur/distances.h"
 #include "solveur/solveur.h"
 #include "tests/generateurs.h"
+#include "tests/journal_memoire.h"
 
 using namespace vorel;
 
