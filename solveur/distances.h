@@ -16,7 +16,7 @@ inline constexpr std::size_t kPlateaux = 65880;  // canonical boards of the piec
 inline constexpr int kSansSortie = -1;
 
 // One byte for each canonical board: an arrangement of the six big pieces
-// (numbered 0..4391 by increasing CleCanonique::grandes) and the places of
+// (numbered 0..4391 by increasing arrangement key, encodage.h) and the places of
 // the two empty cells among the six cells it leaves (15 pairs).
 class TableDistances {
 public:
@@ -61,7 +61,7 @@ private:
     // The number of an arrangement key, or -1.
     int Numero(std::uint32_t grandes) const;
     std::size_t IndexDe(std::uint32_t numero, std::uint32_t vides) const;
-    std::uint32_t VidesDe(std::size_t index) const;
+    std::uint32_t VidesA(std::size_t index) const;
     // One step along the least shortest path (see distances.cpp); false at the exit.
     struct Parcours;
     // The walk's start from a board at distance d > 0; false for any other text.
@@ -107,7 +107,7 @@ const AnalyseEspace& Analyse();
 template <class F>
 void TableDistances::Voisins(std::size_t index, F&& voisin) const {
     const auto numero = static_cast<std::uint32_t>(index / 15);
-    const std::uint32_t vides = VidesDe(index);
+    const std::uint32_t vides = VidesA(index);
     const std::uint32_t libres = libres_[numero];
     // A single next to an empty cell slides into it.
     for (std::uint32_t m = vides; m != 0; m &= m - 1) {

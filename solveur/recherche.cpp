@@ -34,23 +34,6 @@ std::string TexteDuree(std::chrono::steady_clock::duration d) {
     return std::string(tampon, n);
 }
 
-// Each piece's cells, as offsets from its top-left cell, in generation order.
-struct Forme {
-    char lettre;
-    int n;
-    std::array<int, 4> cases;
-};
-constexpr std::array<Forme, kNombrePieces> kFormes = [] {
-    std::array<Forme, kNombrePieces> f{};
-    for (std::size_t k = 0; k < kNombrePieces; ++k) {
-        const Piece& p = *PieceDeLettre(kOrdreGeneration[k]);
-        f[k].lettre = p.lettre;
-        for (int y = 0; y < p.hauteur; ++y)
-            for (int x = 0; x < p.largeur; ++x) f[k].cases[f[k].n++] = IndexCase(1 + x, 1 + y);
-    }
-    return f;
-}();
-
 // The fast loop's couplings with the move code. Code ^ 1 is the way back of
 // code, as both conversions with TCoup say: opposite directions sit side by
 // side in kOrdreDirections. Every code and kSansCoup ^ 1 fit the 64-bit word
@@ -79,8 +62,6 @@ static_assert(PieceDeLettre(kOrdreGeneration[3])->genre() == Genre::Simple &&
               PieceDeLettre(kOrdreGeneration[4])->genre() != Genre::Simple);
 
 constexpr std::size_t kRangCarre = static_cast<std::size_t>(RangDeGeneration('B'));
-// The square's top-left cell (0-based) when characters 18 and 19 are B.
-constexpr std::uint8_t kCaseSortie = IndexCase(2, 4);
 
 // Every cell a slide enters lies within 4 cells before and 9 cells after the
 // piece's top-left cell p: the window of cells p - 4 .. p + 9, bit j for
@@ -138,14 +119,9 @@ constexpr Glissement4 kGlissements = [] {
                 auto& c = g.changements[CodeDe(k, d)][static_cast<std::size_t>(p)];
                 if (pas[d].n == 0) continue;
                 c.vides = pas[d].bascule;
-                c.pas = DeltaX(kOrdreDirections[d]) + kColonnes * DeltaY(kOrdreDirections[d]);
-                const auto pas32 = static_cast<std::uint32_t>(c.pas);
-                switch (piece.genre()) {
-                    case Genre::Simple: break;
-                    case Genre::Vertical: c.grandes = (1u << (p + c.pas)) - (1u << p); break;
-                    case Genre::Carre: c.grandes = pas32 << 16; break;
-                    case Genre::Horizontal: c.grandes = pas32 << 21; break;
-                }
+                const int q = CaseApres(p, kOrdreDirections[d]);
+                c.pas = q - p;
+                c.grandes = ChangementCle(piece.genre(), static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q));
             }
         }
     }
@@ -180,28 +156,12 @@ inline std::uint64_t LibresDuGroupe(const TNoeud& c, std::uint64_t vides) {
 
 }  // namespace
 
-TJeu TNoeud::Jeu() const {
-    TJeu t("********************");
-    for (std::size_t k = 0; k < kNombrePieces; ++k) {
-        if (p[k] == kAbsente) continue;
-        for (int i = 0; i < kFormes[k].n; ++i) {
-            const int c = p[k] + kFormes[k].cases[i];
-            if (c < kCases) t[c] = kFormes[k].lettre;
-        }
-    }
-    return t;
-}
-
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent) {
     TNoeud n{};
     n.parent = parent;
-    n.p.fill(TNoeud::kAbsente);
+    n.p = PlacesDe(jeu);
+    n.vides = VidesDe(jeu);
     n.coup = kSansCoup;
-    for (int i = jeu.size() - 1; i >= 0; --i) {
-        if (jeu[i] == kVide) n.vides |= 1u << i;
-        const int k = RangDeGeneration(jeu[i]);
-        if (k >= 0) n.p[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(i);
-    }
     return n;
 }
 
@@ -249,7 +209,7 @@ std::int32_t TRecherche::Parcourt() {
         const auto index = static_cast<std::int32_t>(tete_);
         // A copy: admissions may move the records.
         const TNoeud c = noeuds_[tete_++];
-        if (c.p[kRangCarre] == kCaseSortie) return index;
+        if (CarreSorti(c.p[kRangCarre])) return index;
         noeuds_.Prevoit(kCoupsMax);
         // Every free slide of every piece, bit 4 k + d for the piece of rank
         // k in kOrdreGeneration and the direction of rank d: the bits in

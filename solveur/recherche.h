@@ -12,6 +12,7 @@
 #include "board/pieces.h"
 #include "canonique.h"
 #include "coups.h"
+#include "encodage.h"
 #include "journal.h"
 #include "pas.h"
 
@@ -23,17 +24,15 @@ namespace vorel {
 // text is made from it only for what a reader sees. No default values, so
 // that a block of records is not written twice: NoeudDe makes one.
 struct TNoeud {
-    static constexpr std::uint8_t kAbsente = 0xFF;  // a piece not on the board
-
     std::uint32_t vides;    // bit i: cell i (0-based) is empty
     std::int32_t parent;    // index of the parent's record; -1 for the start
     std::uint16_t grandes;  // the number of its big pieces' arrangement in the search's EnsembleCles
     // Top-left cell (0-based) of each piece, in the order of kOrdreGeneration.
-    std::array<std::uint8_t, kNombrePieces> p;
+    Places p;
     CodeCoup coup;  // the move that led here; kSansCoup for the start
 
     // The position text; every cell no piece covers is empty.
-    TJeu Jeu() const;
+    TJeu Jeu() const { return JeuDePlaces(p); }
 };
 static_assert(sizeof(TNoeud) == 24);
 
