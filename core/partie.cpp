@@ -5,6 +5,7 @@
 
 #include "board/verification.h"
 #include "solveur/distances.h"
+#include "textes.h"
 
 namespace vorel {
 
@@ -224,8 +225,7 @@ void Partie::Remise() {
 void Partie::Ouvre(const TJeu& jeu) {
     if (etat_ != Etat::Repos || VerifiePosition(jeu.vue())) return;
     hote_.VideJournal();
-    hote_.AjouteLigne("Solution");
-    hote_.AjouteLigne("");
+    for (std::string_view l : kOuvertureJournal) hote_.AjouteLigne(l);
     solveur_.JeuDepart = jeu;
     Pose(jeu);
 }
@@ -298,16 +298,18 @@ void Partie::JoueSolution() {
 void Partie::DonneIndice() {
     if (etat_ != Etat::Repos) return;
     const TCoup coup = Indice();
-    Direction d = Direction::Droite;
-    if (coup.empty() || !DirectionDeChiffre(coup.c[1], d) || !PieceDeLettre(coup.lettre())) {
-        hote_.MontreIndice(-1, d);
+    IndiceCoup indice{-1, Direction::Droite, TexteIndice(coup, Distance())};
+    if (coup.empty() || !DirectionDeChiffre(coup.c[1], indice.d) || !PieceDeLettre(coup.lettre())) {
+        indice.d = Direction::Droite;
+        hote_.MontreIndice(indice);
         return;
     }
     // The cursor points at the piece, so that Enter plays it.
     const TPionTaquin& p = pions_[RangDeLettre(coup.lettre())];
     curseur_ = Case{p.x(), p.y()};
     hote_.PlaceCurseur(curseur_.x, curseur_.y);
-    hote_.MontreIndice(p.indice(), d);
+    indice.pion = p.indice();
+    hote_.MontreIndice(indice);
 }
 
 int Partie::Distance() const { return TableDistances::Instance().Distance(GrilleVersJeu(grille_)); }

@@ -76,27 +76,4 @@ std::optional<Direction> TPionTaquin::ChoisitDestination(int X, int Y) const {
     return d;
 }
 
-namespace {
-
-// "1", "1 et 2": the numbers of the rows or columns a piece covers.
-std::string Suite(int debut, int n) {
-    std::string s = std::to_string(debut);
-    if (n > 1) s += " et " + std::to_string(debut + 1);
-    return s;
-}
-
-}  // namespace
-
-std::string Description(const TPionTaquin& p) {
-    const char* genre = "petite";
-    switch (p.genre()) {
-        case Genre::Simple: break;
-        case Genre::Vertical: genre = "verticale"; break;
-        case Genre::Horizontal: genre = "horizontale"; break;
-        case Genre::Carre: genre = "carré"; break;
-    }
-    return std::string(genre) + (p.largeur() > 1 ? ", colonnes " : ", colonne ") + Suite(p.x(), p.largeur()) +
-           (p.hauteur() > 1 ? ", lignes " : ", ligne ") + Suite(p.y(), p.hauteur());
-}
-
 }  // namespace vorel

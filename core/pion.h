@@ -77,8 +77,4 @@ private:
     Genre genre_ = Genre::Simple;
 };
 
-// What a screen reader says of a piece, in French: its kind and its cells,
-// as « verticale, colonne 1, lignes 1 et 2 ».
-std::string Description(const TPionTaquin& p);
-
 }  // namespace vorel

@@ -75,7 +75,11 @@ public:
     std::vector<std::pair<int, Direction>> indices;
     std::vector<int> sorties;
     void FiguresChangent() override { figures.push_back(partie ? partie->CoupsJoues() : -1); }
-    void MontreIndice(int indice, Direction d) override { indices.emplace_back(indice, d); }
+    void MontreIndice(const IndiceCoup& i) override {
+        indices.emplace_back(i.pion, i.d);
+        textesIndices.push_back(i.texte);
+    }
+    std::vector<std::string> textesIndices;
     void SortieAtteinte(int coups) override { sorties.push_back(coups); }
 
 private:

@@ -753,13 +753,14 @@ TEST_F(Jeu, Indice) {
         int piece;  // -1: no hint
         Direction d;
         Case curseur;
+        const char* texte;  // the hint's sentence
     };
     const int I = static_cast<int>(RangDeLettre('I')), B = static_cast<int>(RangDeLettre('B'));
     const Cas cas[] = {
-        {"ABBCABBCDEEFDGHFI**J", I, Direction::Droite, {1, 5}},  // home: I1
-        {"CAFDCAFDEEIHG*BBJ*BB", B, Direction::Gauche, {3, 4}},  // one move from the exit
-        {"CAFDCAFDEEIHGBB*JBB*", -1, Direction::Droite, {2, 2}},  // at the exit
-        {"BBEEBBACDGACDHF**IFJ", -1, Direction::Droite, {2, 2}},  // no exit
+        {"ABBCABBCDEEFDGHFI**J", I, Direction::Droite, {1, 5}, "Indice : pièce I vers la droite"},  // home: I1
+        {"CAFDCAFDEEIHG*BBJ*BB", B, Direction::Gauche, {3, 4}, "Indice : pièce B vers la gauche"},  // one move off
+        {"CAFDCAFDEEIHGBB*JBB*", -1, Direction::Droite, {2, 2}, "Sortie atteinte"},  // at the exit
+        {"BBEEBBACDGACDHF**IFJ", -1, Direction::Droite, {2, 2}, "Aucune sortie"},  // no exit
     };
     for (const Cas& c : cas) {
         partie.BtnRAZClick();
@@ -769,10 +770,12 @@ TEST_F(Jeu, Indice) {
                          Touche::Haut, Touche::Haut, Touche::Droite, Touche::Bas})
             partie.ToucheClavier(t);
         hote.indices.clear();
+        hote.textesIndices.clear();
         hote.journal.clear();
         partie.ToucheClavier(Touche::Indice);
         ASSERT_EQ(hote.indices.size(), 1u) << c.jeu;
         EXPECT_EQ(hote.indices[0].first, c.piece) << c.jeu;
+        EXPECT_EQ(hote.textesIndices, std::vector<std::string>{c.texte}) << c.jeu;
         if (c.piece >= 0) {
             EXPECT_EQ(hote.indices[0].second, c.d) << c.jeu;
         }

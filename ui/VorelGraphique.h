@@ -60,7 +60,7 @@ private:
     void PionArrive(int indice) override;
     void PlaceCurseur(int x, int y) override;
     void FiguresChangent() override;
-    void MontreIndice(int indice, Direction d) override;
+    void MontreIndice(const IndiceCoup& indice) override;
 
     void MontreFocus(bool clavier);
 

@@ -244,6 +244,18 @@ var Page = (function () {
       E = d.evenements;
       T = d.touches;
       etiquettes = d.etiquettes.map($);
+      // The windows' texts, as the core words them; the window is shown
+      // (data-place) only once they are in.
+      Object.keys(d.textes).forEach((id) => { $(id).textContent = d.textes[id]; });
+      bloc.textContent = d.journal.join('\n');
+      Object.keys(d.noms).forEach((id) => $(id).setAttribute('aria-label', d.noms[id]));
+      const s = d.solveur;
+      Object.assign($('frm-solveur').style, { width: s.fenetre[2] + 'px', height: s.fenetre[3] + 'px' });
+      Object.keys(s.controles).forEach((id) => placeControle($(id), s.controles[id]));
+      memoSolveur.value = s.textes['memo-solveur'];
+      memoSolveur.setAttribute('aria-label', s.textes['memo-solveur']);
+      $('cherche').textContent = s.textes.cherche;
+      $('verbose').append(s.textes.verbose);
       Object.assign(vorel.style, { width: d.fenetre[2] + 'px', height: d.fenetre[3] + 'px' });
       Object.keys(d.controles).forEach((id) => placeControle($(id), d.controles[id]));
       placeControle(plateau, d.plateau);

@@ -132,13 +132,28 @@ const NomTouche* ToucheDeCode(int code) {
 constexpr const char* kIdsControles[] = {"label1", "label2", "lbljeu", "btn-raz", "memo1", "button2", "solveur"};
 static_assert(std::size(kIdsControles) == kNombreControles);
 
+// The solver window's elements, in the order of ControleSolveur.
+constexpr const char* kIdsControlesSolveur[] = {"memo-solveur", "cherche", "verbose"};
+static_assert(std::size(kIdsControlesSolveur) == kNombreControlesSolveur);
+
 // The page's element of each label, in the order of Etiquette.
 constexpr const char* kIdsEtiquettes[] = {"label1", "label2", "lbljeu"};
 static_assert(std::size(kIdsEtiquettes) == static_cast<std::size_t>(Etiquette::LblJeu) + 1);
 
-// Hands the page the event and key codes, the labels' elements, and the
-// rectangles of the window, its controls and its board in the window's
-// client pixels, as JSON.
+// A text as a JSON string.
+std::string Chaine(std::string_view t) {
+    std::string s = "\"";
+    for (char c : t) {
+        if (c == '"' || c == '\\') s += '\\';
+        s += c;
+    }
+    return s + '"';
+}
+
+// Hands the page the event and key codes, the labels' elements, the
+// rectangles of the windows, their controls and the board in the windows'
+// client pixels, and the windows' texts (captions, labels, buttons, the
+// board log's opening lines, the names a screen reader gives them), as JSON.
 void DefinitPage() {
     const auto virgule = [](std::string& json) {
         if (json.back() != '{' && json.back() != '[') json += ',';
@@ -167,7 +182,32 @@ void DefinitPage() {
         virgule(json);
         json += '"' + std::string(kIdsControles[i]) + "\":" + rectangle(kCadresControles[i]);
     }
-    json += "},\"plateau\":" + rectangle(kCadrePlateau) + '}';
+    json += "},\"plateau\":" + rectangle(kCadrePlateau) + ",\"textes\":{";
+    for (std::size_t i = 0; i < kNombreControles; ++i) {
+        const std::string_view t = TexteControle(static_cast<Controle>(i));
+        if (t.empty()) continue;
+        virgule(json);
+        json += '"' + std::string(kIdsControles[i]) + "\":" + Chaine(t);
+    }
+    json += "},\"journal\":[";
+    for (std::string_view l : kOuvertureJournal) {
+        virgule(json);
+        json += Chaine(l);
+    }
+    json += "],\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
+            ",\"memo1\":" + Chaine(kNomJournal) + ",\"plateau\":" + Chaine(kNomPlateau) + "},\"solveur\":{\"controles\":{";
+    for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
+        virgule(json);
+        json += '"' + std::string(kIdsControlesSolveur[i]) + "\":" + rectangle(kCadresControlesSolveur[i]);
+    }
+    json += "},\"fenetre\":" + rectangle({0, 0, kCadreFenetreSolveur.width, kCadreFenetreSolveur.height}) +
+            ",\"textes\":{";
+    for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
+        virgule(json);
+        json += '"' + std::string(kIdsControlesSolveur[i]) + "\":" +
+                Chaine(TexteControleSolveur(static_cast<ControleSolveur>(i)));
+    }
+    json += "}}}";
     js_definit(json.c_str());
 }
 
@@ -227,7 +267,7 @@ public:
         for (std::size_t i = 0; i < kPieces.size(); ++i) {
             const TPionTaquin& p = partie_.Pions()[i];
             const Couleur c = CouleurDeGenre(p.genre());
-            const std::string nom = std::string("Pièce ") + p.lettre();
+            const std::string nom = NomPion(p.lettre());
             js_cree_pion(static_cast<int>(i), p.lettre(), nom.c_str(), p.Left(), p.Top(), p.Width(), p.Height(), c.r,
                          c.g, c.b);
             PionArrive(static_cast<int>(i));
@@ -292,11 +332,8 @@ public:
         const TJeu jeu = GrilleVersJeu(partie_.Grille());
         js_lien_suit(jeu.data(), jeu.size(), jeu == kJeuInitial ? 1 : 0);
     }
-    void MontreIndice(int indice, Direction d) override {
-        const std::string texte =
-            indice < 0 ? TexteDistance(partie_.Distance())
-                       : TexteIndice(TCoup(partie_.Pions()[static_cast<std::size_t>(indice)].lettre(), d), partie_.Distance());
-        js_indice(indice, indice < 0 ? "" : NomDirection(d), texte.c_str());
+    void MontreIndice(const IndiceCoup& indice) override {
+        js_indice(indice.pion, indice.pion < 0 ? "" : NomDirection(indice.d), indice.texte.c_str());
     }
     void SortieAtteinte(int coups) override {
         js_arrivee(TexteArrivee(coups, TableDistances::Instance().Distance(partie_.Depart())).c_str());
