@@ -27,7 +27,9 @@
 
 #include "board/pieces.h"
 #include "etalon.h"
+#include "solveur/encodage.h"
 #include "tests/generateurs.h"
+#include "tests/journal_memoire.h"
 
 extern char** environ;
 
@@ -59,34 +61,6 @@ std::vector<TJeu> PositionsAuHasard(std::size_t n) {
     return positions;
 }
 
-// Every board of the piece set, alike pieces lettered in the order of their
-// cells, as the tests list them.
-void TousLesPlateaux(std::string& t, int forme, int rang, int depuis, std::ofstream& f) {
-    static constexpr struct {
-        int largeur, hauteur;
-        const char* lettres;
-    } kFormes[] = {{2, 2, "B"}, {2, 1, "E"}, {1, 2, "ACDF"}, {1, 1, "GHIJ"}};
-    if (forme == 4) {
-        f << t << '\n';
-        return;
-    }
-    const auto& p = kFormes[forme];
-    if (p.lettres[rang] == '\0') return TousLesPlateaux(t, forme + 1, 0, 0, f);
-    for (int i = depuis; i < kCases; ++i) {
-        const auto [x, y] = CaseDIndex(i);
-        if (x + p.largeur - 1 > kColonnes || y + p.hauteur - 1 > kLignes) continue;
-        bool libre = true;
-        for (int dy = 0; dy < p.hauteur; ++dy)
-            for (int dx = 0; dx < p.largeur; ++dx) libre = libre && t[IndexCase(x + dx, y + dy)] == kVide;
-        if (!libre) continue;
-        for (int dy = 0; dy < p.hauteur; ++dy)
-            for (int dx = 0; dx < p.largeur; ++dx) t[IndexCase(x + dx, y + dy)] = p.lettres[rang];
-        TousLesPlateaux(t, forme, rang + 1, i + 1, f);
-        for (int dy = 0; dy < p.hauteur; ++dy)
-            for (int dx = 0; dx < p.largeur; ++dx) t[IndexCase(x + dx, y + dy)] = kVide;
-    }
-}
-
 constexpr int kMaisons = 300;
 
 struct Lot {
@@ -106,8 +80,8 @@ struct Lot {
         std::ofstream m(maisons, std::ios::binary);
         for (int i = 0; i < kMaisons; ++i) m << kJeuInitial.vue() << '\n';
         std::ofstream e(espace, std::ios::binary);
-        std::string t(kCases, kVide);
-        TousLesPlateaux(t, 0, 0, 0, e);
+        // Every board of the piece set, as the tests list them.
+        PourChaquePlateau([&](const TJeu& t) { e << t.vue() << '\n'; });
     }
     ~Lot() { fs::remove_all(dossier); }
 };

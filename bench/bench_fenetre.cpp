@@ -7,7 +7,6 @@
 
 #include "SolveurVorel.h"
 #include "VorelGraphique.h"
-#include "solveur/solveur.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ void Recherche(benchmark::State& state, bool verbose) {
     for (auto _ : state) {
         state.PauseTiming();
         auto fenetre = std::make_unique<TFrmSolveur>();
-        InitialiseSolveur();
-        Verbose = verbose;
+        fenetre->Verbose = verbose;
         state.ResumeTiming();
         fenetre->ChercheClick();
         benchmark::DoNotOptimize(fenetre->Memo1->document()->blockCount());
@@ -37,7 +35,6 @@ void BM_FenetreVerbeuse(benchmark::State& state) { Recherche(state, true); }
 void BM_LectureDepuisLeDepart(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        InitialiseSolveur();
         TFrmSolveur solveur;
         TForm1 fenetre(solveur);
         fenetre.show();

@@ -14,6 +14,7 @@
 #include "solveur/distances.h"
 #include "solveur/solveur.h"
 #include "tests/generateurs.h"
+#include "tests/journal_memoire.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ void Recherche(benchmark::State& state, bool verbose) {
     JournalMemoire journal;
     for (auto _ : state) {
         journal.vide();
-        std::string coups = Cherche(kJeuInitial, journal, verbose);
-        if (coups.size() != 232) state.SkipWithError("wrong path");
+        std::vector<TCoup> coups = Cherche(kJeuInitial, journal, verbose);
+        if (coups.size() != 116) state.SkipWithError("wrong path");
         benchmark::DoNotOptimize(coups.data());
     }
     state.counters["lignes"] = static_cast<double>(journal.taille());

@@ -55,10 +55,15 @@ private:
 
 inline constexpr TJeu kJeuInitial{"ABBCABBCDEEFDGHFI**J"};
 
-// Solved when the square covers columns 2 and 3 of rows 4 and 5: characters
-// 18 and 19 both hold B.
+// The exit: the square's top-left cell when it covers columns 2 and 3 of rows
+// 4 and 5.
+inline constexpr Case kSortie{2, 4};
+
+// Solved when the square is at the exit: the two cells of its bottom row,
+// characters 18 and 19, both hold B.
 constexpr bool EstResolu(const TJeu& jeu) {
-    return jeu.size() >= 19 && jeu[17] == 'B' && jeu[18] == 'B';
+    constexpr int bas = IndexCase(kSortie.x, kSortie.y + 1);
+    return jeu.size() >= bas + 2 && jeu[bas] == 'B' && jeu[bas + 1] == 'B';
 }
 
 // Direction codes; the program tries them in the order right, left, down, up.

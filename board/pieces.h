@@ -55,15 +55,4 @@ constexpr const Piece* PieceDeLettre(char lettre) {
     return &kPieces[RangDeLettre(lettre)];
 }
 
-// Pieces of the same shape are alike: boards that differ only by exchanging
-// them are one board. Each letter stands for the first piece of its shape
-// (C, D, F for A; H, I, J for G); any other cell code stands for itself.
-constexpr char Representant(char lettre) {
-    const Piece* p = PieceDeLettre(lettre);
-    if (p == nullptr) return lettre;
-    for (const Piece& q : kPieces)
-        if (q.genre() == p->genre()) return q.lettre;
-    return lettre;
-}
-
 }  // namespace vorel

@@ -195,6 +195,7 @@ struct Programme {
     // --du-jour and its date, none for today.
     bool duJour = false;
     std::optional<std::string> date;
+    bool verbeux = false;  // --verbose
     unsigned fils = FilsParDefaut();
     int statut = 0;
     // The solver's report; --coups writes only the moves.
@@ -232,7 +233,7 @@ struct Programme {
     static Reponse Resout(Mode mode, const std::string& texte, JournalSolveur& journal, bool verbose) {
         const TJeu jeu(texte);
         if (mode == Mode::Rapport) {
-            const std::string solution = Cherche(jeu, journal, verbose);
+            const std::vector<TCoup> solution = Cherche(jeu, journal, verbose);
             return {{}, solution.empty() && !EstResolu(jeu)};
         }
         const TableDistances& table = TableDistances::Instance();
@@ -312,7 +313,7 @@ struct Programme {
                     Refuse(e.Origine(), e.texte);
                 } else {
                     Conclut(Resout(mode, e.texte, mode == Mode::Rapport ? static_cast<JournalSolveur&>(rapport) : muet,
-                                   Verbose));
+                                   verbeux));
                 }
                 sortie.Vide();
             },
@@ -325,7 +326,7 @@ struct Programme {
     // and one more thread would only take time from the others.
     void EnParallele(std::vector<std::string>& positions, LecteurLignes& entree) {
         const unsigned ouvriers = std::min(fils, FilsParDefaut());
-        const bool verbose = Verbose;
+        const bool verbose = verbeux;
         const Mode m = mode;
         Lot lot(std::max(kAvanceParFil * ouvriers, kAvanceMin), kRetenue, ouvriers,
                 [verbose, m](Lot& l, Lot::Tache& t) {
@@ -422,7 +423,6 @@ struct Programme {
     }
 
     int Lance(int argc, char** argv) {
-        InitialiseSolveur();
         std::vector<std::string> positions;
         bool options_finies = false;
         for (int i = 1; i < argc; ++i) {
@@ -430,7 +430,7 @@ struct Programme {
             if (!options_finies && a == "--") {
                 options_finies = true;
             } else if (!options_finies && a == "--verbose") {
-                Verbose = true;
+                verbeux = true;
             } else if (!options_finies && a == "--coups") {
                 if (mode == Mode::Distance) return MauvaiseUtilisation("--coups et --distance s'excluent");
                 mode = Mode::Coups;
@@ -470,15 +470,15 @@ struct Programme {
         }
         // --coups and --distance write one line a position: a trace would
         // have nowhere to go.
-        if (Verbose && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
-        if (Verbose && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
+        if (verbeux && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
+        if (verbeux && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
         if (niveaux || duJour) {
-            if ((niveaux && duJour) || analyse || Verbose || mode != Mode::Rapport || !positions.empty())
+            if ((niveaux && duJour) || analyse || verbeux || mode != Mode::Rapport || !positions.empty())
                 return MauvaiseUtilisation("--niveaux et --du-jour ne prennent ni position ni autre option");
             return niveaux ? EcritNiveaux() : EcritDuJour(date);
         }
         if (analyse) {
-            if (Verbose || mode != Mode::Rapport || !positions.empty())
+            if (verbeux || mode != Mode::Rapport || !positions.empty())
                 return MauvaiseUtilisation("--analyse ne prend ni position ni autre option que -j");
             EcritAnalyse();
             return 0;

@@ -9,6 +9,7 @@ set(VOREL_SOURCES_SOLVEUR
   solveur/canonique.cpp
   solveur/coups.cpp
   solveur/distances.cpp
+  solveur/encodage.cpp
   solveur/journal.cpp
   solveur/niveaux.cpp
   solveur/recherche.cpp

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The game window's layout in its own client pixels: its size and each
-// control's rectangle. The desktop window and the page both place their
+// The windows' layout in their own client pixels: their size and each
+// control's rectangle. The desktop windows and the page both place their
 // elements from these alone.
 #pragma once
 
@@ -35,6 +35,18 @@ inline constexpr std::array<Cadre, kNombreControles> kCadresControles = {{
 }};
 
 constexpr Cadre CadreDe(Controle c) { return kCadresControles[static_cast<std::size_t>(c)]; }
+
+// The solver window: its client area at its place on the screen (620 x 698
+// with a window frame), and its controls in its client pixels.
+inline constexpr Cadre kCadreFenetreSolveur = {641, 12, 604, 659};
+enum class ControleSolveur : std::uint8_t { Memo1, Cherche, CheckBox1 };
+inline constexpr std::size_t kNombreControlesSolveur = static_cast<std::size_t>(ControleSolveur::CheckBox1) + 1;
+inline constexpr std::array<Cadre, kNombreControlesSolveur> kCadresControlesSolveur = {{
+    {16, 8, 321, 641},  // Memo1
+    {392, 24, 75, 25},  // Cherche
+    {376, 80, 97, 17},  // CheckBox1
+}};
+constexpr Cadre CadreDe(ControleSolveur c) { return kCadresControlesSolveur[static_cast<std::size_t>(c)]; }
 
 // The board: one cell's margin on the left and top, a cell per square.
 inline constexpr Cadre kCadrePlateau = {TPionTaquin::kCellule, TPionTaquin::kCellule,

@@ -5,7 +5,13 @@
 
 namespace vorel {
 
-void FenetreSolveur::ChercheClick() { vorel::ChercheClick(*this); }
+void FenetreSolveur::ChercheClick() { ChercheDepuis(JeuDepart); }
+
+const std::vector<TCoup>& FenetreSolveur::ChercheDepuis(const TJeu& jeu) {
+    SolutionCoups.clear();
+    SolutionCoups = Cherche(jeu, *this, Verbose);
+    return SolutionCoups;
+}
 
 void FenetreSolveur::CheckBox1Click(bool coche) { Verbose = coche; }
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The solver window's behaviour: "Cherche", "Verbose", and its log.
+// The solver window's model: the solver's lasting state (the game's start,
+// the verbose flag, the last solution), "Cherche", "Verbose", and its log.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "board/jeu.h"
 #include "solveur/journal.h"
 
 namespace vorel {
@@ -13,8 +16,20 @@ namespace vorel {
 // in one block when the search ends: a verbose search writes about 800,000.
 class FenetreSolveur : public JournalSolveur {
 public:
+    // The board the game started from: the home layout, or the board it was
+    // opened on; "Cherche" searches from it. The game sets it (reset, Ouvre).
+    TJeu JeuDepart = kJeuInitial;
+    // When true, a search traces every generated move and candidate
+    // position. Off at start, whatever the box shows: only its click sets it.
+    bool Verbose = false;
+    // The moves of the path found by the last search, in playing order.
+    std::vector<TCoup> SolutionCoups;
+
     // Runs the search on JeuDepart into this window's log.
     void ChercheClick();
+    // Runs the search on a board the game hands over; its path is left in
+    // SolutionCoups and returned. JeuDepart is left as it is.
+    const std::vector<TCoup>& ChercheDepuis(const TJeu& jeu);
     // Verbose follows the box, ticked or not after the click.
     void CheckBox1Click(bool coche);
 

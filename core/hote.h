@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "board/jeu.h"
@@ -15,6 +16,15 @@ enum class Etiquette {
     Label1,  // "Cliquez sur la destination", the destination prompt
     Label2,  // "Patience...", while the solver searches
     LblJeu,  // "Cliquez sur les plaques pour jouer"
+};
+
+// A hint: the piece to move next (its rank in kPieces; -1 when there is
+// none: at the exit, or without exit), its direction, and the sentence that
+// says it.
+struct IndiceCoup {
+    int pion = -1;
+    Direction d = Direction::Droite;
+    std::string texte;
 };
 
 class HoteJeu {
@@ -43,9 +53,8 @@ public:
     // Hooks a front end may leave as they are.
     // The figures changed: a move, an undo, a redo, a reset, Ouvre.
     virtual void FiguresChangent() {}
-    // The answer to H (Touche::Indice) at rest: the piece to move next and
-    // its direction; indice -1 when there is none (at the exit, or no exit).
-    virtual void MontreIndice([[maybe_unused]] int indice, [[maybe_unused]] Direction d) {}
+    // The answer to H (Touche::Indice) at rest.
+    virtual void MontreIndice([[maybe_unused]] const IndiceCoup& indice) {}
     // A move has just brought the square to the exit (from a board where it
     // was not): coups = CoupsJoues().
     virtual void SortieAtteinte([[maybe_unused]] int coups) {}

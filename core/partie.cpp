@@ -5,7 +5,7 @@
 
 #include "board/verification.h"
 #include "solveur/distances.h"
-#include "solveur/solveur.h"
+#include "textes.h"
 
 namespace vorel {
 
@@ -220,18 +220,15 @@ void Partie::BtnRAZClick() {
 
 void Partie::Remise() {
     hote_.VideJournal();
-    JeuDepart = kJeuInitial;
-    depart_ = kJeuInitial;
-    Pose(JeuDepart);
+    solveur_.JeuDepart = kJeuInitial;
+    Pose(solveur_.JeuDepart);
 }
 
 void Partie::Ouvre(const TJeu& jeu) {
     if (etat_ != Etat::Repos || VerifiePosition(jeu.vue())) return;
     hote_.VideJournal();
-    hote_.AjouteLigne("Solution");
-    hote_.AjouteLigne("");
-    JeuDepart = jeu;
-    depart_ = jeu;
+    for (std::string_view l : kOuvertureJournal) hote_.AjouteLigne(l);
+    solveur_.JeuDepart = jeu;
     Pose(jeu);
 }
 
@@ -262,12 +259,12 @@ void Partie::SolveurClick() {
     if (etat_ != Etat::Repos) return;
     etat_ = Etat::Recherche;  // no piece click until the playback is over
 
-    JeuDepart = GrilleVersJeu(grille_);
+    const TJeu jeu = GrilleVersJeu(grille_);
     hote_.MontreEtiquette(Etiquette::Label2, true);
     hote_.MontreEtiquette(Etiquette::LblJeu, false);
     hote_.ProcessMessages();
     const bool ouvert = etat_ != Etat::Fermeture;
-    if (ouvert) solveur_.ChercheClick();  // the window does not repaint meanwhile
+    if (ouvert) solveur_.ChercheDepuis(jeu);  // the window does not repaint meanwhile
     hote_.MontreEtiquette(Etiquette::Label2, false);
     if (etat_ == Etat::Recherche) {
         etat_ = Etat::Lecture;
@@ -285,10 +282,11 @@ void Partie::Button2Click() {
 }
 
 void Partie::JoueSolution() {
-    const std::size_t k = SolutionCoups.size() / 2;
-    for (std::size_t m = k; m >= 1 && etat_ == Etat::Lecture; --m) {
-        const std::size_t n = k - m + 1;
-        const TCoup mv(std::string_view(SolutionCoups).substr(2 * m - 2, 2));
+    // A copy: the moves stay as found, whatever runs during the playback.
+    const std::vector<TCoup> coups = solveur_.SolutionCoups;
+    for (std::size_t i = 0; i < coups.size() && etat_ == Etat::Lecture; ++i) {
+        const std::size_t n = i + 1;
+        const TCoup mv = coups[i];
         std::string ligne = "Etape;" + std::to_string(n) + ", action:";
         ligne.append(mv.vue());
         hote_.AjouteLigne(ligne);
@@ -302,16 +300,18 @@ void Partie::JoueSolution() {
 void Partie::DonneIndice() {
     if (etat_ != Etat::Repos) return;
     const TCoup coup = Indice();
-    Direction d = Direction::Droite;
-    if (coup.empty() || !DirectionDeChiffre(coup.c[1], d) || !PieceDeLettre(coup.lettre())) {
-        hote_.MontreIndice(-1, d);
+    IndiceCoup indice{-1, Direction::Droite, TexteIndice(coup, Distance())};
+    if (coup.empty() || !DirectionDeChiffre(coup.c[1], indice.d) || !PieceDeLettre(coup.lettre())) {
+        indice.d = Direction::Droite;
+        hote_.MontreIndice(indice);
         return;
     }
     // The cursor points at the piece, so that Enter plays it.
     const TPionTaquin& p = pions_[RangDeLettre(coup.lettre())];
     curseur_ = Case{p.x(), p.y()};
     hote_.PlaceCurseur(curseur_.x, curseur_.y);
-    hote_.MontreIndice(p.indice(), d);
+    indice.pion = p.indice();
+    hote_.MontreIndice(indice);
 }
 
 int Partie::Distance() const { return TableDistances::Instance().Distance(GrilleVersJeu(grille_)); }
@@ -319,7 +319,8 @@ int Partie::Distance() const { return TableDistances::Instance().Distance(Grille
 TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(GrilleVersJeu(grille_)); }
 
 void Partie::ChercheClick() {
-    // A search on JeuDepart, at rest only, so that it never runs under a move.
+    // A search from the game's start, at rest only, so that it never runs
+    // under a move.
     if (etat_ == Etat::Repos) solveur_.ChercheClick();
 }
 
@@ -346,7 +347,7 @@ bool JoueSurGrille(TGrille& grille, TCoup coup) {
 
 }  // namespace
 
-Partie::Enregistrement Partie::Exporte() const { return {depart_, faits_, defaits_}; }
+Partie::Enregistrement Partie::Exporte() const { return {solveur_.JeuDepart, faits_, defaits_}; }
 
 bool Partie::Reprend(const Enregistrement& e) {
     if (etat_ != Etat::Repos || VerifiePosition(e.depart.vue())) return false;
@@ -359,8 +360,7 @@ bool Partie::Reprend(const Enregistrement& e) {
     TGrille suite = grille;
     for (auto c = e.defaits.rbegin(); c != e.defaits.rend(); ++c)
         if (!JoueSurGrille(suite, *c)) return false;
-    JeuDepart = e.depart;
-    depart_ = e.depart;
+    solveur_.JeuDepart = e.depart;
     Pose(GrilleVersJeu(grille));
     faits_ = e.faits;
     defaits_ = e.defaits;

@@ -82,10 +82,6 @@ public:
     Etat etat() const { return etat_; }
     const TGrille& Grille() const { return grille_; }
     const std::array<TPionTaquin, kNombrePieces>& Pions() const { return pions_; }
-    // The last mouse-down on the window's free area, in its client pixels;
-    // DernierClicX is -1 while the prompt waits for one.
-    int DernierClicX() const { return dernierClicX_; }
-    int DernierClicY() const { return dernierClicY_; }
     // The keyboard's cell cursor; the top-left cell at start.
     Case Curseur() const { return curseur_; }
     bool PeutAnnuler() const { return !faits_.empty(); }
@@ -94,7 +90,7 @@ public:
     // count; an undo takes one off, a redo adds it back).
     int CoupsJoues() const { return static_cast<int>(faits_.size()); }
     // The board the game started from (home, or the one it was opened on).
-    const TJeu& Depart() const { return depart_; }
+    const TJeu& Depart() const { return solveur_.JeuDepart; }
     // From the distance table, without a search: the moves from the board on
     // it to the exit (kSansSortie when the square cannot get out), and the
     // next move of the shortest solution the search would give; empty at the
@@ -151,6 +147,8 @@ private:
     Etat etat_ = Etat::Repos;
     TGrille grille_;
     std::array<TPionTaquin, kNombrePieces> pions_;
+    // The last mouse-down on the window's free area, in its client pixels;
+    // x is -1 while the prompt waits for one.
     int dernierClicX_ = -1;
     int dernierClicY_ = -1;
     // The prompt's answer from the keyboard: a direction, or none for Escape.
@@ -162,7 +160,6 @@ private:
     bool rejeu_ = false;  // a move of the history is being replayed
     // The last slide brought the square to the exit from elsewhere.
     bool arrivee_ = false;
-    TJeu depart_ = kJeuInitial;
 };
 
 }  // namespace vorel

@@ -29,22 +29,16 @@ void TPionTaquin::Arrive(int dx, int dy) {
     y_ += dy;
 }
 
-Intention TPionTaquin::Clic(const TGrille& grille) const {
-    switch (genre_) {
-        case Genre::Simple: return BougeSimple(grille);
-        case Genre::Vertical: return BougeVertical(grille);
-        case Genre::Horizontal: return BougeHorizontal(grille);
-        case Genre::Carre: break;
-    }
-    return BougeCarre(grille);
-}
+namespace {
 
-// Singles and verticals may ask where to go; the horizontal piece and the
-// square take the first free direction.
-Intention TPionTaquin::BougeSimple(const TGrille& grille) const { return Bouge(grille, true); }
-Intention TPionTaquin::BougeVertical(const TGrille& grille) const { return Bouge(grille, true); }
-Intention TPionTaquin::BougeHorizontal(const TGrille& grille) const { return Bouge(grille, false); }
-Intention TPionTaquin::BougeCarre(const TGrille& grille) const { return Bouge(grille, false); }
+// The one rule that sets the shapes apart: singles and verticals may ask
+// where to go; the horizontal piece and the square take the first free
+// direction.
+constexpr bool PeutDemander(Genre g) { return g == Genre::Simple || g == Genre::Vertical; }
+
+}  // namespace
+
+Intention TPionTaquin::Clic(const TGrille& grille) const { return Bouge(grille, PeutDemander(genre_)); }
 
 bool TPionTaquin::Libre(const TGrille& grille, Direction d) const {
     const Glissement g = Trajet(d);
@@ -80,29 +74,6 @@ std::optional<Direction> TPionTaquin::ChoisitDestination(int X, int Y) const {
     if (T + H < Y && Y < T + H + kCellule) d = Direction::Bas;
     if (T - kCellule < Y && Y < T) d = Direction::Haut;
     return d;
-}
-
-namespace {
-
-// "1", "1 et 2": the numbers of the rows or columns a piece covers.
-std::string Suite(int debut, int n) {
-    std::string s = std::to_string(debut);
-    if (n > 1) s += " et " + std::to_string(debut + 1);
-    return s;
-}
-
-}  // namespace
-
-std::string Description(const TPionTaquin& p) {
-    const char* genre = "petite";
-    switch (p.genre()) {
-        case Genre::Simple: break;
-        case Genre::Vertical: genre = "verticale"; break;
-        case Genre::Horizontal: genre = "horizontale"; break;
-        case Genre::Carre: genre = "carré"; break;
-    }
-    return std::string(genre) + (p.largeur() > 1 ? ", colonnes " : ", colonne ") + Suite(p.x(), p.largeur()) +
-           (p.hauteur() > 1 ? ", lignes " : ", ligne ") + Suite(p.y(), p.hauteur());
 }
 
 }  // namespace vorel

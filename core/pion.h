@@ -52,12 +52,8 @@ public:
     // for the player (the playback, a move taken back or played again).
     TCoup CoupForce;
 
-    // What a click asks for on this board: the move routine of its kind.
+    // What a click asks for on this board, by the rule of its kind.
     Intention Clic(const TGrille& grille) const;
-    Intention BougeSimple(const TGrille& grille) const;
-    Intention BougeVertical(const TGrille& grille) const;
-    Intention BougeHorizontal(const TGrille& grille) const;
-    Intention BougeCarre(const TGrille& grille) const;
     // The band around the piece that a click at (X, Y) falls in, if any.
     std::optional<Direction> ChoisitDestination(int X, int Y) const;
 
@@ -80,9 +76,5 @@ private:
     char lettre_ = 0;
     Genre genre_ = Genre::Simple;
 };
-
-// What a screen reader says of a piece, in French: its kind and its cells,
-// as « verticale, colonne 1, lignes 1 et 2 ».
-std::string Description(const TPionTaquin& p);
 
 }  // namespace vorel

@@ -9,6 +9,53 @@ std::string Coups(int n) { return std::to_string(n) + (n == 1 || n == -1 ? " cou
 
 }  // namespace
 
+std::string_view TexteControle(Controle c) {
+    switch (c) {
+        case Controle::Label1: return "Cliquez sur la destination";
+        case Controle::Label2: return "Patience...";
+        case Controle::LblJeu: return "Cliquez sur les plaques pour jouer";
+        case Controle::BtnRAZ: return "RAZ";
+        case Controle::Memo1: break;
+        case Controle::Button2: return "Joue Solution";
+        case Controle::Solveur: return "Solveur";
+    }
+    return "";
+}
+
+std::string_view TexteControleSolveur(ControleSolveur c) {
+    switch (c) {
+        case ControleSolveur::Memo1: return "Memo1";
+        case ControleSolveur::Cherche: return "Cherche";
+        case ControleSolveur::CheckBox1: break;
+    }
+    return "Verbose";
+}
+
+std::string NomPion(char lettre) { return std::string("Pièce ") + lettre; }
+
+namespace {
+
+// "1", "1 et 2": the numbers of the rows or columns a piece covers.
+std::string Suite(int debut, int n) {
+    std::string s = std::to_string(debut);
+    if (n > 1) s += " et " + std::to_string(debut + 1);
+    return s;
+}
+
+}  // namespace
+
+std::string Description(const TPionTaquin& p) {
+    const char* genre = "petite";
+    switch (p.genre()) {
+        case Genre::Simple: break;
+        case Genre::Vertical: genre = "verticale"; break;
+        case Genre::Horizontal: genre = "horizontale"; break;
+        case Genre::Carre: genre = "carré"; break;
+    }
+    return std::string(genre) + (p.largeur() > 1 ? ", colonnes " : ", colonne ") + Suite(p.x(), p.largeur()) +
+           (p.hauteur() > 1 ? ", lignes " : ", ligne ") + Suite(p.y(), p.hauteur());
+}
+
 std::string TexteCoupsJoues(int n) { return "Coups joués : " + std::to_string(n); }
 
 std::string TexteDistance(int d) {

@@ -1,13 +1,46 @@
 // SPDX-License-Identifier: MIT
-// The French sentences about the game's progress that both front ends show
-// or announce: the count, the distance, the hint and the arrival.
+// The French texts of both front ends: the windows' captions, labels and
+// buttons, the board log's opening lines, what a screen reader is told of
+// the pieces, and the sentences about the game's progress (the count, the
+// distance, the hint and the arrival).
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "board/jeu.h"
+#include "core/fenetre.h"
+#include "core/pion.h"
 
 namespace vorel {
+
+// The game window's caption.
+inline constexpr std::string_view kTitreFenetre = "Vorel";
+// The text of a control of the game window: the labels' captions, the
+// buttons' texts; none for the board log (kOuvertureJournal).
+std::string_view TexteControle(Controle c);
+// What a screen reader says of the destination prompt: its user answers
+// with the keys.
+inline constexpr std::string_view kInviteAccessible =
+    "Cliquez sur la destination, ou choisissez-la avec les flèches ; Échap : aucun coup";
+// The names a screen reader gives the board log and the board.
+inline constexpr std::string_view kNomJournal = "Journal";
+inline constexpr std::string_view kNomPlateau = "Plateau";
+// The board log's lines at start-up and on a board opened: "Solution" and
+// an empty line.
+inline constexpr std::array<std::string_view, 2> kOuvertureJournal = {"Solution", ""};
+
+// The solver window's caption, and its controls' texts: the log's one line
+// at start-up, the button and the check box.
+inline constexpr std::string_view kTitreFenetreSolveur = "FrmSolveur";
+std::string_view TexteControleSolveur(ControleSolveur c);
+
+// "Pièce A": a piece's name for a screen reader.
+std::string NomPion(char lettre);
+// What a screen reader says of a piece: its kind and its cells, as
+// « verticale, colonne 1, lignes 1 et 2 ».
+std::string Description(const TPionTaquin& p);
 
 // "Coups joués : 3".
 std::string TexteCoupsJoues(int n);
@@ -20,5 +53,8 @@ std::string TexteIndice(TCoup c, int d);
 // "Sortie atteinte en 130 coups (au moins 116 depuis le départ)"; minimum is
 // the start board's distance, left out when negative.
 std::string TexteArrivee(int coups, int minimum);
+
+// The desktop game's line on standard error when no display can be had.
+inline constexpr std::string_view kSansAffichage = "vorel : aucun affichage graphique n'est disponible.";
 
 }  // namespace vorel

@@ -5,7 +5,7 @@
 # Installs and builds what is missing first.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-bash "$racine/scripts/build-web.sh" "$racine/build-web"
+bash "$racine/scripts/build-web.sh" "$racine/build-web" -DVOREL_MESURES=OFF
 cmake --install "$racine/build-web" --prefix "$racine/build-web/site" > /dev/null
 cd "$racine/web/tests"
 command -v npm > /dev/null || bash "$racine/scripts/deps.sh" npm

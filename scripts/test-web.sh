@@ -6,7 +6,8 @@
 # offline; runs Lighthouse on it; tests the static server it is served by.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-bash "$racine/scripts/build-web.sh" "$racine/build-web"
+# The page's test build: its measuring hooks in, for web/tests/mesure*.js.
+bash "$racine/scripts/build-web.sh" "$racine/build-web" -DVOREL_MESURES=ON
 cmake --install "$racine/build-web" --prefix "$racine/build-web/site" > /dev/null
 bash "$racine/scripts/build.sh" "$racine/build-web-natif" -DVOREL_UI=OFF -DVOREL_TESTS=OFF -DVOREL_BENCH=OFF
 command -v npm > /dev/null || bash "$racine/scripts/deps.sh" npm

@@ -8,33 +8,24 @@
 
 #include "board/jeu.h"
 #include "board/pieces.h"
+#include "encodage.h"
 
 namespace vorel {
 
-// The canonical form of a board of the piece set, in two parts. The big
-// pieces: bits 0-15 the top cells of the tall pieces (cell i, 0-based, rows
-// 1 to 4), bits 16-20 the square's top-left cell, bits 21-25 the wide
-// piece's; never 0, as there are tall pieces. The empty cells, two: their
-// pair's rank, e2 (e2 - 1) / 2 + e1 for cells e1 < e2, below 190. The singles
-// fill the rest, so two boards have one form exactly when their canonical
-// texts are equal.
+// The canonical form of a board of the piece set, in two parts: the
+// arrangement key of the big pieces, and the rank of the pair of empty cells
+// (PaireDeVides), below kPaires (both in encodage.h). The singles fill the
+// rest, so two boards have one form exactly when their canonical texts are
+// equal.
 struct CleCanonique {
     std::uint32_t grandes;
     std::uint32_t paire;
     friend constexpr bool operator==(const CleCanonique&, const CleCanonique&) = default;
 };
 
-inline constexpr std::uint32_t kPaires = 190;
 // The arrangements of the big pieces on the board: each leaves six cells,
 // for four singles and two empty cells.
 inline constexpr std::size_t kArrangements = 4392;
-
-// The rank of the pair of empty cells, from their mask (two bits).
-constexpr std::uint32_t PaireDeVides(std::uint32_t vides) {
-    const auto e1 = static_cast<std::uint32_t>(std::countr_zero(vides));
-    const auto e2 = static_cast<std::uint32_t>(std::countr_zero(vides & (vides - 1)));
-    return e2 * (e2 - 1) / 2 + e1;
-}
 
 // The key of a text that is a board of the piece set (as VerifiePosition
 // says); meaningless for any other text.
@@ -52,8 +43,7 @@ public:
     // The number of an arrangement of the big pieces, given a new one when
     // it was not met yet.
     std::uint32_t Numero(std::uint32_t grandes) {
-        // Fibonacci hashing: the high bits of the product are well mixed.
-        std::size_t i = static_cast<std::uint32_t>(grandes * 0x9E3779B9u) >> decalage_;
+        std::size_t i = HacheCle(grandes, bitsPlaces_);
         for (;; i = (i + 1) & masque_) {
             const Place& p = places_[i];
             if (p.grandes == grandes) return p.numero;
@@ -74,10 +64,8 @@ public:
         n_ += nouvelle;
         return nouvelle;
     }
-    bool Insere(const CleCanonique& c) { return Insere(Numero(c.grandes), c.paire); }
 
     std::size_t size() const { return n_; }
-    std::size_t Arrangements() const { return grandes_.size(); }
 
 private:
     static constexpr std::size_t kMots = (kPaires + 63) / 64;
@@ -93,7 +81,7 @@ private:
     std::vector<std::uint32_t> grandes_;  // the arrangement of each number
     std::vector<std::uint64_t> bits_;     // kMots words for each number
     std::size_t masque_;
-    int decalage_;
+    int bitsPlaces_;  // places_.size() is 2^bitsPlaces_
     std::size_t n_ = 0;
 };
 

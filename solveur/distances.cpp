@@ -6,75 +6,19 @@
 #include <cstdlib>
 
 #include "board/pieces.h"
-#include "coups.h"
+#include "encodage.h"
 #include "pas.h"
-#include "recherche.h"
 
 namespace vorel {
 
 namespace {
 
-// The square's top-left cell (0-based) when it is at the exit.
-constexpr std::uint32_t kCaseSortie = IndexCase(2, 4);
-
-constexpr std::uint32_t CleCarre(std::uint32_t p) { return p << 16; }
-constexpr std::uint32_t CleHorizontale(std::uint32_t p) { return p << 21; }
-constexpr std::uint32_t CaseCarre(std::uint32_t cle) { return cle >> 16 & 31; }
-constexpr std::uint32_t CaseHorizontale(std::uint32_t cle) { return cle >> 21 & 31; }
-constexpr std::uint32_t Verticales(std::uint32_t cle) { return cle & 0xFFFF; }
-
-// The cells of a piece of size largeur x hauteur with top-left cell p, or 0
-// when it would cross the board's edge.
-constexpr std::uint32_t Cellules(int largeur, int hauteur, int p) {
-    const Case c = CaseDIndex(p);
-    if (c.x + largeur - 1 > kColonnes || c.y + hauteur - 1 > kLignes) return 0;
-    std::uint32_t m = 0;
-    for (int dy = 0; dy < hauteur; ++dy)
-        for (int dx = 0; dx < largeur; ++dx) m |= 1u << IndexCase(c.x + dx, c.y + dy);
-    return m;
-}
-
-// The cells the big pieces of an arrangement cover.
-constexpr std::uint32_t Couvertes(std::uint32_t cle) {
-    std::uint32_t m = Cellules(2, 2, static_cast<int>(CaseCarre(cle))) |
-                      Cellules(2, 1, static_cast<int>(CaseHorizontale(cle)));
-    for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) m |= Cellules(1, 2, std::countr_zero(v));
-    return m;
-}
-
-// Every arrangement of the big pieces: the square, the wide piece and four
-// alike tall pieces, none overlapping.
-void Arrangements(std::vector<std::uint32_t>& cles) {
-    for (int b = 0; b < kCases; ++b) {
-        const std::uint32_t mb = Cellules(2, 2, b);
-        if (mb == 0) continue;
-        for (int e = 0; e < kCases; ++e) {
-            const std::uint32_t me = Cellules(2, 1, e);
-            if (me == 0 || (me & mb) != 0) continue;
-            // The tall pieces in increasing cell order, so that each set comes once.
-            auto pose = [&](auto& self, int depuis, int reste, std::uint32_t pris, std::uint32_t hautes) -> void {
-                if (reste == 0) {
-                    cles.push_back(hautes | CleCarre(static_cast<std::uint32_t>(b)) |
-                                   CleHorizontale(static_cast<std::uint32_t>(e)));
-                    return;
-                }
-                for (int v = depuis; v < kCases; ++v) {
-                    const std::uint32_t mv = Cellules(1, 2, v);
-                    if (mv == 0 || (mv & pris) != 0) continue;
-                    self(self, v + 1, reste - 1, pris | mv, hautes | 1u << v);
-                }
-            };
-            pose(pose, 0, 4, mb | me, 0);
-        }
-    }
-}
-
 // The two ranks, among six cells, of each of the 15 pairs of empty ones, in
-// the order of their rank r2 (r2 - 1) / 2 + r1.
+// the order of their rank (RangDePaire).
 constexpr auto kPairesLocales = [] {
     std::array<std::array<std::uint8_t, 2>, 15> t{};
     for (std::uint8_t r2 = 1; r2 < 6; ++r2)
-        for (std::uint8_t r1 = 0; r1 < r2; ++r1) t[r2 * (r2 - 1) / 2 + r1] = {r1, r2};
+        for (std::uint8_t r1 = 0; r1 < r2; ++r1) t[RangDePaire(r1, r2)] = {r1, r2};
     return t;
 }();
 
@@ -84,21 +28,22 @@ inline int CaseDeRang(std::uint32_t m, int r) {
     return std::countr_zero(m);
 }
 
-std::uint32_t Hache(std::uint32_t cle) { return (cle * 0x9E3779B9u) >> 19; }  // 13 bits: 8192 slots
+constexpr int kBitsPlaces = 13;  // 8192 slots
+std::uint32_t Hache(std::uint32_t cle) { return HacheCle(cle, kBitsPlaces); }
 
 }  // namespace
 
 // A whole board as the search holds it: each piece's top-left cell in
 // generation order, the empty cells, and its arrangement.
-struct TableDistances::Etat {
-    std::array<std::uint8_t, kNombrePieces> p;
+struct TableDistances::Parcours {
+    Places p;
     std::uint32_t vides, cle, numero;
     int distance;
     CodeCoup coup;  // the move that led here
 };
 
 TableDistances::TableDistances() {
-    Arrangements(cles_);
+    PourChaqueArrangement([&](std::uint32_t cle) { cles_.push_back(cle); });
     std::sort(cles_.begin(), cles_.end());
     for (std::uint32_t n = 0; n < cles_.size(); ++n) {
         std::uint32_t i = Hache(cles_[n]);
@@ -114,23 +59,19 @@ TableDistances::TableDistances() {
         const std::uint32_t libres = ~Couvertes(cle) & ((1u << kCases) - 1);
         libres_.push_back(libres);
         debuts_.push_back(static_cast<std::uint32_t>(grands_.size()));
-        auto glisse = [&](int largeur, int hauteur, std::uint32_t p, auto deplace) {
+        auto glisse = [&](int largeur, int hauteur, std::uint32_t p) {
             const auto& pas = kTablePas.Depuis(largeur, hauteur, static_cast<int>(p) + 1);
             for (std::size_t d = 0; d < 4; ++d) {
                 if (pas[d].n == 0 || (pas[d].masque & ~libres) != 0) continue;
-                const int q = static_cast<int>(p) + DeltaX(kOrdreDirections[d]) + kColonnes * DeltaY(kOrdreDirections[d]);
-                const int cible = Numero(deplace(static_cast<std::uint32_t>(q)));
+                const auto q = static_cast<std::uint32_t>(CaseApres(static_cast<int>(p), kOrdreDirections[d]));
+                const int cible = Numero(cle + ChangementCle(GenreDeTaille(largeur, hauteur), p, q));
                 if (cible < 0) std::abort();  // every slide into free cells gives an arrangement
                 grands_.push_back({pas[d].masque, pas[d].bascule, static_cast<std::uint32_t>(cible)});
             }
         };
-        const std::uint32_t b = CaseCarre(cle), e = CaseHorizontale(cle);
-        glisse(2, 2, b, [&](std::uint32_t q) { return cle - CleCarre(b) + CleCarre(q); });
-        glisse(2, 1, e, [&](std::uint32_t q) { return cle - CleHorizontale(e) + CleHorizontale(q); });
-        for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) {
-            const auto p = static_cast<std::uint32_t>(std::countr_zero(v));
-            glisse(1, 2, p, [&](std::uint32_t q) { return (cle & ~(1u << p)) | 1u << q; });
-        }
+        glisse(2, 2, CaseCarre(cle));
+        glisse(2, 1, CaseHorizontale(cle));
+        for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) glisse(1, 2, static_cast<std::uint32_t>(std::countr_zero(v)));
     }
     debuts_.push_back(static_cast<std::uint32_t>(grands_.size()));
     if (cles_.size() * 15 != kPlateaux) std::abort();
@@ -141,7 +82,7 @@ TableDistances::TableDistances() {
     std::vector<std::uint32_t> file;
     file.reserve(kPlateaux);
     for (std::uint32_t n = 0; n < cles_.size(); ++n)
-        if (CaseCarre(cles_[n]) == kCaseSortie)
+        if (CarreSorti(CaseCarre(cles_[n])))
             for (std::uint32_t r = 0; r < 15; ++r) {
                 distances_[15 * n + r] = 0;
                 file.push_back(15 * n + r);
@@ -171,64 +112,45 @@ int TableDistances::Numero(std::uint32_t grandes) const {
     }
 }
 
-std::size_t TableDistances::IndiceDe(std::uint32_t numero, std::uint32_t vides) const {
+std::size_t TableDistances::IndexDe(std::uint32_t numero, std::uint32_t vides) const {
     const std::uint32_t libres = libres_[numero];
     const std::uint32_t e1 = static_cast<std::uint32_t>(std::countr_zero(vides));
     const std::uint32_t e2 = static_cast<std::uint32_t>(std::countr_zero(vides & (vides - 1)));
     const auto r1 = static_cast<std::uint32_t>(std::popcount(libres & ((1u << e1) - 1)));
     const auto r2 = static_cast<std::uint32_t>(std::popcount(libres & ((1u << e2) - 1)));
-    return 15 * std::size_t{numero} + r2 * (r2 - 1) / 2 + r1;
+    return 15 * std::size_t{numero} + RangDePaire(r1, r2);
 }
 
-std::uint32_t TableDistances::VidesDe(std::size_t indice) const {
-    const std::uint32_t libres = libres_[indice / 15];
-    const auto& r = kPairesLocales[indice % 15];
+std::uint32_t TableDistances::VidesA(std::size_t index) const {
+    const std::uint32_t libres = libres_[index / 15];
+    const auto& r = kPairesLocales[index % 15];
     return 1u << CaseDeRang(libres, r[0]) | 1u << CaseDeRang(libres, r[1]);
 }
 
-std::size_t TableDistances::Indice(const TJeu& jeu) const {
+std::size_t TableDistances::Index(const TJeu& jeu) const {
     if (jeu.size() != kCases) return kPlateaux;
-    std::uint32_t vides = 0, cle = 0;
-    for (int i = 0; i < kCases; ++i) vides |= static_cast<std::uint32_t>(jeu[i] == kVide) << i;
+    const std::uint32_t vides = VidesDe(jeu);
+    std::uint32_t cle = 0;
     if (std::popcount(vides) != 2) return kPlateaux;
     for (const Piece& piece : kPieces) {
         if (piece.genre() == Genre::Simple) continue;
-        const int p = PremiereCase(piece.lettre, jeu) - 1;
+        const std::size_t p = jeu.vue().find(piece.lettre);
         // A tall piece's top cell is never on the last row: it has 16 bits.
-        if (p < 0 || (piece.genre() == Genre::Vertical && p >= kCases - kColonnes)) return kPlateaux;
-        const auto u = static_cast<std::uint32_t>(p);
-        switch (piece.genre()) {
-            case Genre::Vertical: cle |= 1u << u; break;
-            case Genre::Carre: cle |= CleCarre(u); break;
-            case Genre::Horizontal: cle |= CleHorizontale(u); break;
-            case Genre::Simple: break;
-        }
+        if (p == std::string_view::npos || (piece.genre() == Genre::Vertical && p >= kCases - kColonnes))
+            return kPlateaux;
+        cle |= CleDePiece(piece.genre(), static_cast<std::uint32_t>(p));
     }
     const int numero = Numero(cle);
     if (numero < 0 || (vides & ~libres_[static_cast<std::size_t>(numero)]) != 0) return kPlateaux;
-    return IndiceDe(static_cast<std::uint32_t>(numero), vides);
+    return IndexDe(static_cast<std::uint32_t>(numero), vides);
 }
 
 int TableDistances::Distance(const TJeu& jeu) const {
-    const std::size_t i = Indice(jeu);
+    const std::size_t i = Index(jeu);
     return i == kPlateaux ? kSansSortie : DistanceA(i);
 }
 
-TJeu TableDistances::Plateau(std::size_t indice) const {
-    const std::uint32_t cle = cles_[indice / 15];
-    const std::uint32_t vides = VidesDe(indice);
-    TJeu t("********************");
-    auto pose = [&](int largeur, int hauteur, int p, char lettre) {
-        for (std::uint32_t m = Cellules(largeur, hauteur, p); m != 0; m &= m - 1) t[std::countr_zero(m)] = lettre;
-    };
-    pose(2, 2, static_cast<int>(CaseCarre(cle)), 'B');
-    pose(2, 1, static_cast<int>(CaseHorizontale(cle)), 'E');
-    const char* hautes = "ACDF";
-    for (std::uint32_t v = Verticales(cle); v != 0; v &= v - 1) pose(1, 2, std::countr_zero(v), *hautes++);
-    const char* simples = "GHIJ";
-    for (std::uint32_t m = libres_[indice / 15] & ~vides; m != 0; m &= m - 1) t[std::countr_zero(m)] = *simples++;
-    return t;
-}
+TJeu TableDistances::Plateau(std::size_t index) const { return PlateauDe(cles_[index / 15], VidesA(index)); }
 
 // The search admits the successors of a board in generation order and takes
 // boards off its queue in the order admitted, so the boards at one depth come
@@ -245,26 +167,19 @@ TJeu TableDistances::Plateau(std::size_t indice) const {
 // to a shortest path to the exit exactly when it leads from distance d to
 // d - 1, and every such move can be completed to one; so taking at each step
 // the first such move in generation order builds that same least path.
-bool TableDistances::Avance(Etat& e) const {
+bool TableDistances::Avance(Parcours& e) const {
     if (e.distance <= 0) return false;
     for (std::size_t k = 0; k < kNombrePieces; ++k) {
         const Piece& piece = *PieceDeLettre(kOrdreGeneration[k]);
         const auto& pas = kTablePas.Depuis(piece.largeur, piece.hauteur, e.p[k] + 1);
         for (std::size_t d = 0; d < 4; ++d) {
             if ((pas[d].masque & ~e.vides) != 0) continue;
-            const Direction dir = kOrdreDirections[d];
-            const int q = e.p[k] + DeltaX(dir) + kColonnes * DeltaY(dir);
+            const int q = CaseApres(e.p[k], kOrdreDirections[d]);
             const std::uint32_t vides = e.vides ^ pas[d].bascule;
-            std::uint32_t cle = e.cle;
-            const auto u = static_cast<std::uint32_t>(e.p[k]), v = static_cast<std::uint32_t>(q);
-            switch (piece.genre()) {
-                case Genre::Simple: break;
-                case Genre::Vertical: cle = (cle & ~(1u << u)) | 1u << v; break;
-                case Genre::Carre: cle = cle - CleCarre(u) + CleCarre(v); break;
-                case Genre::Horizontal: cle = cle - CleHorizontale(u) + CleHorizontale(v); break;
-            }
+            const std::uint32_t cle =
+                e.cle + ChangementCle(piece.genre(), static_cast<std::uint32_t>(e.p[k]), static_cast<std::uint32_t>(q));
             const int numero = cle == e.cle ? static_cast<int>(e.numero) : Numero(cle);
-            const std::size_t i = IndiceDe(static_cast<std::uint32_t>(numero), vides);
+            const std::size_t i = IndexDe(static_cast<std::uint32_t>(numero), vides);
             if (DistanceA(i) != e.distance - 1) continue;
             e.p[k] = static_cast<std::uint8_t>(q);
             e.vides = vides;
@@ -278,21 +193,21 @@ bool TableDistances::Avance(Etat& e) const {
     std::abort();  // a board at distance d > 0 has a neighbour at d - 1
 }
 
-bool TableDistances::Depart(const TJeu& jeu, Etat& e) const {
-    const std::size_t i = Indice(jeu);
+bool TableDistances::Depart(const TJeu& jeu, Parcours& e) const {
+    const std::size_t i = Index(jeu);
     if (i == kPlateaux || DistanceA(i) <= 0) return false;
-    // Indice reads only the big pieces' first cells and the empty cells; the
+    // Index reads only the big pieces' first cells and the empty cells; the
     // walk trusts every piece's cell, so the text must be that board exactly
     // (no single missing, no piece cut or lying down), or no move is looked up.
-    const TNoeud n = NoeudDe(jeu, -1);
-    if (n.Jeu() != jeu) return false;
-    e = {n.p, n.vides, cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), kSansCoup};
+    const Places p = PlacesDe(jeu);
+    if (JeuDePlaces(p) != jeu) return false;
+    e = {p, VidesDe(jeu), cles_[i / 15], static_cast<std::uint32_t>(i / 15), DistanceA(i), kSansCoup};
     return true;
 }
 
 std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
     std::vector<TCoup> coups;
-    Etat e;
+    Parcours e;
     if (!Depart(jeu, e)) return coups;
     coups.reserve(static_cast<std::size_t>(e.distance));
     while (Avance(e)) coups.push_back(CoupDeCode(e.coup));
@@ -300,7 +215,7 @@ std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
 }
 
 TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
-    Etat e;
+    Parcours e;
     if (!Depart(jeu, e)) return TCoup{};
     Avance(e);
     return CoupDeCode(e.coup);

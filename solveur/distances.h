@@ -16,7 +16,7 @@ inline constexpr std::size_t kPlateaux = 65880;  // canonical boards of the piec
 inline constexpr int kSansSortie = -1;
 
 // One byte for each canonical board: an arrangement of the six big pieces
-// (numbered 0..4391 by increasing CleCanonique::grandes) and the places of
+// (numbered 0..4391 by increasing arrangement key, encodage.h) and the places of
 // the two empty cells among the six cells it leaves (15 pairs).
 class TableDistances {
 public:
@@ -36,20 +36,20 @@ public:
     TCoup ProchainCoup(const TJeu& jeu) const;
 
     // The dense index of a board, or kPlateaux when the text is not one.
-    std::size_t Indice(const TJeu& jeu) const;
+    std::size_t Index(const TJeu& jeu) const;
     // The distance at a dense index, kSansSortie when there is no exit.
-    int DistanceA(std::size_t indice) const {
-        return distances_[indice] == kAucune ? kSansSortie : distances_[indice];
+    int DistanceA(std::size_t index) const {
+        return distances_[index] == kAucune ? kSansSortie : distances_[index];
     }
     // The canonical board at a dense index, lettered as Analyse gives it.
-    TJeu Plateau(std::size_t indice) const;
+    TJeu Plateau(std::size_t index) const;
     // The greatest distance of any board, and the boards at it as
     // Analyse gives them (sorted texts): a scan of the table, no search.
     int DistanceMax() const;
     std::vector<TJeu> PlusLointains() const;
-    // Calls voisin(indice) for each board one slide away.
+    // Calls voisin(index) for each board one slide away.
     template <class F>
-    void Voisins(std::size_t indice, F&& voisin) const;
+    void Voisins(std::size_t index, F&& voisin) const;
 
     TableDistances(const TableDistances&) = delete;
     TableDistances& operator=(const TableDistances&) = delete;
@@ -60,13 +60,13 @@ private:
 
     // The number of an arrangement key, or -1.
     int Numero(std::uint32_t grandes) const;
-    std::size_t IndiceDe(std::uint32_t numero, std::uint32_t vides) const;
-    std::uint32_t VidesDe(std::size_t indice) const;
+    std::size_t IndexDe(std::uint32_t numero, std::uint32_t vides) const;
+    std::uint32_t VidesA(std::size_t index) const;
     // One step along the least shortest path (see distances.cpp); false at the exit.
-    struct Etat;
+    struct Parcours;
     // The walk's start from a board at distance d > 0; false for any other text.
-    bool Depart(const TJeu& jeu, Etat& e) const;
-    bool Avance(Etat& e) const;
+    bool Depart(const TJeu& jeu, Parcours& e) const;
+    bool Avance(Parcours& e) const;
 
     // A slide of a big piece: free when every cell of masque is empty; the
     // empty cells are then xored with bascule and the arrangement is cible.
@@ -105,9 +105,9 @@ const AnalyseEspace& Analyse();
 // ---------------------------------------------------------------------------
 
 template <class F>
-void TableDistances::Voisins(std::size_t indice, F&& voisin) const {
-    const auto numero = static_cast<std::uint32_t>(indice / 15);
-    const std::uint32_t vides = VidesDe(indice);
+void TableDistances::Voisins(std::size_t index, F&& voisin) const {
+    const auto numero = static_cast<std::uint32_t>(index / 15);
+    const std::uint32_t vides = VidesA(index);
     const std::uint32_t libres = libres_[numero];
     // A single next to an empty cell slides into it.
     for (std::uint32_t m = vides; m != 0; m &= m - 1) {
@@ -119,10 +119,10 @@ void TableDistances::Voisins(std::size_t indice, F&& voisin) const {
         if (e >= kColonnes) pres |= 1u << (e - kColonnes);
         if (e + kColonnes < kCases) pres |= 1u << (e + kColonnes);
         for (std::uint32_t s = pres & libres & ~vides; s != 0; s &= s - 1)
-            voisin(IndiceDe(numero, vides ^ (1u << e) ^ (s & (0u - s))));
+            voisin(IndexDe(numero, vides ^ (1u << e) ^ (s & (0u - s))));
     }
     for (std::uint32_t g = debuts_[numero]; g < debuts_[numero + 1]; ++g)
-        if ((grands_[g].masque & ~vides) == 0) voisin(IndiceDe(grands_[g].cible, vides ^ grands_[g].bascule));
+        if ((grands_[g].masque & ~vides) == 0) voisin(IndexDe(grands_[g].cible, vides ^ grands_[g].bascule));
 }
 
 }  // namespace vorel

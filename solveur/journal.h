@@ -27,20 +27,6 @@ public:
     void Ajoute(std::string_view) override {}
 };
 
-// Keeps the lines in memory, in one buffer.
-class JournalMemoire final : public JournalSolveur {
-public:
-    void Ajoute(std::string_view ligne) override;
-    std::size_t taille() const { return fins_.size(); }
-    std::string_view ligne(std::size_t i) const;
-    std::vector<std::string> lignes() const;
-    void vide();
-
-private:
-    std::string texte_;
-    std::vector<std::size_t> fins_;
-};
-
 // What the search writes through: every line always, traces only in verbose
 // mode. Callers test actif() before building a trace text, so that quiet
 // searches never format one.

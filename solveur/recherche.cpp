@@ -34,23 +34,6 @@ std::string TexteDuree(std::chrono::steady_clock::duration d) {
     return std::string(tampon, n);
 }
 
-// Each piece's cells, as offsets from its top-left cell, in generation order.
-struct Forme {
-    char lettre;
-    int n;
-    std::array<int, 4> cases;
-};
-constexpr std::array<Forme, kNombrePieces> kFormes = [] {
-    std::array<Forme, kNombrePieces> f{};
-    for (std::size_t k = 0; k < kNombrePieces; ++k) {
-        const Piece& p = *PieceDeLettre(kOrdreGeneration[k]);
-        f[k].lettre = p.lettre;
-        for (int y = 0; y < p.hauteur; ++y)
-            for (int x = 0; x < p.largeur; ++x) f[k].cases[f[k].n++] = IndexCase(1 + x, 1 + y);
-    }
-    return f;
-}();
-
 // The fast loop's couplings with the move code. Code ^ 1 is the way back of
 // code, as both conversions with TCoup say: opposite directions sit side by
 // side in kOrdreDirections. Every code and kSansCoup ^ 1 fit the 64-bit word
@@ -79,8 +62,6 @@ static_assert(PieceDeLettre(kOrdreGeneration[3])->genre() == Genre::Simple &&
               PieceDeLettre(kOrdreGeneration[4])->genre() != Genre::Simple);
 
 constexpr std::size_t kRangCarre = static_cast<std::size_t>(RangDeGeneration('B'));
-// The square's top-left cell (0-based) when characters 18 and 19 are B.
-constexpr std::uint8_t kCaseSortie = IndexCase(2, 4);
 
 // Every cell a slide enters lies within 4 cells before and 9 cells after the
 // piece's top-left cell p: the window of cells p - 4 .. p + 9, bit j for
@@ -138,14 +119,9 @@ constexpr Glissement4 kGlissements = [] {
                 auto& c = g.changements[CodeDe(k, d)][static_cast<std::size_t>(p)];
                 if (pas[d].n == 0) continue;
                 c.vides = pas[d].bascule;
-                c.pas = DeltaX(kOrdreDirections[d]) + kColonnes * DeltaY(kOrdreDirections[d]);
-                const auto pas32 = static_cast<std::uint32_t>(c.pas);
-                switch (piece.genre()) {
-                    case Genre::Simple: break;
-                    case Genre::Vertical: c.grandes = (1u << (p + c.pas)) - (1u << p); break;
-                    case Genre::Carre: c.grandes = pas32 << 16; break;
-                    case Genre::Horizontal: c.grandes = pas32 << 21; break;
-                }
+                const int q = CaseApres(p, kOrdreDirections[d]);
+                c.pas = q - p;
+                c.grandes = ChangementCle(piece.genre(), static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q));
             }
         }
     }
@@ -180,28 +156,12 @@ inline std::uint64_t LibresDuGroupe(const TNoeud& c, std::uint64_t vides) {
 
 }  // namespace
 
-TJeu TNoeud::Jeu() const {
-    TJeu t("********************");
-    for (std::size_t k = 0; k < kNombrePieces; ++k) {
-        if (p[k] == kAbsente) continue;
-        for (int i = 0; i < kFormes[k].n; ++i) {
-            const int c = p[k] + kFormes[k].cases[i];
-            if (c < kCases) t[c] = kFormes[k].lettre;
-        }
-    }
-    return t;
-}
-
 TNoeud NoeudDe(const TJeu& jeu, std::int32_t parent) {
     TNoeud n{};
     n.parent = parent;
-    n.p.fill(TNoeud::kAbsente);
+    n.p = PlacesDe(jeu);
+    n.vides = VidesDe(jeu);
     n.coup = kSansCoup;
-    for (int i = jeu.size() - 1; i >= 0; --i) {
-        if (jeu[i] == kVide) n.vides |= 1u << i;
-        const int k = RangDeGeneration(jeu[i]);
-        if (k >= 0) n.p[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(i);
-    }
     return n;
 }
 
@@ -227,7 +187,7 @@ TRecherche::TRecherche(const TJeu& depart, SortieSolveur& sortie)
 }
 
 template <bool Grande>
-inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, CodeCoup coup, std::uint32_t grandes) {
+inline void TRecherche::Admet(const TNoeud& c, std::int32_t index, CodeCoup coup, std::uint32_t grandes) {
     const std::size_t k = RangPiece(coup);
     const auto& changement = kGlissements.changements[coup][c.p[k]];
     const std::uint32_t vides = c.vides ^ changement.vides;
@@ -236,7 +196,7 @@ inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, CodeCoup cou
     TNoeud& n = noeuds_.Libre();
     n = c;
     n.vides = vides;
-    n.parent = indice;
+    n.parent = index;
     n.grandes = static_cast<std::uint16_t>(numero);
     n.p[k] = static_cast<std::uint8_t>(c.p[k] + changement.pas);
     n.coup = coup;
@@ -246,10 +206,10 @@ inline void TRecherche::Admet(const TNoeud& c, std::int32_t indice, CodeCoup cou
 template <bool Verbeux>
 std::int32_t TRecherche::Parcourt() {
     while (tete_ < noeuds_.size()) {
-        const auto indice = static_cast<std::int32_t>(tete_);
+        const auto index = static_cast<std::int32_t>(tete_);
         // A copy: admissions may move the records.
         const TNoeud c = noeuds_[tete_++];
-        if (c.p[kRangCarre] == kCaseSortie) return indice;
+        if (CarreSorti(c.p[kRangCarre])) return index;
         noeuds_.Prevoit(kCoupsMax);
         // Every free slide of every piece, bit 4 k + d for the piece of rank
         // k in kOrdreGeneration and the direction of rank d: the bits in
@@ -280,8 +240,8 @@ std::int32_t TRecherche::Parcourt() {
                     for (int i = 0; i < s.n; ++i) Echange(s.quitte[i] + 1, s.entre[i] + 1, candidat);
                     sortie_.AfficheJeu(candidat);
                     if ((retour >> coup & 1) != 0) continue;
-                    if (coup < kCoupsSimples) Admet<false>(c, indice, coup, grandes);
-                    else Admet<true>(c, indice, coup, grandes);
+                    if (coup < kCoupsSimples) Admet<false>(c, index, coup, grandes);
+                    else Admet<true>(c, index, coup, grandes);
                 }
             }
         } else {
@@ -289,15 +249,15 @@ std::int32_t TRecherche::Parcourt() {
             // leave the big pieces where they are.
             libres &= ~retour;
             for (std::uint64_t m = libres & ((1u << kCoupsSimples) - 1); m != 0; m &= m - 1)
-                Admet<false>(c, indice, static_cast<CodeCoup>(std::countr_zero(m)), grandes);
+                Admet<false>(c, index, static_cast<CodeCoup>(std::countr_zero(m)), grandes);
             for (std::uint64_t m = libres >> kCoupsSimples; m != 0; m &= m - 1)
-                Admet<true>(c, indice, static_cast<CodeCoup>(kCoupsSimples + std::countr_zero(m)), grandes);
+                Admet<true>(c, index, static_cast<CodeCoup>(kCoupsSimples + std::countr_zero(m)), grandes);
         }
     }
     return -1;
 }
 
-std::string TRecherche::Execute() {
+std::vector<TCoup> TRecherche::Execute() {
     if (EstResolu(depart_)) return {};
     if (auto erreur = VerifiePosition(depart_.vue())) {
         // The moves are worked out for this piece set only.
@@ -329,17 +289,20 @@ std::string TRecherche::Execute() {
     return Remonte(static_cast<std::size_t>(final));
 }
 
-std::string TRecherche::Remonte(std::size_t i) {
+std::vector<TCoup> TRecherche::Remonte(std::size_t i) {
     sortie_.Ajoute("Solution:");
     sortie_.AfficheJeu(noeuds_[i].Jeu());
-    std::string coups;
+    std::vector<TCoup> coups;
+    // The log's line of moves, last move first.
+    std::string texte;
     int n = 0;
     // The start record is the only one without a parent, and its position is
-    // the start's: reaching it is reaching JeuDepart.
+    // the start's: reaching it is reaching the start.
     while (noeuds_[i].parent >= 0) {
         ++n;
         const TCoup coup = CoupDeCode(noeuds_[i].coup);
-        coups.append(coup.vue());
+        coups.push_back(coup);
+        texte.append(coup.vue());
         std::string l = "Etape:" + std::to_string(n) + " ";
         l.append(coup.vue());
         sortie_.Ajoute(l);
@@ -347,7 +310,8 @@ std::string TRecherche::Remonte(std::size_t i) {
         sortie_.AfficheJeu(noeuds_[i].Jeu());
     }
     sortie_.Ajoute("Etape:" + std::to_string(n));
-    sortie_.Ajoute(coups);
+    sortie_.Ajoute(texte);
+    std::reverse(coups.begin(), coups.end());
     return coups;
 }
 

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/jeu.h"
 #include "board/pieces.h"
 #include "canonique.h"
 #include "coups.h"
+#include "encodage.h"
 #include "journal.h"
 #include "pas.h"
 
@@ -22,17 +24,15 @@ namespace vorel {
 // text is made from it only for what a reader sees. No default values, so
 // that a block of records is not written twice: NoeudDe makes one.
 struct TNoeud {
-    static constexpr std::uint8_t kAbsente = 0xFF;  // a piece not on the board
-
     std::uint32_t vides;    // bit i: cell i (0-based) is empty
     std::int32_t parent;    // index of the parent's record; -1 for the start
     std::uint16_t grandes;  // the number of its big pieces' arrangement in the search's EnsembleCles
     // Top-left cell (0-based) of each piece, in the order of kOrdreGeneration.
-    std::array<std::uint8_t, kNombrePieces> p;
+    Places p;
     CodeCoup coup;  // the move that led here; kSansCoup for the start
 
     // The position text; every cell no piece covers is empty.
-    TJeu Jeu() const;
+    TJeu Jeu() const { return JeuDePlaces(p); }
 };
 static_assert(sizeof(TNoeud) == 24);
 
@@ -84,10 +84,10 @@ public:
     TRecherche(const TJeu& depart, SortieSolveur& sortie);
 
     // Runs the whole search and writes its report; returns the moves of the
-    // path found, last move first (empty when the start is solved or there
+    // path found, in playing order (empty when the start is solved or there
     // is no solution). The start must be a board of this piece set; any other
     // text is reported as such and not searched.
-    std::string Execute();
+    std::vector<TCoup> Execute();
 
 private:
     std::size_t JeuxTrouves() const { return trouves_.size(); }
@@ -98,13 +98,14 @@ private:
     // only when Verbeux: the quiet search tests nothing for it.
     template <bool Verbeux>
     std::int32_t Parcourt();
-    // Admits the successor of the record c, at index indice, by the move
+    // Admits the successor of the record c, at index, by the move
     // coup; grandes is c's arrangement of the big pieces, which the move
     // changes when Grande.
     template <bool Grande>
-    void Admet(const TNoeud& c, std::int32_t indice, CodeCoup coup, std::uint32_t grandes);
-    // The path from the record at index final back to the start.
-    std::string Remonte(std::size_t final);
+    void Admet(const TNoeud& c, std::int32_t index, CodeCoup coup, std::uint32_t grandes);
+    // The path from the record at index final back to the start, reported
+    // from the last move back; returned in playing order.
+    std::vector<TCoup> Remonte(std::size_t final);
 
     TJeu depart_;
     SortieSolveur& sortie_;

@@ -18,10 +18,12 @@
 
 namespace vorel::test {
 
+// The lines a text box shows, read from its document: none when it is empty.
+QStringList Lignes(const QPlainTextEdit& memo);
+
 class Fenetres : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitialiseSolveur();
         solveur = std::make_unique<TFrmSolveur>();
         form = std::make_unique<TForm1>(*solveur);
         form->show();
@@ -41,14 +43,15 @@ protected:
     // Runs f from the event loop after ms, that is inside whatever runs then.
     void Plus(int ms, std::function<void()> f) { QTimer::singleShot(ms, form.get(), std::move(f)); }
     std::string Jeu() const { return Plateau(form->Jeu()); }
-    QStringList Journal() const { return form->Memo1->Lignes(); }
+    QStringList Journal() const { return Lignes(*form->Memo1); }
     bool Ferme() { return form->Jeu().etat() == Etat::Fermeture; }
     // Every piece's cell, rectangle and view agree with Grille.
     void VerifieAccord() const;
     // Puts the pieces of a board text on their cells at once.
     void Pose(const std::string& jeu) { form->Jeu().Pose(jeu); }
     // Puts the board n moves from the exit on the home board's solution,
-    // which it leaves in SolutionCoups; returns that board.
+    // which it leaves in the solver window's SolutionCoups; returns that
+    // board.
     std::string PresDeLaSortie(std::size_t n);
 
     std::unique_ptr<TForm1> form;

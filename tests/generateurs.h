@@ -15,6 +15,17 @@
 
 namespace vorel {
 
+// Pieces of the same shape are alike: boards that differ only by exchanging
+// them are one board. Each letter stands for the first piece of its shape
+// (C, D, F for A; H, I, J for G); any other cell code stands for itself.
+constexpr char Representant(char lettre) {
+    const Piece* p = PieceDeLettre(lettre);
+    if (p == nullptr) return lettre;
+    for (const Piece& q : kPieces)
+        if (q.genre() == p->genre()) return q.lettre;
+    return lettre;
+}
+
 // Every piece letter becomes its shape's representative (C, D and F become
 // A; H, I and J become G); everything else stays.
 inline TJeu Canonique(const TJeu& jeu) {

@@ -15,12 +15,16 @@ inline const std::string kDepart{kJeuInitial.vue()};
 inline const std::string kIMilieu = "ABBCABBCDEEFDGHF*I*J";  // I at (2, 5), both neighbours empty
 
 // Every distinct board of the piece set, pieces of the same shape taken as
-// alike: A, C, D, F and G, H, I, J are lettered in the order of their cells.
+// alike: A, C, D, F and G, H, I, J are lettered in the order of their cells
+// (the solver's PourChaquePlateau, in its order).
 std::vector<std::string> TousLesPlateaux();
 
 // The board after one slide given as a move code, or "" when the slide is
 // not free.
 std::string Joue(const std::string& jeu, std::string_view coup);
+
+// Moves side by side, in their order: "I1H2".
+std::string Texte(const std::vector<TCoup>& coups);
 
 // The board picture of a whole board: its five rows, then an empty line.
 std::vector<std::string> Image(std::string_view jeu);

@@ -6,6 +6,7 @@
 #include "board/pieces.h"
 #include "board/verification.h"
 #include "generateurs.h"
+#include "journal_memoire.h"
 #include "plateaux.h"
 #include "solveur/coups.h"
 

@@ -116,17 +116,10 @@ const Espace& LEspace() {
 // The moves of the search, first move first.
 std::vector<TCoup> CoupsDeLaRecherche(const std::string& jeu) {
     JournalMuet muet;
-    const std::string s = Cherche(TJeu(jeu), muet, false);
-    std::vector<TCoup> v;
-    for (std::size_t k = s.size(); k >= 2; k -= 2) v.emplace_back(std::string_view(s).substr(k - 2, 2));
-    return v;
+    return Cherche(TJeu(jeu), muet, false);
 }
 
-std::string Texte(const std::vector<TCoup>& coups) {
-    std::string s;
-    for (const TCoup& c : coups) s.append(c.vue());
-    return s;
-}
+using test::Texte;
 
 TEST(Distances, DepartEtBordsDeLEspace) {
     const TableDistances& t = TableDistances::Instance();
@@ -159,7 +152,7 @@ TEST(Distances, ToutLEspace) {
     std::vector<bool> pris(kPlateaux, false);
     std::mt19937 g(21);
     for (std::size_t i = 0; i < e.plateaux.size(); ++i) {
-        const std::size_t k = t.Indice(Melange(e.plateaux[i], g));
+        const std::size_t k = t.Index(Melange(e.plateaux[i], g));
         ASSERT_LT(k, kPlateaux) << e.plateaux[i];
         ASSERT_FALSE(pris[k]) << e.plateaux[i];  // one index a board
         pris[k] = true;

@@ -17,10 +17,8 @@ TEST(DistancesEspace, CoupsDeTousLesPlateaux) {
     std::size_t sans = 0;
     for (const std::string& jeu : test::TousLesPlateaux()) {
         JournalMuet muet;
-        const std::string attendu = Cherche(TJeu(jeu), muet, false);  // last move first
-        std::string coups;
-        const auto v = t.Coups(jeu);
-        for (auto c = v.rbegin(); c != v.rend(); ++c) coups.append(c->vue());
+        const std::string attendu = test::Texte(Cherche(TJeu(jeu), muet, false));
+        const std::string coups = test::Texte(t.Coups(jeu));
         ASSERT_EQ(coups, attendu) << jeu;
         const int d = t.Distance(jeu);
         sans += d < 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // vorel-solveur over every board of the piece set. --coups -: its answers,
-// 65,880 lines, must stay byte for byte those of the first version of the
-// search, which this checksum records, at any number of threads. Any change
+// 65,880 lines, must stay byte for byte those this checksum records, at any
+// number of threads. Any change
 // of a path, of the tie-break between shortest paths or of the set of
 // hopeless boards shows. --distance - and --analyse: against a plain
 // breadth-first search over the boards, written here.

@@ -31,15 +31,17 @@ TEST_F(Partie, Demarrage) {
         TPionVue* pion = Pion(p.lettre);
         EXPECT_EQ(Rectangle(pion), QRect(50 * p.x, 50 * p.y, 50 * p.largeur, 50 * p.hauteur)) << p.lettre;
         const Couleur c = CouleurDeGenre(p.genre());
-        EXPECT_EQ(pion->brushColor(), QColor(c.r, c.g, c.b)) << p.lettre;
+        // As painted, inside its outline.
+        EXPECT_EQ(pion->grab().toImage().pixelColor(pion->width() / 2, pion->height() / 2), QColor(c.r, c.g, c.b))
+            << p.lettre;
     }
     // Every control fits in the window.
     for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(form->rect().contains(w->geometry())) << w->metaObject()->className();
 }
 
-// The window and its controls where a player of the original finds them; a
-// label may only grow to its text.
+// The window and its controls at the rectangles of the layout; a label may
+// only grow to its text.
 TEST_F(Partie, Disposition) {
     EXPECT_EQ(form->size(), QSize(571, 361));
     const struct {
@@ -203,7 +205,7 @@ TEST_F(Partie, DistanceDecrite) {
     EXPECT_EQ(description(), "Sortie en 116 coups");
     const std::string pres = PresDeLaSortie(1);
     EXPECT_EQ(description(), "Sortie en 1 coup");
-    const std::string coup = SolutionCoups.substr(0, 2);
+    const std::string coup(solveur->SolutionCoups.back().vue());
     Clique(coup[0]);
     ASSERT_EQ(Jeu(), Joue(pres, coup));
     EXPECT_EQ(description(), "Sortie atteinte");
@@ -323,23 +325,33 @@ TEST_F(Partie, Remise) {
     Clique('I');
     Clique('G');
     ASSERT_NE(Jeu(), kDepart);
-    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    solveur->JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
     QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
     EXPECT_EQ(Journal(), QStringList{});
-    EXPECT_EQ(form->Memo1->NombreLignes(), 0);
+    EXPECT_TRUE(form->Memo1->document()->isEmpty());
     EXPECT_EQ(Jeu(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(solveur->JeuDepart, kJeuInitial);
     VerifieAccord();
     Clique('J');
     EXPECT_EQ(Journal(), ImageQt("ABBCABBCDEEFDGHFI*J*"));  // no empty line left before it
 }
 
+// The right button on the free area answers the prompt as the left one does;
+// a control keeps its click.
 TEST_F(Partie, ClicDuBoutonDroitSurLeFond) {
-    QTest::mousePress(form.get(), Qt::RightButton, {}, QPoint(300, 200));
-    EXPECT_EQ(form->Jeu().DernierClicX(), 300);
-    EXPECT_EQ(form->Jeu().DernierClicY(), 200);
-    QTest::mousePress(form->LblJeu, Qt::LeftButton, {}, QPoint(5, 5));  // a control keeps its click
-    EXPECT_EQ(form->Jeu().DernierClicX(), 300);
+    Pose(kIMilieu);
+    Plus(50, [&] { QTest::mousePress(form.get(), Qt::RightButton, {}, QPoint(175, 275)); });
+    Clique('I');
+    EXPECT_EQ(Jeu(), "ABBCABBCDEEFDGHF**IJ");  // right
+
+    // LblJeu lies in the band below I: taken by the window, its press would
+    // end the prompt there (down, not free), before the press on the left.
+    Pose(kIMilieu);
+    Plus(50, [&] { QTest::mousePress(form->LblJeu, Qt::LeftButton, {}, QPoint(5, 5)); });
+    Plus(100, [&] { QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(75, 275)); });
+    Clique('I');
+    EXPECT_EQ(Jeu(), kDepart);  // left
+    VerifieAccord();
 }
 
 TEST_F(Partie, ClicsPendantUnGlissement) {
@@ -352,7 +364,7 @@ TEST_F(Partie, ClicsPendantUnGlissement) {
     Clique('I');
     EXPECT_EQ(Jeu(), kIMilieu);
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""} + ImageQt(kIMilieu)));
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(solveur->SolutionCoups.empty());
     VerifieAccord();
 }
 

@@ -27,31 +27,32 @@ QStringList Etapes(const QStringList& journal) {
 TEST_F(Lecture, FenetreDuSolveur) {
     EXPECT_FALSE(solveur->isVisible());
     EXPECT_EQ(solveur->windowTitle(), "FrmSolveur");
-    EXPECT_EQ(solveur->Memo1->Lignes(), QStringList{"Memo1"});
+    EXPECT_EQ(Lignes(*solveur->Memo1), QStringList{"Memo1"});
     EXPECT_EQ(solveur->Cherche->text(), "Cherche");
     EXPECT_EQ(solveur->CheckBox1->text(), "Verbose");
     EXPECT_TRUE(solveur->CheckBox1->isChecked());
-    EXPECT_FALSE(Verbose);
+    EXPECT_FALSE(solveur->Verbose);
     solveur->show();
     QTest::mouseClick(solveur->CheckBox1, Qt::LeftButton);
     EXPECT_FALSE(solveur->CheckBox1->isChecked());
-    EXPECT_FALSE(Verbose);
+    EXPECT_FALSE(solveur->Verbose);
     QTest::mouseClick(solveur->CheckBox1, Qt::LeftButton);
     EXPECT_TRUE(solveur->CheckBox1->isChecked());
-    EXPECT_TRUE(Verbose);
+    EXPECT_TRUE(solveur->Verbose);
 }
 
 TEST_F(Lecture, ChercheSansBougerLesPieces) {
     solveur->show();
     QTest::mouseClick(solveur->Cherche, Qt::LeftButton);
-    EXPECT_EQ(SolutionCoups.size(), 232u);
+    EXPECT_EQ(solveur->SolutionCoups.size(), 116u);
     EXPECT_EQ(Jeu(), kDepart);
     EXPECT_EQ(Journal(), (QStringList{"Solution", ""}));
-    const QStringList log = solveur->Memo1->Lignes();
+    const QStringList log = Lignes(*solveur->Memo1);
     EXPECT_EQ(log[0], "Memo1");
     EXPECT_EQ(log[1], QString::fromStdString(kDepart));
     EXPECT_TRUE(log.contains("Jeux trouvés:24109 a examiner 72"));
-    EXPECT_EQ(log.back(), QString::fromStdString(SolutionCoups));
+    const std::vector<TCoup>& s = solveur->SolutionCoups;
+    EXPECT_EQ(log.back(), QString::fromStdString(Texte({s.rbegin(), s.rend()})));  // last move first
 }
 
 // "Cherche" is the game's to take: a search at rest only.
@@ -59,15 +60,15 @@ TEST_F(Lecture, ChercheAuReposSeulement) {
     solveur->show();
     Plus(0, [&] { QTest::mouseClick(solveur->Cherche, Qt::LeftButton); });
     Clique('I');
-    EXPECT_EQ(solveur->Memo1->Lignes(), QStringList{"Memo1"});
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_EQ(Lignes(*solveur->Memo1), QStringList{"Memo1"});
+    EXPECT_TRUE(solveur->SolutionCoups.empty());
 }
 
 TEST_F(Lecture, RechercheVerbeuseDansLaFenetre) {
-    Verbose = true;
+    solveur->Verbose = true;
     solveur->ChercheClick();
-    EXPECT_EQ(solveur->Memo1->NombreLignes(), 1 + 787597);
-    EXPECT_EQ(solveur->Memo1->Lignes()[9], "G pos:14 x:2 y:4");
+    EXPECT_EQ(Lignes(*solveur->Memo1).size(), 1 + 787597);
+    EXPECT_EQ(Lignes(*solveur->Memo1)[9], "G pos:14 x:2 y:4");
 }
 
 // A short playback through the window: the labels, the log and the pieces.
@@ -110,7 +111,8 @@ TEST_F(Lecture, GagneAuClavier) {
     QTest::keyClick(form->Solveur, Qt::Key_Space);
     EXPECT_TRUE(EstResolu(Jeu()));
     QTest::keyClick(form->Solveur, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Jeu(), Joue(Joue(depart, SolutionCoups.substr(4, 2)), SolutionCoups.substr(2, 2)));
+    const std::vector<TCoup>& s = solveur->SolutionCoups;
+    EXPECT_EQ(Jeu(), Joue(Joue(depart, s[s.size() - 3].vue()), s[s.size() - 2].vue()));
     VerifieAccord();
 }
 
@@ -119,7 +121,7 @@ TEST_F(Lecture, RazPendantLaLecture) {
     QTest::mouseClick(form->Solveur, Qt::LeftButton);
     EXPECT_EQ(Journal(), QStringList{});  // the reset ran after the playback stopped
     EXPECT_EQ(Jeu(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(solveur->JeuDepart, kJeuInitial);
     EXPECT_TRUE(form->LblJeu->isVisible());
     VerifieAccord();
     // The game goes on as usual.

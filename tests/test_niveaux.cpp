@@ -120,8 +120,7 @@ TEST(Niveaux, OptimumSelonLaRecherche) {
     for (const std::size_t i : {std::size_t{0}, std::size_t{9}, std::size_t{22}, std::size_t{37}, n.size() - 2,
                                 n.size() - 1}) {
         SCOPED_TRACE("niveau " + std::to_string(n[i].numero) + " " + n[i].jeu.str());
-        const std::string coups = Cherche(n[i].jeu, muet, false);
-        EXPECT_EQ(static_cast<int>(coups.size()) / 2, n[i].optimum);
+        EXPECT_EQ(static_cast<int>(Cherche(n[i].jeu, muet, false).size()), n[i].optimum);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "accord.h"
 #include "core/partie.h"
+#include "hote_factice.h"
 #include "core/textes.h"
 #include "plateaux.h"
 #include "solveur/distances.h"
@@ -16,6 +17,8 @@
 namespace vorel {
 namespace {
 
+using test::FenetreFactice;
+using test::HoteFactice;
 using test::Image;
 using test::kIMilieu;
 using test::kDepart;
@@ -23,87 +26,13 @@ using test::kDepart;
 // The square boxed in its corner: no move ever brings it to the exit.
 const std::string kSansSortie = "BBEEBBACDGACDHFIJ*F*";
 
-// A platform whose clock moves only when the game waits: one millisecond per
-// round of event processing, the whole pause of a Sleep, and a prompt's wait
-// up to the next scheduled event. Events are actions run at a given time.
-class HoteFactice : public HoteJeu {
-public:
-    std::int64_t maintenant = 0;
-    std::vector<std::string> journal;
-    std::map<Etiquette, bool> etiquettes{
-        {Etiquette::Label1, false}, {Etiquette::Label2, false}, {Etiquette::LblJeu, true}};
-    std::map<int, std::pair<int, int>> places;  // piece -> last (left, top)
-    std::vector<std::pair<int, int>> pas;       // every (left, top) given to a moving piece
-    std::vector<int> pauses;
-    int traitements = 0;
-    std::function<void()> aChaqueTraitement;
-
-    void A(std::int64_t quand, std::function<void()> f) { evenements_.emplace_back(quand, std::move(f)); }
-
-    void PlacePion(int indice, int left, int top) override {
-        places[indice] = {left, top};
-        pas.emplace_back(left, top);
-    }
-    void ProcessMessages(int attente) override {
-        ++traitements;
-        std::int64_t fin = maintenant + std::max(attente, 1);
-        if (attente > 0 && !evenements_.empty()) fin = std::clamp(evenements_.front().first, maintenant, fin);
-        maintenant = fin;
-        if (aChaqueTraitement) aChaqueTraitement();
-        while (!evenements_.empty() && evenements_.front().first <= maintenant) {
-            auto f = std::move(evenements_.front().second);
-            evenements_.pop_front();
-            f();
-        }
-    }
-    std::int64_t GetTickCount() override { return maintenant; }
-    void Sleep(int ms) override {
-        pauses.push_back(ms);
-        maintenant += ms;
-    }
-    void MontreEtiquette(Etiquette e, bool visible) override { etiquettes[e] = visible; }
-    void AjouteLigne(std::string_view ligne) override { journal.emplace_back(ligne); }
-    void VideJournal() override {
-        avantVide = std::move(journal);
-        journal.clear();
-    }
-    std::vector<std::string> avantVide;  // the log as the last reset found it
-    void PionArrive(int indice) override { arrivees.push_back(indice); }
-    void PlaceCurseur(int x, int y) override { curseur = {x, y}; }
-    std::vector<int> arrivees;
-    Case curseur{1, 1};
-    // What the figures' hook saw each time (the count, read from the game),
-    // the hints given and the arrivals at the exit.
-    const Partie* partie = nullptr;
-    std::vector<int> figures;
-    std::vector<std::pair<int, Direction>> indices;
-    std::vector<int> sorties;
-    void FiguresChangent() override { figures.push_back(partie ? partie->CoupsJoues() : -1); }
-    void MontreIndice(int indice, Direction d) override { indices.emplace_back(indice, d); }
-    void SortieAtteinte(int coups) override { sorties.push_back(coups); }
-
-private:
-    std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;
-};
-
-class FenetreFactice : public FenetreSolveur {
-public:
-    std::vector<std::string> blocs;
-
-private:
-    void AjouteBloc(std::string_view lignes) override { blocs.emplace_back(lignes); }
-};
-
 std::vector<std::string> Fin(const std::vector<std::string>& v, std::size_t n) {
     return {v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())), v.end()};
 }
 
 class Jeu : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InitialiseSolveur();
-        hote.partie = &partie;
-    }
+    void SetUp() override { hote.partie = &partie; }
 
     std::string Plateau() const { return test::Plateau(partie); }
     const TPionTaquin& Pion(char l) const { return partie.Pions()[RangDeLettre(l)]; }
@@ -263,7 +192,7 @@ TEST_F(Jeu, PiecesLargesEtCoupsForces) {
         std::vector<std::string> journal = Image(c.apres);
         if (c.coup) {
             // Played as the playback plays it: "Joue Solution" with one move.
-            SolutionCoups = c.coup;
+            fenetre.SolutionCoups = {TCoup(c.coup)};
             partie.Button2Click();
             journal.insert(journal.begin(), std::string("Etape;1, action:") + c.coup);
         } else {
@@ -281,13 +210,13 @@ TEST_F(Jeu, Remise) {
     Clique('I');
     Clique('G');
     ASSERT_NE(Plateau(), kDepart);
-    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
-    SolutionCoups = "B3";
+    fenetre.JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    fenetre.SolutionCoups = {TCoup("B3")};
     partie.BtnRAZClick();
     EXPECT_TRUE(hote.journal.empty());
     EXPECT_EQ(Plateau(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
-    EXPECT_EQ(SolutionCoups, "B3");  // left as it was
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.SolutionCoups, std::vector<TCoup>{TCoup("B3")});  // left as it was
     EXPECT_EQ(hote.places[static_cast<int>(RangDeLettre('I'))], std::make_pair(50, 250));
     VerifieAccord();
 }
@@ -303,7 +232,7 @@ TEST_F(Jeu, ClicsPendantUnGlissementOuUneInvite) {
     Clique('I');
     EXPECT_EQ(Plateau(), kIMilieu);
     EXPECT_EQ(hote.journal, Image(kIMilieu));
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(fenetre.SolutionCoups.empty());
 
     // During I's prompt: H could slide down into (3, 5).
     Pose(kIMilieu);
@@ -353,7 +282,7 @@ TEST_F(Jeu, RazPendantLInvite) {
     EXPECT_EQ(hote.avantVide, Image(kIMilieu));
     EXPECT_TRUE(hote.journal.empty());
     EXPECT_EQ(Plateau(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
     EXPECT_EQ(partie.etat(), Etat::Repos);
     VerifieAccord();
     Clique('J');  // the game goes on as usual
@@ -372,10 +301,10 @@ TEST_F(Jeu, ChercheAuReposSeulement) {
     Clique('I');
     EXPECT_EQ(Plateau(), kDepart);
     EXPECT_TRUE(fenetre.blocs.empty());
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(fenetre.SolutionCoups.empty());
     partie.ChercheClick();
     ASSERT_EQ(fenetre.blocs.size(), 1u);
-    EXPECT_EQ(SolutionCoups.size(), 232u);
+    EXPECT_EQ(fenetre.SolutionCoups.size(), 116u);
     EXPECT_EQ(Plateau(), kDepart);  // searched, not played
 }
 
@@ -499,7 +428,7 @@ TEST_F(Jeu, AnnuleApresLaLecture) {
     for (std::size_t n = 0; n < 116; ++n) {
         hote.A(hote.maintenant + 1, [&] { partie.Annule(); });  // refused during the undo's own slide
         partie.ToucheClavier(Touche::Annule);
-        const std::string coup = SolutionCoups.substr(2 * n, 2);
+        const std::string coup(fenetre.SolutionCoups[115 - n].vue());
         const char retour[] = {coup[0], static_cast<char>(coup[1] == '1' ? '3' : coup[1] == '3' ? '1' : coup[1] == '2' ? '4' : '2'), 0};
         jeu = test::Joue(jeu, retour);
         ASSERT_EQ(Plateau(), jeu) << "step back " << n + 1;
@@ -566,7 +495,7 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     // after it is the board it leads to.
     std::string jeu = kDepart;
     for (std::size_t n = 0; n < 116; ++n) {
-        const std::string coup = SolutionCoups.substr(230 - 2 * n, 2);
+        const std::string coup(fenetre.SolutionCoups[n].vue());
         ASSERT_EQ(etapes[n], coup);
         jeu = test::Joue(jeu, coup);
         ASSERT_EQ(std::vector<std::string>(journal.begin() + static_cast<std::ptrdiff_t>(7 * n + 1),
@@ -581,7 +510,7 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
     // On the solved board: nothing is played and the log stays as it is.
     partie.SolveurClick();
     EXPECT_EQ(hote.journal, journal);
-    EXPECT_TRUE(SolutionCoups.empty());
+    EXPECT_TRUE(fenetre.SolutionCoups.empty());
 
     partie.BtnRAZClick();
     EXPECT_EQ(Plateau(), kDepart);
@@ -595,15 +524,13 @@ TEST_F(Jeu, SolveurDepuisLeDepart) {
 // search runs for them.
 TEST_F(Jeu, DistanceEtIndice) {
     JournalMuet muet;
-    JeuDepart = kJeuInitial;
-    ChercheClick(muet);
-    const std::string solution = SolutionCoups;  // last move first
-    ASSERT_EQ(solution.size(), 232u);
+    const std::vector<TCoup> solution = Cherche(kJeuInitial, muet, false);
+    ASSERT_EQ(solution.size(), 116u);
     for (std::size_t n = 0; n < 116; ++n) {
         EXPECT_EQ(partie.Distance(), static_cast<int>(116 - n));
         const TCoup coup = partie.Indice();
-        ASSERT_EQ(coup.vue(), solution.substr(230 - 2 * n, 2)) << "step " << n + 1;
-        SolutionCoups = std::string(coup.vue());
+        ASSERT_EQ(coup, solution[n]) << "step " << n + 1;
+        fenetre.SolutionCoups = {coup};
         partie.Button2Click();
         ASSERT_EQ(partie.etat(), Etat::Repos);
     }
@@ -618,7 +545,7 @@ TEST_F(Jeu, DistanceEtIndice) {
     // A board put down at once: the solution's first move made.
     Pose(kIMilieu);
     EXPECT_EQ(partie.Distance(), 115);
-    EXPECT_EQ(partie.Indice().vue(), solution.substr(228, 2));
+    EXPECT_EQ(partie.Indice(), solution[1]);
     EXPECT_TRUE(hote.journal.empty());
 }
 
@@ -628,7 +555,7 @@ TEST_F(Jeu, RazPendantLaLecture) {
     EXPECT_TRUE(hote.journal.empty());  // the reset ran after the playback stopped
     EXPECT_LT(hote.pauses.size(), 10u);
     EXPECT_EQ(Plateau(), kDepart);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
     EXPECT_TRUE(hote.etiquettes[Etiquette::LblJeu]);
     EXPECT_EQ(partie.etat(), Etat::Repos);
     VerifieAccord();
@@ -640,7 +567,7 @@ TEST_F(Jeu, RazPendantLaLecture) {
 // "RAZ" meanwhile ends it the same way.
 TEST_F(Jeu, RazPendantJoueSolution) {
     JournalMuet muet;
-    ChercheClick(muet);
+    fenetre.SolutionCoups = Cherche(kJeuInitial, muet, false);
     hote.A(hote.maintenant + 10, [&] { partie.BtnRAZClick(); });
     partie.Button2Click();
     EXPECT_EQ(partie.etat(), Etat::Repos);
@@ -659,16 +586,22 @@ TEST_F(Jeu, FermeturePendantLaLecture) {
     Partie autre{hote, fenetre};
     hote.journal.clear();
     hote.A(hote.maintenant, [&] { autre.Ferme(); });
-    SolutionCoups = "I1";
+    fenetre.SolutionCoups = {TCoup("I1")};
     autre.SolveurClick();
-    EXPECT_EQ(SolutionCoups, "I1");
+    EXPECT_EQ(fenetre.SolutionCoups, std::vector<TCoup>{TCoup("I1")});
     EXPECT_TRUE(hote.journal.empty());
 }
 
+// A click on the free area is kept for the prompt that waits for it; one
+// that came before the prompt answers nothing.
 TEST_F(Jeu, ClicSurLeFond) {
-    partie.FormMouseDown(300, 200);
-    EXPECT_EQ(partie.DernierClicX(), 300);
-    EXPECT_EQ(partie.DernierClicY(), 200);
+    Pose(kIMilieu);
+    partie.FormMouseDown(175, 275);  // at rest, on the cell right of I
+    Clique('I');
+    EXPECT_EQ(Plateau(), kIMilieu);  // the prompt ran out
+    hote.A(hote.maintenant + 50, [&] { partie.FormMouseDown(175, 275); });
+    Clique('I');
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHF**IJ");
 }
 
 // The count: one per move on the board, the playback's included; an undo
@@ -751,7 +684,7 @@ TEST_F(Jeu, Ouvre) {
     EXPECT_EQ(hote.journal, (std::vector<std::string>{"Solution", ""}));
     EXPECT_EQ(hote.figures, std::vector<int>{0});
     EXPECT_EQ(partie.Depart(), TJeu(jeu));
-    EXPECT_EQ(JeuDepart, TJeu(jeu));
+    EXPECT_EQ(fenetre.JeuDepart, TJeu(jeu));
     EXPECT_FALSE(partie.PeutAnnuler());
     EXPECT_FALSE(partie.PeutRefaire());
 
@@ -776,7 +709,7 @@ TEST_F(Jeu, Ouvre) {
     EXPECT_EQ(Plateau(), kDepart);
     EXPECT_TRUE(hote.journal.empty());
     EXPECT_EQ(partie.Depart(), kJeuInitial);
-    EXPECT_EQ(JeuDepart, kJeuInitial);
+    EXPECT_EQ(fenetre.JeuDepart, kJeuInitial);
     VerifieAccord();
 }
 
@@ -820,13 +753,14 @@ TEST_F(Jeu, Indice) {
         int piece;  // -1: no hint
         Direction d;
         Case curseur;
+        const char* texte;  // the hint's sentence
     };
     const int I = static_cast<int>(RangDeLettre('I')), B = static_cast<int>(RangDeLettre('B'));
     const Cas cas[] = {
-        {"ABBCABBCDEEFDGHFI**J", I, Direction::Droite, {1, 5}},  // home: I1
-        {"CAFDCAFDEEIHG*BBJ*BB", B, Direction::Gauche, {3, 4}},  // one move from the exit
-        {"CAFDCAFDEEIHGBB*JBB*", -1, Direction::Droite, {2, 2}},  // at the exit
-        {"BBEEBBACDGACDHF**IFJ", -1, Direction::Droite, {2, 2}},  // no exit
+        {"ABBCABBCDEEFDGHFI**J", I, Direction::Droite, {1, 5}, "Indice : pièce I vers la droite"},  // home: I1
+        {"CAFDCAFDEEIHG*BBJ*BB", B, Direction::Gauche, {3, 4}, "Indice : pièce B vers la gauche"},  // one move off
+        {"CAFDCAFDEEIHGBB*JBB*", -1, Direction::Droite, {2, 2}, "Sortie atteinte"},  // at the exit
+        {"BBEEBBACDGACDHF**IFJ", -1, Direction::Droite, {2, 2}, "Aucune sortie"},  // no exit
     };
     for (const Cas& c : cas) {
         partie.BtnRAZClick();
@@ -836,10 +770,12 @@ TEST_F(Jeu, Indice) {
                          Touche::Haut, Touche::Haut, Touche::Droite, Touche::Bas})
             partie.ToucheClavier(t);
         hote.indices.clear();
+        hote.textesIndices.clear();
         hote.journal.clear();
         partie.ToucheClavier(Touche::Indice);
         ASSERT_EQ(hote.indices.size(), 1u) << c.jeu;
         EXPECT_EQ(hote.indices[0].first, c.piece) << c.jeu;
+        EXPECT_EQ(hote.textesIndices, std::vector<std::string>{c.texte}) << c.jeu;
         if (c.piece >= 0) {
             EXPECT_EQ(hote.indices[0].second, c.d) << c.jeu;
         }
@@ -894,12 +830,14 @@ TEST(Textes, Phrases) {
 }
 
 TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
-    InitialiseSolveur();
     FenetreFactice f;
     f.ChercheClick();
-    const std::string premiere = SolutionCoups;
-    JeuDepart = "CAFDCAFDEEIHG*BBJ*BB";
+    ASSERT_EQ(f.SolutionCoups.size(), 116u);
+    // The log's last line: the moves, last first.
+    const std::string premiere = test::Texte({f.SolutionCoups.rbegin(), f.SolutionCoups.rend()});
+    f.JeuDepart = "CAFDCAFDEEIHG*BBJ*BB";
     f.ChercheClick();
+    EXPECT_EQ(f.SolutionCoups, std::vector<TCoup>{TCoup("B3")});
     ASSERT_EQ(f.blocs.size(), 2u);
     EXPECT_TRUE(f.blocs[0].starts_with(kDepart + "\n"));
     EXPECT_TRUE(f.blocs[0].ends_with("\n" + premiere));
@@ -909,18 +847,19 @@ TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
     EXPECT_EQ(std::count(f.blocs[1].begin(), f.blocs[1].end(), '\n') + 1, 33);  // its 33 lines
     // A search with nothing to say hands over nothing.
     f.ChercheClick();
-    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
+    f.JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
     f.ChercheClick();
     EXPECT_EQ(f.blocs.size(), 3u);
+    EXPECT_TRUE(f.SolutionCoups.empty());  // emptied, even with nothing found
 }
 
 TEST(FenetreSolveur, CaseVerbose) {
-    InitialiseSolveur();
     FenetreFactice f;
+    EXPECT_FALSE(f.Verbose);
     f.CheckBox1Click(true);
-    EXPECT_TRUE(Verbose);
+    EXPECT_TRUE(f.Verbose);
     f.CheckBox1Click(false);
-    EXPECT_FALSE(Verbose);
+    EXPECT_FALSE(f.Verbose);
 }
 
 // A game kept and taken back in another: the same start, board, count and
@@ -1000,7 +939,6 @@ TEST_F(Jeu, ReprendRefuse) {
 // Who brought the square to the exit: the player, by a click or a redo, or
 // the solver's playback.
 TEST(SortieAtteinteDe, LecturePuisJoueur) {
-    InitialiseSolveur();
     struct Hote : HoteFactice {
         std::vector<std::pair<int, bool>> qui;
         void SortieAtteinteDe(int coups, bool par_lecture) override { qui.emplace_back(coups, par_lecture); }

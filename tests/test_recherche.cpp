@@ -8,6 +8,7 @@
 
 #include "board/verification.h"
 #include "generateurs.h"
+#include "journal_memoire.h"
 #include "plateaux.h"
 #include "solveur/recherche.h"
 #include "solveur/solveur.h"
@@ -17,14 +18,13 @@ namespace {
 
 using test::Image;
 
-// Runs ChercheClick on a start position into a fresh log.
+// Runs the search on a start position into a fresh log; its moves, in
+// playing order, are kept in coups.
 struct Solveur {
     JournalMemoire journal;
+    std::vector<TCoup> coups;
     std::vector<std::string> Cherche(const std::string& depart, bool verbose = false) {
-        InitialiseSolveur();
-        Verbose = verbose;
-        JeuDepart = TJeu(depart);
-        ChercheClick(journal);
+        coups = vorel::Cherche(TJeu(depart), journal, verbose);
         return journal.lignes();
     }
 };
@@ -58,18 +58,21 @@ TEST(Canonique, PiecesDeMemeFormeConfondues) {
 TEST(Canonique, UneCleParPlateau) {
     const auto tous = test::TousLesPlateaux();
     EnsembleCles e;
-    std::size_t paires = 0;
+    const auto insere = [&](const CleCanonique& c) { return e.Insere(e.Numero(c.grandes), c.paire); };
+    std::set<std::uint32_t> arrangements;
     for (const std::string& t : tous) {
         const CleCanonique c = CleDePlateau(t);
         ASSERT_NE(c.grandes, 0u) << t;
         ASSERT_LT(c.paire, kPaires) << t;
-        ASSERT_TRUE(e.Insere(c)) << t;
-        paires += c.paire;
+        ASSERT_TRUE(insere(c)) << t;
+        arrangements.insert(c.grandes);
     }
     EXPECT_EQ(e.size(), tous.size());
-    EXPECT_EQ(e.Arrangements(), 4392u);
-    EXPECT_EQ(e.Arrangements() * 15, tous.size());  // six cells left: 15 pairs of empty ones
-    for (const std::string& t : tous) ASSERT_FALSE(e.Insere(CleDePlateau(t))) << t;
+    EXPECT_EQ(arrangements.size(), 4392u);
+    EXPECT_EQ(arrangements.size() * 15, tous.size());  // six cells left: 15 pairs of empty ones
+    // Numbered in the order met: the next arrangement gets the next number.
+    EXPECT_EQ(e.Numero(1u), 4392u);
+    for (const std::string& t : tous) ASSERT_FALSE(insere(CleDePlateau(t))) << t;
 }
 
 TEST(Canonique, OrdreDeGeneration) {
@@ -83,11 +86,9 @@ TEST(Recherche, OrdreDeGenerationDepartageLesChemins) {
     const std::string joues =
         "E3F2J2E3D2J3F4F4D1J2J2C2H3C2H2F4D4J1C2H2F3D4D4H1H2C4J3H2C1B1I2G2I2G2A3F3D3C4C4B1G1I4E4J3H3J3H3B2G1G1I1I1E4H4H3"
         "B3";
-    std::string attendu;  // last move first
-    for (std::size_t k = joues.size(); k >= 2; k -= 2) attendu += joues.substr(k - 2, 2);
     Solveur s;
     s.Cherche("GACHIACJBBDFBBDF**EE");
-    EXPECT_EQ(SolutionCoups, attendu);
+    EXPECT_EQ(test::Texte(s.coups), joues);
 }
 
 TEST(Canonique, EnsembleQuiGrandit) {
@@ -98,7 +99,7 @@ TEST(Canonique, EnsembleQuiGrandit) {
         ASSERT_EQ(e.Numero(k * 0x10001u), k - 1) << k;
         ASSERT_EQ(e.Grandes(k - 1), k * 0x10001u) << k;
     }
-    EXPECT_EQ(e.Arrangements(), 20000u);
+    EXPECT_EQ(e.Numero(20001 * 0x10001u), 20000u);  // the next one met
     for (std::uint32_t k = 0; k < 20000; k += 7)
         for (std::uint32_t p : {0u, 63u, 64u, 128u, kPaires - 1}) ASSERT_TRUE(e.Insere(k, p)) << k << ' ' << p;
     for (std::uint32_t k = 0; k < 20000; k += 7)
@@ -168,17 +169,16 @@ TEST(Recherche, DoublonNonAdmisMaisMontreEnVerbose) {
 TEST(Recherche, DepartDejaResolu) {
     Solveur s;
     s.journal.Ajoute("avant");
-    SolutionCoups = "XX";
-    JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
-    ChercheClick(s.journal);
-    EXPECT_EQ(SolutionCoups, "");
-    EXPECT_EQ(s.journal.lignes(), std::vector<std::string>{"avant"});
+    s.coups = {TCoup("XX")};
+    const auto l = s.Cherche("CAFDCAFDEEIHGBB*JBB*");
+    EXPECT_TRUE(s.coups.empty());
+    EXPECT_EQ(l, std::vector<std::string>{"avant"});
 }
 
 TEST(Recherche, UnCoupDeLaSortie) {
     Solveur s;
     const auto l = s.Cherche("CAFDCAFDEEIHG*BBJ*BB");
-    EXPECT_EQ(SolutionCoups, "B3");
+    EXPECT_EQ(test::Texte(s.coups), "B3");
     std::vector<std::string> attendu{"Solution:"};
     for (auto& x : Image("CAFDCAFDEEIHGBB*JBB*")) attendu.push_back(x);
     attendu.push_back("Etape:1 B3");
@@ -206,14 +206,15 @@ TEST(Recherche, RapportDepuisLeDepart) {
     EXPECT_TRUE(l[16].starts_with("Durée de résolution:")) << l[16];
     EXPECT_EQ(l[17], "Solution:");
 
-    ASSERT_EQ(SolutionCoups.size(), 232u);
-    EXPECT_EQ(SolutionCoups.substr(0, 2), "B3");
-    EXPECT_EQ(SolutionCoups.substr(230), "I1");
+    ASSERT_EQ(s.coups.size(), 116u);
+    EXPECT_EQ(s.coups.back().vue(), "B3");
+    EXPECT_EQ(s.coups.front().vue(), "I1");
     // Steps 1..116 from the end back to the start, each with the board before it.
     std::size_t i = 18 + 6;
-    std::string apres = final;
+    std::string apres = final, texte;
     for (int n = 1; n <= 116; ++n, i += 7) {
-        const std::string coup = SolutionCoups.substr(static_cast<std::size_t>(2 * (n - 1)), 2);
+        const std::string coup(s.coups[static_cast<std::size_t>(116 - n)].vue());
+        texte += coup;
         ASSERT_EQ(l[i], "Etape:" + std::to_string(n) + " " + coup);
         const std::string avant = l[i + 1] + l[i + 2] + l[i + 3] + l[i + 4] + l[i + 5];
         ASSERT_EQ(test::Joue(avant, coup), apres) << "step " << n;
@@ -221,7 +222,7 @@ TEST(Recherche, RapportDepuisLeDepart) {
     }
     EXPECT_EQ(apres, home);
     EXPECT_EQ(l[i], "Etape:116");
-    EXPECT_EQ(l[i + 1], SolutionCoups);
+    EXPECT_EQ(l[i + 1], texte);  // the moves, last first
     EXPECT_EQ(l.size(), i + 2);
 }
 
@@ -232,22 +233,22 @@ TEST(Recherche, VerboseTraceTout) {
     EXPECT_EQ(s.journal.ligne(8), "G pos:14 x:2 y:4");
     EXPECT_EQ(s.journal.ligne(9), "G en bas possible");
     EXPECT_EQ(s.journal.ligne(10), "ABBC");
-    EXPECT_EQ(SolutionCoups.size(), 232u);
+    EXPECT_EQ(s.coups.size(), 116u);
 }
 
 TEST(Recherche, TexteQuiNEstPasUnPlateau) {
     Solveur s;
     const auto l = s.Cherche("ABBCABBCDEEFDGHF***J");
-    EXPECT_EQ(SolutionCoups, "");
+    EXPECT_TRUE(s.coups.empty());
     ASSERT_EQ(l.size(), 2u);
     EXPECT_TRUE(l[1].starts_with("Position invalide : ")) << l[1];
 }
 
-// The whole log, quiet and verbose, as the first version of the search wrote
-// it, for boards spread over the space (solvable, hopeless, one move from the
+// The whole log, quiet and verbose, as recorded once from the search and held
+// fixed since, for boards spread over the space (solvable, hopeless, one move from the
 // exit, already solved): FNV-1a of its lines, each followed by a line feed,
 // but for the two timing lines, and their number.
-TEST(Recherche, CommeLaPremiereVersion) {
+TEST(Recherche, CommeEnregistre) {
     const struct {
         const char* depart;
         std::uint64_t empreinte;
@@ -355,12 +356,12 @@ TEST(Recherche, TousLesPlateaux) {
         if (distance[i] < 0) {
             ASSERT_EQ(l.back(), "Aucune solution.") << tous[i];
             EXPECT_TRUE(l[l.size() - 2].ends_with(" a examiner 0"));
-            EXPECT_EQ(SolutionCoups, "");
+            EXPECT_TRUE(s.coups.empty());
             continue;
         }
-        ASSERT_EQ(SolutionCoups.size(), static_cast<std::size_t>(2 * distance[i])) << tous[i];
+        ASSERT_EQ(s.coups.size(), static_cast<std::size_t>(distance[i])) << tous[i];
         std::string t = tous[i];
-        for (std::size_t k = SolutionCoups.size(); k >= 2; k -= 2) t = test::Joue(t, SolutionCoups.substr(k - 2, 2));
+        for (const TCoup& c : s.coups) t = test::Joue(t, c.vue());
         EXPECT_TRUE(EstResolu(t)) << tous[i];
     }
 }

@@ -12,6 +12,7 @@
 
 #include "accord.h"
 #include "core/partie.h"
+#include "hote_factice.h"
 #include "plateaux.h"
 #include "solveur/solveur.h"
 
@@ -21,31 +22,10 @@ namespace {
 using test::kDepart;
 using test::kIMilieu;
 
-// A platform whose clock moves one millisecond per round of event
-// processing and the whole of a pause; each round first runs Traite, the
-// events that come in the meantime.
-class Hote : public HoteJeu {
-public:
-    std::int64_t maintenant = 0;
-    std::function<void()> Traite;
-
-    void PlacePion(int, int, int) override {}
-    void ProcessMessages(int) override {
-        ++maintenant;
-        if (Traite) Traite();
-    }
-    std::int64_t GetTickCount() override { return maintenant; }
-    void Sleep(int ms) override { maintenant += ms; }
-    void MontreEtiquette(Etiquette, bool) override {}
-    void AjouteLigne(std::string_view) override {}
-    void VideJournal() override {}
-    void PionArrive(int) override {}
-    void PlaceCurseur(int, int) override {}
-};
-
-class Fenetre : public FenetreSolveur {
-    void AjouteBloc(std::string_view) override {}
-};
+// The events that come in the meantime run at each round of event
+// processing (HoteFactice::aChaqueTraitement).
+using Hote = test::HoteFactice;
+using Fenetre = test::FenetreFactice;
 
 int Rang(char l) { return static_cast<int>(RangDeLettre(l)); }
 
@@ -149,7 +129,7 @@ const std::map<std::pair<Etat, std::string>, std::string>& Exceptions() {
 
 struct Issue {
     std::string plateau;
-    std::string solution;  // SolutionCoups: "Cherche" runs only at rest
+    std::vector<TCoup> solution;  // SolutionCoups: "Cherche" runs only at rest
     Etat etat;
     Etat rencontre;  // the state the event met
     bool venu;
@@ -158,7 +138,6 @@ struct Issue {
 // From kIMilieu with I's move to take back and J's to play again, starts the
 // busy state and sends the event when it is there.
 Issue Joue(const Occupation& o, const Evenement* e, const std::function<void(const Partie&)>& verifie) {
-    InitialiseSolveur();
     Hote hote;
     Fenetre fenetre;
     Partie partie{hote, fenetre};
@@ -170,7 +149,7 @@ Issue Joue(const Occupation& o, const Evenement* e, const std::function<void(con
     EXPECT_TRUE(partie.PeutRefaire());
 
     Issue issue{};
-    hote.Traite = [&] {
+    hote.aChaqueTraitement = [&] {
         if (issue.venu || !o.pret(partie)) return;
         issue.venu = true;
         issue.rencontre = partie.etat();
@@ -179,7 +158,7 @@ Issue Joue(const Occupation& o, const Evenement* e, const std::function<void(con
     o.lance(partie);
     issue.plateau = test::Plateau(partie);
     issue.etat = partie.etat();
-    issue.solution = SolutionCoups;
+    issue.solution = fenetre.SolutionCoups;
     verifie(partie);
     return issue;
 }

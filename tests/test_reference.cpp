@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "journal_memoire.h"
 #include "plateaux.h"
 #include "reference.h"
 #include "solveur/solveur.h"
@@ -20,12 +21,10 @@ bool Chrono(std::string_view l) {
 
 // Runs the solver, then the reference, line against line.
 ::testing::AssertionResult MemesRapports(const std::string& depart, bool verbose) {
-    InitialiseSolveur();
-    Verbose = verbose;
-    JeuDepart = TJeu(depart);
     JournalMemoire journal;
-    ChercheClick(journal);
-    const std::string solution = SolutionCoups;
+    const std::vector<TCoup> coups = Cherche(TJeu(depart), journal, verbose);
+    // The reference gives the moves as the log's last line does: last first.
+    const std::string solution = test::Texte({coups.rbegin(), coups.rend()});
 
     std::size_t i = 0, chronos = 0, n = 0;
     std::string ecart;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PionTaquin.h"
 
+#include "core/textes.h"
+
 namespace vorel {
 
 TPionVue::TPionVue(QWidget* owner, Partie& partie, int indice) : TShape(owner), partie_(partie), indice_(indice) {
@@ -9,7 +11,7 @@ TPionVue::TPionVue(QWidget* owner, Partie& partie, int indice) : TShape(owner), 
     Place(p.Left(), p.Top());
     const Couleur c = CouleurDeGenre(p.genre());
     setBrushColor(QColor(c.r, c.g, c.b));
-    setAccessibleName(QStringLiteral("Pièce ") + QChar::fromLatin1(p.lettre()));
+    setAccessibleName(QString::fromStdString(NomPion(p.lettre())));
     Decrit();
     connect(this, &TShape::clicked, this, [&partie, indice] { partie.ClicPion(indice); });
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "core/fenetre.h"
+#include "core/textes.h"
 
 namespace vorel {
 
@@ -39,7 +40,7 @@ TPlateau::TPlateau(QWidget* fenetre, Partie& partie) : QWidget(fenetre), partie_
     setGeometry(kCadrePlateau.left, kCadrePlateau.top, kCadrePlateau.width, kCadrePlateau.height);
     // Reached by Tab only: a mouse player's clicks keep their old ways.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Plateau"));
+    setAccessibleName(QString::fromUtf8(kNomPlateau.data(), static_cast<qsizetype>(kNomPlateau.size())));
     const Case c = partie.Curseur();
     PlaceCurseur(c.x, c.y);
 }

@@ -1,25 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "SolveurVorel.h"
 
+#include "core/fenetre.h"
+#include "core/textes.h"
+
 namespace vorel {
 
+namespace {
+
+QString Texte(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+QRect Rect(const Cadre& r) { return {r.left, r.top, r.width, r.height}; }
+
+}  // namespace
+
 TFrmSolveur::TFrmSolveur(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("FrmSolveur"));
-    move(641, 12);
-    setFixedSize(604, 659);  // 620 x 698 less a window frame
+    setWindowTitle(Texte(kTitreFenetreSolveur));
+    move(kCadreFenetreSolveur.left, kCadreFenetreSolveur.top);
+    setFixedSize(kCadreFenetreSolveur.width, kCadreFenetreSolveur.height);
     setFont(Police(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif));
 
     Memo1 = new TMemo(this);
-    Memo1->setGeometry(16, 8, 321, 641);
+    Memo1->setGeometry(Rect(CadreDe(ControleSolveur::Memo1)));
     Memo1->setFont(Police(QStringLiteral("Fixedsys"), 16, QFont::TypeWriter));
-    Memo1->setPlainText(QStringLiteral("Memo1"));
+    Memo1->setPlainText(Texte(TexteControleSolveur(ControleSolveur::Memo1)));
 
-    Cherche = new QPushButton(QStringLiteral("Cherche"), this);
-    Cherche->setGeometry(392, 24, 75, 25);
+    Cherche = new QPushButton(Texte(TexteControleSolveur(ControleSolveur::Cherche)), this);
+    Cherche->setGeometry(Rect(CadreDe(ControleSolveur::Cherche)));
     // Its click is the game's to take (TForm1): a search only at rest.
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Verbose"), this);
-    CheckBox1->setGeometry(376, 80, 97, 17);
+    CheckBox1 = new QCheckBox(Texte(TexteControleSolveur(ControleSolveur::CheckBox1)), this);
+    CheckBox1->setGeometry(Rect(CadreDe(ControleSolveur::CheckBox1)));
     CheckBox1->setChecked(true);  // the flag itself starts off
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool coche) { CheckBox1Click(coche); });
 

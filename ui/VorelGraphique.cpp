@@ -17,6 +17,8 @@ namespace vorel {
 
 namespace {
 
+QString Texte(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
 TLabel* NouveauLabel(QWidget* parent, const QString& texte, QRect r, int pixels, const QColor& couleur) {
     auto* l = new TLabel(texte, parent);
     l->setFont(Police(QStringLiteral("MS Sans Serif"), pixels, QFont::SansSerif));
@@ -24,7 +26,7 @@ TLabel* NouveauLabel(QWidget* parent, const QString& texte, QRect r, int pixels,
     p.setColor(QPalette::WindowText, couleur);
     l->setPalette(p);
     l->setGeometry(r);
-    // Sized to its text, as the fallback font may be wider than the original.
+    // Sized to its text, as the fallback font may be wider than the one asked for.
     l->resize(std::max(r.width(), l->sizeHint().width()), std::max(r.height(), l->sizeHint().height()));
     return l;
 }
@@ -43,7 +45,7 @@ QPushButton* NouveauBouton(QWidget* parent, const QString& texte, QRect r) {
 }  // namespace
 
 TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Vorel"));
+    setWindowTitle(Texte(kTitreFenetre));
     move(16, 94);
     // The client area that holds every control as placed (587 x 400 with a
     // window frame).
@@ -54,28 +56,29 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     setPalette(fond);
     setAutoFillBackground(true);
 
-    Label1 = NouveauLabel(this, QStringLiteral("Cliquez sur la destination"), Rect(Controle::Label1), 21, Qt::red);
+    Label1 = NouveauLabel(this, Texte(TexteControle(Controle::Label1)), Rect(Controle::Label1), 21, Qt::red);
     Label1->hide();
     // What a screen reader announces: its user answers with the keys.
-    Label1->setAccessibleName(
-        QStringLiteral("Cliquez sur la destination, ou choisissez-la avec les flèches ; Échap : aucun coup"));
-    Label2 = NouveauLabel(this, QStringLiteral("Patience..."), Rect(Controle::Label2), 21, Qt::red);
+    Label1->setAccessibleName(Texte(kInviteAccessible));
+    Label2 = NouveauLabel(this, Texte(TexteControle(Controle::Label2)), Rect(Controle::Label2), 21, Qt::red);
     Label2->hide();
-    LblJeu = NouveauLabel(this, QStringLiteral("Cliquez sur les plaques pour jouer"), Rect(Controle::LblJeu), 16,
+    LblJeu = NouveauLabel(this, Texte(TexteControle(Controle::LblJeu)), Rect(Controle::LblJeu), 16,
                           palette().color(QPalette::WindowText));
 
-    BtnRAZ = NouveauBouton(this, QStringLiteral("RAZ"), Rect(Controle::BtnRAZ));
+    BtnRAZ = NouveauBouton(this, Texte(TexteControle(Controle::BtnRAZ)), Rect(Controle::BtnRAZ));
     Memo1 = new TMemo(this);
     Memo1->setGeometry(Rect(Controle::Memo1));
     Memo1->setFont(Police(QStringLiteral("Lucida Console"), 16, QFont::TypeWriter));
-    Memo1->setPlainText(QStringLiteral("Solution\n"));
-    Memo1->setAccessibleName(QStringLiteral("Journal"));
+    QStringList ouverture;
+    for (std::string_view l : kOuvertureJournal) ouverture << Texte(l);
+    Memo1->setPlainText(ouverture.join(QLatin1Char('\n')));
+    Memo1->setAccessibleName(Texte(kNomJournal));
     // A widget without a parent gets no window until shown: no tab stop, no
     // place in the accessibility tree.
-    bouton2_ = std::make_unique<QPushButton>(QStringLiteral("Joue Solution"));
+    bouton2_ = std::make_unique<QPushButton>(Texte(TexteControle(Controle::Button2)));
     Button2 = bouton2_.get();
     Button2->setGeometry(Rect(Controle::Button2));
-    Solveur = NouveauBouton(this, QStringLiteral("Solveur"), Rect(Controle::Solveur));
+    Solveur = NouveauBouton(this, Texte(TexteControle(Controle::Solveur)), Rect(Controle::Solveur));
     setTabOrder(BtnRAZ, Memo1);
     setTabOrder(Memo1, Solveur);
     InstalleAccessibilite();
@@ -214,16 +217,15 @@ void TForm1::FiguresChangent() {
     if (Plateau) Plateau->setAccessibleDescription(QString::fromStdString(TexteDistance(partie_->Distance())));
 }
 
-void TForm1::MontreIndice(int indice, Direction d) {
-    const TCoup coup = indice >= 0 ? TCoup(kPieces[static_cast<std::size_t>(indice)].lettre, d) : TCoup();
+void TForm1::MontreIndice(const IndiceCoup& indice) {
     // The game has put the cursor on the piece; the board shows it once it
     // has the keyboard. H is a key, even where a mouse press hid the frame
     // and the shortcut leaves no key press to notice.
-    if (indice >= 0) {
+    if (indice.pion >= 0) {
         MontreFocus(true);
         Plateau->setFocus(Qt::ShortcutFocusReason);
     }
-    Annonce->Dit(QString::fromStdString(TexteIndice(coup, partie_->Distance())));
+    Annonce->Dit(QString::fromStdString(indice.texte));
 }
 
 void TForm1::ProcessMessages(int attente) {

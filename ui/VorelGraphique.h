@@ -42,8 +42,6 @@ public:
     TAnnonce* Annonce = nullptr;
 
     Partie& Jeu() { return *partie_; }
-    // Focus is shown: the keyboard has been used, and no mouse press since.
-    bool FocusMontre() const { return style_->FocusMontre(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;  // FormMouseDown
@@ -62,7 +60,7 @@ private:
     void PionArrive(int indice) override;
     void PlaceCurseur(int x, int y) override;
     void FiguresChangent() override;
-    void MontreIndice(int indice, Direction d) override;
+    void MontreIndice(const IndiceCoup& indice) override;
 
     void MontreFocus(bool clavier);
 

@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/textes.h"
+
 namespace vorel {
 
 namespace {
@@ -43,7 +45,7 @@ void RetientMessage(QtMsgType type, const QMessageLogContext& contexte, const QS
             for (const MessageRetenu& m : messagesRetenus)
                 std::fprintf(stderr, "%s\n", qUtf8Printable(m.texte));
         }
-        std::fputs("vorel : aucun affichage graphique n'est disponible.\n", stderr);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(kSansAffichage.size()), kSansAffichage.data());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -18,7 +18,6 @@
 #include "board/verification.h"
 #include "bureau.h"
 #include "solveur/niveaux.h"
-#include "solveur/solveur.h"
 
 namespace {
 
@@ -207,7 +206,6 @@ int main(int argc, char** argv) {
     if (const auto statut = RepondOption(argc, argv)) return *statut;
     const Ouverture ouverture = LitPosition(argc, argv);
     if (ouverture.statut) return *ouverture.statut;
-    vorel::InitialiseSolveur();
     vorel::GardeAffichage garde;
     QApplication app(argc, argv);
     garde.Termine();

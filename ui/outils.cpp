@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
-#include <QTextBlock>
 #include <QThread>
 
 namespace vorel {
@@ -84,21 +83,6 @@ void TMemo::AjouteTexte(const QString& texte) {
 void TMemo::Vide() {
     clear();
     vide_ = true;
-}
-
-int TMemo::NombreLignes() const {
-    if (vide_) return 0;
-    int n = 0;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-        n += 1 + static_cast<int>(b.text().count(QChar::LineSeparator));
-    return n;
-}
-
-QStringList TMemo::Lignes() const {
-    QStringList l;
-    if (vide_) return l;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text().split(QChar::LineSeparator);
-    return l;
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QStringList>
 #include <QWidget>
 
 namespace vorel {
@@ -19,7 +18,6 @@ class TShape : public QWidget {
 public:
     explicit TShape(QWidget* parent);
     void setBrushColor(const QColor& c);
-    QColor brushColor() const { return brush_; }
 
 signals:
     void clicked();
@@ -54,8 +52,6 @@ public:
     // instead of one per line.
     void AjouteTexte(const QString& lignes);
     void Vide();
-    QStringList Lignes() const;
-    int NombreLignes() const;
 
 protected:
     bool event(QEvent* e) override;

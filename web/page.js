@@ -102,7 +102,6 @@ var Page = (function () {
     lignesEnAttente = 0;
   }
 
-  let mesures = [];
   // A task of its own, after those the browser already has (input, paint),
   // without the minimum delay that setTimeout(0) gets once nested.
   const canal = new MessageChannel();
@@ -262,6 +261,18 @@ var Page = (function () {
       E = d.evenements;
       T = d.touches;
       etiquettes = d.etiquettes.map($);
+      // The windows' texts, as the core words them; the window is shown
+      // (data-place) only once they are in.
+      Object.keys(d.textes).forEach((id) => { $(id).textContent = d.textes[id]; });
+      bloc.textContent = d.journal.join('\n');
+      Object.keys(d.noms).forEach((id) => $(id).setAttribute('aria-label', d.noms[id]));
+      const s = d.solveur;
+      Object.assign($('frm-solveur').style, { width: s.fenetre[2] + 'px', height: s.fenetre[3] + 'px' });
+      Object.keys(s.controles).forEach((id) => placeControle($(id), s.controles[id]));
+      memoSolveur.value = s.textes['memo-solveur'];
+      memoSolveur.setAttribute('aria-label', s.textes['memo-solveur']);
+      $('cherche').textContent = s.textes.cherche;
+      $('verbose').append(s.textes.verbose);
       Object.assign(vorel.style, { width: d.fenetre[2] + 'px', height: d.fenetre[3] + 'px' });
       Object.keys(d.controles).forEach((id) => placeControle($(id), d.controles[id]));
       placeControle(plateau, d.plateau);
@@ -269,6 +280,8 @@ var Page = (function () {
       vorel.dataset.place = '1';
       ecoute();
       Lien.branche((nom, a) => pousse(E[nom], a));
+      // The measuring hooks of the page's test build (mesure.js), if built in.
+      if (typeof Mesure !== 'undefined') Mesure.branche((nom, a, b) => pousse(E[nom], a, b));
     },
     // Whether the game is at rest and what can be taken back or played
     // again: the toolbar follows, as the keys do.
@@ -418,22 +431,8 @@ var Page = (function () {
       document.documentElement.dataset.pret = '1';
       gardeHorsLigne();
     },
-    // The home search (quoi 0) or the distance table's build (quoi 1)
-    // timed in the page, n times: {ms: [...], coups}, coups being the home
-    // solution's moves or the home distance.
-    mesure(n, quoi = 0) {
-      return new Promise((fin) => {
-        mesures.push(fin);
-        pousse(E.mesure, n, quoi);
-      });
-    },
-    finMesure(ms, coups) {
-      const fin = mesures.shift();
-      if (fin) fin({ ms, coups });
-    },
   };
 })();
-window.Vorel = { mesure: (n) => Page.mesure(n), mesureTable: (n) => Page.mesure(n, 1) };
 
 // The game's WebAssembly, compiled while it downloads; if it cannot be had or
 // run, one sentence says so in place of the board. The game starts in a task

@@ -27,6 +27,9 @@
 #include "solveur/journal.h"
 #include "solveur/niveaux.h"
 #include "solveur/solveur.h"
+#ifdef VOREL_MESURES
+#include "tests/journal_memoire.h"
+#endif
 
 // The page's side, in web/page.js.
 EM_JS(void, js_cree_pion,
@@ -50,8 +53,11 @@ EM_JS(void, js_figures, (const char* coups, const char* distance),
 EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
       { Page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
 EM_JS(void, js_arrivee, (const char* texte), { Page.arrivee(UTF8ToString(texte)); });
+#ifdef VOREL_MESURES
+// The measuring hooks of the page's test build, in web/mesure.js.
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
-      { Page.finMesure(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
+      { Mesure.fin(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
+#endif
 // The board in the link, in web/lien.js: the texts the page holds for the
 // game by number (the fragment at start-up is number 0, absent: -1), the
 // board to follow, a link opened or refused, the challenges.
@@ -101,12 +107,14 @@ enum Evenement : int {
     kJoueSolution,
     kCherche,
     kVerbose,
-    kMesure,
     kTouche,  // a: the key's code
     kOuvre,   // a: the number of a text the page holds (a link)
     kReprend,  // a: the number of a kept game the page holds
     kNiveaux,  // the levels, asked once
     kJour,     // a: a date as aaaammjj, the player's own
+#ifdef VOREL_MESURES
+    kMesure,  // a: how many times, b: what (Mesuree)
+#endif
 };
 
 struct NomEvenement {
@@ -116,9 +124,11 @@ struct NomEvenement {
 constexpr NomEvenement kNomsEvenements[] = {
     {"clicPion", kClicPion}, {"souris", kSourisFenetre}, {"raz", kRAZ},
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
-    {"verbose", kVerbose},   {"mesure", kMesure},         {"touche", kTouche},
-    {"ouvre", kOuvre},        {"reprend", kReprend},       {"niveaux", kNiveaux},
-    {"jour", kJour},
+    {"verbose", kVerbose},   {"touche", kTouche},         {"ouvre", kOuvre},
+    {"reprend", kReprend},   {"niveaux", kNiveaux},       {"jour", kJour},
+#ifdef VOREL_MESURES
+    {"mesure", kMesure},
+#endif
 };
 
 // The keys the game takes; page.js knows them by these names too.
@@ -144,13 +154,28 @@ const NomTouche* ToucheDeCode(int code) {
 constexpr const char* kIdsControles[] = {"label1", "label2", "lbljeu", "btn-raz", "memo1", "button2", "solveur"};
 static_assert(std::size(kIdsControles) == kNombreControles);
 
+// The solver window's elements, in the order of ControleSolveur.
+constexpr const char* kIdsControlesSolveur[] = {"memo-solveur", "cherche", "verbose"};
+static_assert(std::size(kIdsControlesSolveur) == kNombreControlesSolveur);
+
 // The page's element of each label, in the order of Etiquette.
 constexpr const char* kIdsEtiquettes[] = {"label1", "label2", "lbljeu"};
 static_assert(std::size(kIdsEtiquettes) == static_cast<std::size_t>(Etiquette::LblJeu) + 1);
 
-// Hands the page the event and key codes, the labels' elements, and the
-// rectangles of the window, its controls and its board in the window's
-// client pixels, as JSON.
+// A text as a JSON string.
+std::string Chaine(std::string_view t) {
+    std::string s = "\"";
+    for (char c : t) {
+        if (c == '"' || c == '\\') s += '\\';
+        s += c;
+    }
+    return s + '"';
+}
+
+// Hands the page the event and key codes, the labels' elements, the
+// rectangles of the windows, their controls and the board in the windows'
+// client pixels, and the windows' texts (captions, labels, buttons, the
+// board log's opening lines, the names a screen reader gives them), as JSON.
 void DefinitPage() {
     const auto virgule = [](std::string& json) {
         if (json.back() != '{' && json.back() != '[') json += ',';
@@ -179,7 +204,32 @@ void DefinitPage() {
         virgule(json);
         json += '"' + std::string(kIdsControles[i]) + "\":" + rectangle(kCadresControles[i]);
     }
-    json += "},\"plateau\":" + rectangle(kCadrePlateau) + '}';
+    json += "},\"plateau\":" + rectangle(kCadrePlateau) + ",\"textes\":{";
+    for (std::size_t i = 0; i < kNombreControles; ++i) {
+        const std::string_view t = TexteControle(static_cast<Controle>(i));
+        if (t.empty()) continue;
+        virgule(json);
+        json += '"' + std::string(kIdsControles[i]) + "\":" + Chaine(t);
+    }
+    json += "},\"journal\":[";
+    for (std::string_view l : kOuvertureJournal) {
+        virgule(json);
+        json += Chaine(l);
+    }
+    json += "],\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
+            ",\"memo1\":" + Chaine(kNomJournal) + ",\"plateau\":" + Chaine(kNomPlateau) + "},\"solveur\":{\"controles\":{";
+    for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
+        virgule(json);
+        json += '"' + std::string(kIdsControlesSolveur[i]) + "\":" + rectangle(kCadresControlesSolveur[i]);
+    }
+    json += "},\"fenetre\":" + rectangle({0, 0, kCadreFenetreSolveur.width, kCadreFenetreSolveur.height}) +
+            ",\"textes\":{";
+    for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
+        virgule(json);
+        json += '"' + std::string(kIdsControlesSolveur[i]) + "\":" +
+                Chaine(TexteControleSolveur(static_cast<ControleSolveur>(i)));
+    }
+    json += "}}}";
     js_definit(json.c_str());
 }
 
@@ -190,6 +240,7 @@ protected:
     }
 };
 
+#ifdef VOREL_MESURES
 // What the page can time, as the native benchmarks do.
 enum Mesuree : int {
     kMesureRecherche = 0,  // the home search into a log kept in memory
@@ -212,11 +263,14 @@ void Mesure(int fois, int quoi) {
             continue;
         }
         journal.vide();
-        coups = Cherche(kJeuInitial, journal, false);
+        const std::vector<TCoup> solution = Cherche(kJeuInitial, journal, false);
         ms.push_back(emscripten_get_now() - t0);
+        coups.clear();
+        for (const TCoup& c : solution) coups.append(c.vue());
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));
 }
+#endif
 
 // The names the page gives the directions of a hint.
 const char* NomDirection(Direction d) {
@@ -235,7 +289,7 @@ public:
         for (std::size_t i = 0; i < kPieces.size(); ++i) {
             const TPionTaquin& p = partie_.Pions()[i];
             const Couleur c = CouleurDeGenre(p.genre());
-            const std::string nom = std::string("Pièce ") + p.lettre();
+            const std::string nom = NomPion(p.lettre());
             js_cree_pion(static_cast<int>(i), p.lettre(), nom.c_str(), p.Left(), p.Top(), p.Width(), p.Height(), c.r,
                          c.g, c.b);
             PionArrive(static_cast<int>(i));
@@ -303,11 +357,8 @@ public:
         js_lien_suit(jeu.data(), jeu.size(), jeu == kJeuInitial ? 1 : 0);
         SuitPartie();
     }
-    void MontreIndice(int indice, Direction d) override {
-        const std::string texte =
-            indice < 0 ? TexteDistance(partie_.Distance())
-                       : TexteIndice(TCoup(partie_.Pions()[static_cast<std::size_t>(indice)].lettre(), d), partie_.Distance());
-        js_indice(indice, indice < 0 ? "" : NomDirection(d), texte.c_str());
+    void MontreIndice(const IndiceCoup& indice) override {
+        js_indice(indice.pion, indice.pion < 0 ? "" : NomDirection(indice.d), indice.texte.c_str());
     }
     void SortieAtteinte(int coups) override {
         js_arrivee(TexteArrivee(coups, TableDistances::Instance().Distance(partie_.Depart())).c_str());
@@ -389,7 +440,9 @@ private:
                 case kJoueSolution: partie_.Button2Click(); break;
                 case kCherche: partie_.ChercheClick(); break;
                 case kVerbose: solveur_.CheckBox1Click(a != 0); break;
+#ifdef VOREL_MESURES
                 case kMesure: Mesure(std::clamp(a, 1, 1000), b); break;
+#endif
                 case kTouche:
                     if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
                     break;
@@ -503,7 +556,6 @@ private:
 }  // namespace vorel
 
 int main() {
-    vorel::InitialiseSolveur();
     vorel::DefinitPage();
     static vorel::FrmSolveurPage solveur;
     static vorel::Form1Page form1(solveur);

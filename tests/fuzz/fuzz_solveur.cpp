@@ -13,6 +13,7 @@
 #include "solveur/distances.h"
 #include "solveur/solveur.h"
 #include "tests/generateurs.h"
+#include "tests/journal_memoire.h"
 
 using namespace vorel;
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Piece& p : kPieces) CoupsDePiece(p, jeu, ajoute, sortie);
 
     journal.vide();
-    const std::string coups = Cherche(jeu, journal, verbose);
+    const std::vector<TCoup> coups = Cherche(jeu, journal, verbose);
     if (erreur && !coups.empty()) __builtin_trap();
 
     // The table reads any text without harm, gives a path for boards only,
@@ -70,9 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (erreur && !chemin.empty()) __builtin_trap();
     if (!erreur) {
         if (chemin.size() != static_cast<std::size_t>(distance < 0 ? 0 : distance)) __builtin_trap();
-        std::string depuisLaFin;
-        for (auto c = chemin.rbegin(); c != chemin.rend(); ++c) depuisLaFin.append(c->vue());
-        if (depuisLaFin != coups) __builtin_trap();
+        if (chemin != coups) __builtin_trap();
     }
     return 0;
 }

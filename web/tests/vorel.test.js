@@ -117,6 +117,22 @@ test('the home board: window, controls, pieces and the hidden solver window', as
   assert.equal(await page.$eval('#cherche', (b) => b.textContent), 'Cherche');
   assert.equal(await page.$eval('#verbose', (l) => l.textContent), 'Verbose');
   assert.equal(await page.$eval('#checkbox1', (c) => c.checked), true);
+  // At its places, measured shown, then put back.
+  const solveur = await page.evaluate(() => {
+    const f = document.getElementById('frm-solveur');
+    f.hidden = false;
+    const r = ['memo-solveur', 'cherche', 'verbose'].map((id) => {
+      const e = document.getElementById(id);
+      return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
+    });
+    r.unshift([f.offsetWidth, f.offsetHeight]);
+    f.hidden = true;
+    return r;
+  });
+  assert.deepEqual(solveur, [[604, 659], [16, 8, 321, 641], [392, 24, 75, 25], [376, 80, 97, 17]]);
+  // The toolbar's copies of the window's buttons say what the window says.
+  for (const [copie, bouton] of [['raz-barre', 'btn-raz'], ['solveur-barre', 'solveur']])
+    assert.equal(await page.$eval(`#${copie}`, (b) => b.textContent), await page.$eval(`#${bouton}`, (b) => b.textContent));
 
   // The icon comes from the site itself.
   const icone = await page.evaluate(async () => {
