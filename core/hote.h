@@ -49,6 +49,8 @@ public:
     // A move has just brought the square to the exit (from a board where it
     // was not): coups = CoupsJoues().
     virtual void SortieAtteinte([[maybe_unused]] int coups) {}
+    // A click on piece i moved nothing and asked nothing: no way was free.
+    virtual void PionBloque([[maybe_unused]] int indice) {}
 };
 
 }  // namespace vorel

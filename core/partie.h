@@ -102,6 +102,12 @@ public:
     int Distance() const;
     TCoup Indice() const;
 
+    // A move of the player's in a direction the player gave (a swipe, a
+    // drag): piece i slides one cell towards d by the road of a click that
+    // slides (slide, picture, history, figures, exit), without the prompt.
+    // At rest only; nothing at all when that cell is not free.
+    bool Pousse(int indice, Direction d);
+
 private:
     void FormCreate();
     // The road of a click on a piece, or of a played move (CoupForce set):
