@@ -25,4 +25,19 @@
   var o = new ResizeObserver(echelonne);
   o.observe(cadre);
   o.observe(vorel);
+  // The game is shown as its board wherever the window would be shown
+  // smaller than its own size, until the player picks a view (web/vue.js
+  // draws the board). The frame keeps its size in either view.
+  var racine = document.documentElement;
+  var largeur = parseFloat(getComputedStyle(racine).getPropertyValue('--largeur-fenetre'));
+  var choisie = false;
+  function choisitVue() {
+    if (!choisie) racine.dataset.vue = parseFloat(getComputedStyle(cadre).width) < largeur - 0.01 ? 'plateau' : 'fenetre';
+  }
+  choisitVue();
+  new ResizeObserver(choisitVue).observe(cadre);
+  document.getElementById('bascule-vue').addEventListener('click', function () {
+    choisie = true;
+    racine.dataset.vue = racine.dataset.vue === 'plateau' ? 'fenetre' : 'plateau';
+  });
 })();
