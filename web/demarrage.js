@@ -25,19 +25,22 @@
   var o = new ResizeObserver(echelonne);
   o.observe(cadre);
   o.observe(vorel);
-  // The game is shown as its board wherever the window would be shown
-  // smaller than its own size, until the player picks a view (web/vue.js
-  // draws the board). The frame keeps its size in either view.
+  // Wherever the window would be shown smaller than its own size, the game
+  // is shown as its board (web/vue.js), the window one tap away; where it
+  // fits, the window is the view and the page is as it always was. The
+  // frame keeps its size in either view.
   var racine = document.documentElement;
   var largeur = parseFloat(getComputedStyle(racine).getPropertyValue('--largeur-fenetre'));
-  var choisie = false;
+  var choisie = '';  // the player's choice, on a small screen
   function choisitVue() {
-    if (!choisie) racine.dataset.vue = parseFloat(getComputedStyle(cadre).width) < largeur - 0.01 ? 'plateau' : 'fenetre';
+    var petit = parseFloat(getComputedStyle(cadre).width) < largeur - 0.01;
+    racine.toggleAttribute('data-petit', petit);
+    racine.dataset.vue = petit ? choisie || 'plateau' : 'fenetre';
   }
   choisitVue();
   new ResizeObserver(choisitVue).observe(cadre);
   document.getElementById('bascule-vue').addEventListener('click', function () {
-    choisie = true;
-    racine.dataset.vue = racine.dataset.vue === 'plateau' ? 'fenetre' : 'plateau';
+    choisie = racine.dataset.vue === 'plateau' ? 'fenetre' : 'plateau';
+    choisitVue();
   });
 })();

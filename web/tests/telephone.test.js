@@ -342,11 +342,21 @@ test('the two views drive one game: switching keeps the board, the count, the hi
   await sansViolation(page, 'the board view after switching back');
 });
 
-test('where the window fits at its own size, it is the view, and the board view one tap away', async () => {
-  await ecran({ width: LARGEUR_1_1, height: 900 });
-  assert.equal(await vue(), 'fenetre');
-  assert.deepEqual(await page.$eval('#vorel', (v) => [v.getBoundingClientRect().width, v.offsetWidth]), [571, 571]);
-  await bascule('plateau');
-  await bascule('fenetre');
-  assert.deepEqual(o.erreurs, []);
-});
+test('where the window fits at its own size, it is the view, and the page is as it was: no control for another view',
+  async () => {
+    await ecran({ width: LARGEUR_1_1, height: 900 });
+    assert.equal(await vue(), 'fenetre');
+    assert.deepEqual(await page.$eval('#vorel', (v) => [v.getBoundingClientRect().width, v.offsetWidth]), [571, 571]);
+    assert.equal(await page.$eval('#bascule-vue', (b) => b.checkVisibility()), false);
+    // A phone's player who chose the window, then a screen where the board
+    // view is no longer needed, and back.
+    await ecran(PORTRAIT);
+    await bascule('fenetre');
+    await page.setViewport({ ...PORTRAIT, width: 1280, height: 1024 });  // no reload
+    await rendu(page);
+    assert.equal(await vue(), 'fenetre');
+    assert.equal(await page.$eval('#bascule-vue', (b) => b.checkVisibility()), false);
+    await page.setViewport(PORTRAIT);
+    await rendu(page);
+    assert.equal(await vue(), 'fenetre', 'the choice is kept');
+  });
