@@ -29,24 +29,28 @@ var Vue = (function () {
   // ---- The pace of a slide. The core moves a piece in 50 steps, yielding
   // after each; a step is taken only once its time has come, and the page
   // waits for the next frame in between: one slide lasts about as long as
-  // on the desktop and is painted on every frame of it.
+  // on the desktop and is painted on every frame of it. A slow screen or a
+  // busy machine gets no fewer frames: a frame takes a quarter of the steps
+  // at most, and the slide lasts longer.
   const kPas = 50;
   const kDuree = 66;  // ms, one cell
-  let glissement = null;  // { i, t0, n }: the piece moving and its steps so far
+  const kPasParImage = Math.ceil(kPas / 4);
+  let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
   function pas(i) {
     if (glissement && glissement.i === i) glissement.n++;
-    else glissement = { i, t0: performance.now(), n: 1 };
+    else glissement = { i, t0: performance.now(), n: 1, images: 0 };
   }
   function rythme(tache) {
     const g = glissement;
     // A hidden page paints nothing: no frame to wait for.
     if (!g || g.n >= kPas || document.hidden) return null;
     const du = g.t0 + g.n * kDuree / (kPas - 1);
-    if (performance.now() >= du) return Promise.resolve();
+    if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
     return new Promise((fin) => {
-      const t = setTimeout(() => tache().then(fin), du - performance.now() + 50);
+      const t = setTimeout(() => tache().then(fin), Math.max(du - performance.now(), 0) + 50);
       requestAnimationFrame(() => {
         clearTimeout(t);
+        g.images++;
         fin();
       });
     });

@@ -157,9 +157,9 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
 // The game window as the view, where the page first shows the board view
 // (a screen too small for the window at its own size): one tap away.
 async function montreFenetre(page) {
-  if (await page.$eval('html', (h) => h.dataset.vue) !== 'plateau') return;
+  if (await page.$eval('#jeu', (j) => j.dataset.vue) !== 'plateau') return;
   await page.click('#bascule-vue');
-  await page.waitForFunction(() => document.documentElement.dataset.vue === 'fenetre');
+  await page.waitForFunction(() => document.getElementById('jeu').dataset.vue === 'fenetre');
   await rendu(page);
 }
 

@@ -27,10 +27,10 @@ async function ecran(viewport) {
   await page.setViewport(viewport);
   await recharge(page);
 }
-const vue = () => page.$eval('html', (h) => h.dataset.vue);
+const vue = () => page.$eval('#jeu', (j) => j.dataset.vue);
 async function bascule(attendue) {
   await page.click('#bascule-vue');
-  await page.waitForFunction((v) => document.documentElement.dataset.vue === v, {}, attendue);
+  await page.waitForFunction((v) => document.getElementById('jeu').dataset.vue === v, {}, attendue);
   await rendu(page);
 }
 
@@ -101,8 +101,7 @@ test('three phones: the board as large as the screen allows, the toolbar and the
       return { plateau: boite('vue-plateau'), barre: boite('barre'), figures: boite('figures'),
         cases: [p.clientWidth / 4, p.clientHeight / 5].map((c) => Math.round(c)), defilement: [scrollX, scrollY, document.documentElement.scrollWidth],
         fenetre: document.getElementById('vorel').checkVisibility({ visibilityProperty: true }),
-        bascule: document.getElementById('bascule-vue').textContent.trim() === '' ? ''
-          : [...document.querySelectorAll('#bascule-vue span')].filter((s) => s.checkVisibility()).map((s) => s.textContent) };
+        bascule: document.getElementById('bascule-vue').textContent };
     });
     const [w, h] = [ecranTel.width, ecranTel.height];
     const dans = (r) => r.left >= 0 && r.top >= 0 && r.right <= w + 0.01 && r.bottom <= h + 0.01;
@@ -110,7 +109,7 @@ test('three phones: the board as large as the screen allows, the toolbar and the
     assert.deepEqual(b.defilement, [0, 0, w], nom);
     for (const k of ['plateau', 'barre', 'figures']) assert.ok(dans(b[k]), `${nom}: ${k} in view, ${JSON.stringify(b[k])}`);
     assert.equal(b.fenetre, false, `${nom}: the window is not shown`);
-    assert.deepEqual(b.bascule, ['Fenêtre du jeu'], nom);
+    assert.equal(b.bascule, 'Fenêtre du jeu', nom);
     t.diagnostic(`${nom}: cells of ${b.cases[0].toFixed(1)} CSS px`);
 
     // The exit: the frame is open under columns 2 and 3 only.
@@ -171,9 +170,10 @@ test('a drag of two cells, by finger and by mouse: two moves, two pictures, and 
     for (const k of [0.3, 0.9, 1.6, 2.6]) {
       await (souris ? page.mouse.move(x + k * c, y) : page.touchscreen.touchMove(x + k * c, y));
     }
+    await rendu(page);
     const suit = await tuile('I');
-    assert.ok(Math.abs(suit.x - (x + 2 * c)) < 1, `${souris}: held at ${suit.x - x} px, 2 cells are ${2 * c}`);
     await (souris ? page.mouse.up() : page.touchscreen.touchEnd());
+    assert.ok(Math.abs(suit.x - (x + 2 * c)) < 1, `${souris}: held at ${suit.x - x} px, 2 cells are ${2 * c}`);
     await attendsLignes(12);
     await auRepos();
     const l = await lignes();
@@ -347,7 +347,7 @@ test('where the window fits at its own size, it is the view, and the page is as 
     await ecran({ width: LARGEUR_1_1, height: 900 });
     assert.equal(await vue(), 'fenetre');
     assert.deepEqual(await page.$eval('#vorel', (v) => [v.getBoundingClientRect().width, v.offsetWidth]), [571, 571]);
-    assert.equal(await page.$eval('#bascule-vue', (b) => b.checkVisibility()), false);
+    assert.equal(await page.$('#bascule-vue'), null);
     // A phone's player who chose the window, then a screen where the board
     // view is no longer needed, and back.
     await ecran(PORTRAIT);
