@@ -51,6 +51,10 @@
     var vue = petit ? choisie || 'plateau' : 'fenetre';
     if (jeu.dataset.vue === vue) return;
     jeu.dataset.vue = vue;
+    // The window unseen is out of reach, but for its live region.
+    for (var e = vorel.firstElementChild; e; e = e.nextElementSibling) {
+      if (e.id !== 'annonce') e.inert = vue === 'plateau';
+    }
     // The control names the view it leads to.
     if (bascule) bascule.textContent = vue === 'plateau' ? 'Fenêtre du jeu' : 'Plateau';
   }

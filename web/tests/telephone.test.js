@@ -100,7 +100,7 @@ test('three phones: the board as large as the screen allows, the toolbar and the
       const p = document.getElementById('vue-plateau');
       return { plateau: boite('vue-plateau'), barre: boite('barre'), figures: boite('figures'),
         cases: [p.clientWidth / 4, p.clientHeight / 5].map((c) => Math.round(c)), defilement: [scrollX, scrollY, document.documentElement.scrollWidth],
-        fenetre: document.getElementById('vorel').checkVisibility({ visibilityProperty: true }),
+        fenetre: document.getElementById('vorel').checkVisibility({ visibilityProperty: true, opacityProperty: true }),
         bascule: document.getElementById('bascule-vue').textContent };
     });
     const [w, h] = [ecranTel.width, ecranTel.height];
@@ -320,7 +320,7 @@ test('the two views drive one game: switching keeps the board, the count, the hi
   const avant = { plateau: await plateaux(), coups: await coups(), journal: await lignes(), pieces: await pieces() };
 
   await bascule('fenetre');
-  assert.equal(await page.$eval('#vorel', (v) => v.checkVisibility({ visibilityProperty: true })), true);
+  assert.equal(await page.$eval('#vorel', (v) => v.checkVisibility({ visibilityProperty: true, opacityProperty: true })), true);
   assert.equal(await page.$eval('#vue-plateau', (v) => v.checkVisibility()), false);
   assert.deepEqual((await plateaux()).fenetre, avant.plateau.vue);
   assert.equal(await coups(), avant.coups);
