@@ -35,6 +35,7 @@
   // exactly as it was.
   var bascule = null;
   var choisie = '';  // the player's choice, on a small screen
+  var inerte = false;
   function choisitVue() {
     var petit = parseFloat(getComputedStyle(cadre).width) < largeur - 0.01;
     if (petit && !bascule) {
@@ -51,9 +52,13 @@
     var vue = petit ? choisie || 'plateau' : 'fenetre';
     if (jeu.dataset.vue === vue) return;
     jeu.dataset.vue = vue;
-    // The window unseen is out of reach, but for its live region.
-    for (var e = vorel.firstElementChild; e; e = e.nextElementSibling) {
-      if (e.id !== 'annonce') e.inert = vue === 'plateau';
+    // The window unseen is out of reach, but for its live region. (Never
+    // touched where the board view never shows.)
+    if (vue === 'plateau' || inerte) {
+      inerte = vue === 'plateau';
+      for (var e = vorel.firstElementChild; e; e = e.nextElementSibling) {
+        if (e.id !== 'annonce') e.inert = inerte;
+      }
     }
     // The control names the view it leads to.
     if (bascule) bascule.textContent = vue === 'plateau' ? 'Fenêtre du jeu' : 'Plateau';
