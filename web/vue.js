@@ -47,7 +47,11 @@ var Vue = (function () {
     const du = g.t0 + g.n * kDuree / (kPas - 1);
     if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
     return new Promise((fin) => {
-      const t = setTimeout(() => tache().then(fin), Math.max(du - performance.now(), 0) + 50);
+      // A page hidden meanwhile paints no frame: the slide goes on.
+      const t = setTimeout(() => {
+        g.images++;
+        tache().then(fin);
+      }, Math.max(du - performance.now(), 0) + 250);
       requestAnimationFrame(() => {
         clearTimeout(t);
         g.images++;
