@@ -63,6 +63,8 @@ public:
     // key, an undo or a redo). A front end that keeps results counts only
     // the player's.
     virtual void SortieAtteinteDe([[maybe_unused]] int coups, [[maybe_unused]] bool par_lecture) {}
+    // A click on piece i moved nothing and asked nothing: no way was free.
+    virtual void PionBloque([[maybe_unused]] int indice) {}
 };
 
 }  // namespace vorel

@@ -84,6 +84,7 @@ bool Partie::Clic(TPionTaquin& p) {
     Direction d = choix.d;
     bool bouge = choix.quoi == Intention::Glisse;
     if (choix.quoi == Intention::Demande) bouge = ChoisitDestination(p, d);
+    if (choix.quoi == Intention::Rien) hote_.PionBloque(p.indice());
     // Whatever chose it, a direction is carried out only if it is free now.
     const bool fait = bouge && p.Libre(grille_, d) && Glisse(p, d);
     AfficheGrille();
@@ -317,6 +318,15 @@ void Partie::DonneIndice() {
 int Partie::Distance() const { return TableDistances::Instance().Distance(GrilleVersJeu(grille_)); }
 
 TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(GrilleVersJeu(grille_)); }
+
+bool Partie::Pousse(int indice, Direction d) {
+    if (etat_ != Etat::Repos || indice < 0 || indice >= kNombrePieces) return false;
+    TPionTaquin& p = pions_[static_cast<std::size_t>(indice)];
+    if (!p.Libre(grille_, d)) return false;
+    const bool fait = JoueCoup(p, TCoup(p.lettre(), d));
+    Fin();
+    return fait;
+}
 
 void Partie::ChercheClick() {
     // A search from the game's start, at rest only, so that it never runs

@@ -114,6 +114,11 @@ public:
     // in the order a redo plays them, are all free where they come; false,
     // with nothing changed, otherwise.
     bool Reprend(const Enregistrement& e);
+    // A move of the player's in a direction the player gave (a swipe, a
+    // drag): piece i slides one cell towards d by the road of a click that
+    // slides (slide, picture, history, figures, exit), without the prompt.
+    // At rest only; nothing at all when that cell is not free.
+    bool Pousse(int indice, Direction d);
 
 private:
     void FormCreate();

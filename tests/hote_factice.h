@@ -81,6 +81,8 @@ public:
     }
     std::vector<std::string> textesIndices;
     void SortieAtteinte(int coups) override { sorties.push_back(coups); }
+    std::vector<int> bloques;  // the pieces whose click found no way free
+    void PionBloque(int indice) override { bloques.push_back(indice); }
 
 private:
     std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;

@@ -420,6 +420,69 @@ TEST_F(Jeu, AnnuleEtRefait) {
     EXPECT_TRUE(hote.journal.empty());
 }
 
+// A move in a direction the player gives: the click's road without the
+// prompt, and nothing at all where that cell is taken or off the board.
+TEST_F(Jeu, Pousse) {
+    struct Cas {
+        std::string avant;
+        char lettre;
+        Direction d;
+        std::string apres;  // avant: no move
+    };
+    const Cas cas[] = {
+        {kDepart, 'I', Direction::Droite, kIMilieu},
+        {kDepart, 'I', Direction::Gauche, kDepart},  // off the board
+        {kDepart, 'I', Direction::Haut, kDepart},    // D there
+        {kDepart, 'A', Direction::Bas, kDepart},     // a blocked piece
+        // Both sides free, where a click would ask: no prompt, each side.
+        {kIMilieu, 'I', Direction::Gauche, kDepart},
+        {kIMilieu, 'I', Direction::Droite, "ABBCABBCDEEFDGHF**IJ"},
+        {"ABBCABBCDEEFD*HFGI*J", 'I', Direction::Haut, "ABBCABBCDEEFDIHFG**J"},
+        // The horizontal piece, left where a click would take it right.
+        {"ABBCABBC*EE*DGHFDIJF", 'E', Direction::Gauche, "ABBCABBCEE**DGHFDIJF"},
+    };
+    for (const Cas& c : cas) {
+        Pose(c.avant);
+        hote.figures.clear();
+        const bool bouge = c.apres != c.avant;
+        EXPECT_EQ(partie.Pousse(static_cast<int>(RangDeLettre(c.lettre)), c.d), bouge) << c.avant << c.lettre;
+        EXPECT_EQ(Plateau(), c.apres) << c.avant << c.lettre;
+        EXPECT_EQ(hote.etiquettes[Etiquette::Label1], false);
+        EXPECT_EQ(hote.journal, bouge ? Image(c.apres) : std::vector<std::string>{}) << c.avant << c.lettre;
+        EXPECT_EQ(hote.pas.size(), bouge ? 50u : 0u);
+        EXPECT_EQ(hote.figures, bouge ? std::vector<int>{1} : std::vector<int>{});
+        EXPECT_EQ(partie.CoupsJoues(), bouge ? 1 : 0);
+        EXPECT_EQ(partie.etat(), Etat::Repos);
+        VerifieAccord();
+    }
+    EXPECT_TRUE(hote.bloques.empty());
+    // Taken back as any move.
+    Pose(kIMilieu);
+    partie.Pousse(static_cast<int>(RangDeLettre('I')), Direction::Gauche);
+    partie.Annule();
+    EXPECT_EQ(Plateau(), kIMilieu);
+    // Refused while another move is under way.
+    Pose(kDepart);
+    bool refuse = false;
+    hote.A(hote.maintenant + 1, [&] { refuse = !partie.Pousse(static_cast<int>(RangDeLettre('J')), Direction::Gauche); });
+    Clique('I');
+    EXPECT_TRUE(refuse);
+    EXPECT_EQ(Plateau(), kIMilieu);
+}
+
+// A click that finds no way free says so to the host; one that moves, asks,
+// or is played for the player does not.
+TEST_F(Jeu, PionBloque) {
+    Clique('A');
+    Clique('I');
+    EXPECT_EQ(hote.bloques, std::vector<int>{static_cast<int>(RangDeLettre('A'))});
+    hote.A(hote.maintenant + 1, [&] { partie.ToucheClavier(Touche::Echap); });
+    Clique('I');  // asks
+    partie.Annule();
+    partie.SolveurClick();
+    EXPECT_EQ(hote.bloques.size(), 1u);
+}
+
 // After "Solveur" the player can step back through the solution.
 TEST_F(Jeu, AnnuleApresLaLecture) {
     partie.SolveurClick();

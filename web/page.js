@@ -282,6 +282,7 @@ var Page = (function () {
       Lien.branche((nom, a) => pousse(E[nom], a));
       // The measuring hooks of the page's test build (mesure.js), if built in.
       if (typeof Mesure !== 'undefined') Mesure.branche((nom, a, b) => pousse(E[nom], a, b));
+      Vue.branche(d.plateau, (nom, a, b) => pousse(E[nom], a, b), (nom) => pousse(E.touche, T[nom]), touchesPlateau);
     },
     // Whether the game is at rest and what can be taken back or played
     // again: the toolbar follows, as the keys do.
@@ -291,6 +292,7 @@ var Page = (function () {
       Object.keys(permis).forEach((id) => $(id).setAttribute('aria-disabled', String(!permis[id])));
       Lien.etat(repos);
       document.dispatchEvent(new CustomEvent('vorel-etat', { detail: { repos } }));
+      Vue.etat(repos);
     },
     // A push button for screen readers, described by its kind and cells
     // (decritPion), and no tab stop: the board is one.
@@ -316,16 +318,20 @@ var Page = (function () {
       plateau.append(p, d);
       pions[i] = p;
       descriptions[i] = d;
+      Vue.creePion(i, lettre, nom, d.id, left, top, w, h, p.style.backgroundColor);
     },
     placePion(i, left, top) {
       place(pions[i].style, left, top);
+      Vue.placePion(i, left, top);
     },
     decritPion(i, texte) {
       descriptions[i].textContent = texte;
+      Vue.arrive(i);
     },
     placeCurseur(left, top, w, h) {
       place(curseur.style, left, top);
       Object.assign(curseur.style, { width: w + 'px', height: h + 'px' });
+      Vue.placeCurseur(left, top);
     },
     montreEtiquette(e, visible, dite) {
       const l = etiquettes[e];
@@ -334,6 +340,7 @@ var Page = (function () {
       // Said as it comes up; emptied as it goes, so that it is said again
       // the next time.
       dit(l.textContent, visible && dite);
+      Vue.etiquette(l);
     },
     // The panel's figures after a move, an undo, a redo or a reset: the
     // hint and the arrival were about the board before it.
@@ -418,6 +425,9 @@ var Page = (function () {
     },
     cede() {
       ecrit();
+      // A slide's steps follow the screen's frames.
+      const rythme = Vue.rythme(tache);
+      if (rythme) return rythme;
       if (!etiquetteChangee) return tache();
       etiquetteChangee = false;
       return apresImage();

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -69,6 +70,11 @@ EM_JS(void, js_lien_refuse, (const char* message, int n, int occupe),
       { Lien.refuse(UTF8ToString(message, n), occupe !== 0); });
 EM_JS(void, js_lien_ouvert, (), { Lien.ouvert(); });
 EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToString(json))); });
+// The board view, in web/vue.js: the codes of the directions, a click that
+// found no way free, and how many cells each piece could slide each way.
+EM_JS(void, js_vue_directions, (const char* json), { Vue.directions(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_pion_bloque, (int i), { Vue.bloque(i); });
+EM_JS(void, js_libertes, (const int* n, int lg), { Vue.libertes(Array.from(HEAP32.subarray(n >> 2, (n >> 2) + lg))); });
 // Waits until an event is queued or ms have passed.
 EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
 // Lets the browser run its tasks and paint, then comes back.
@@ -112,6 +118,7 @@ enum Evenement : int {
     kReprend,  // a: the number of a kept game the page holds
     kNiveaux,  // the levels, asked once
     kJour,     // a: a date as aaaammjj, the player's own
+    kPousse,   // a: the piece; b: the direction's code, plus 8 times the cells
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
 #endif
@@ -126,6 +133,7 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"touche", kTouche},         {"ouvre", kOuvre},
     {"reprend", kReprend},   {"niveaux", kNiveaux},       {"jour", kJour},
+    {"pousse", kPousse},
 #ifdef VOREL_MESURES
     {"mesure", kMesure},
 #endif
@@ -283,6 +291,16 @@ const char* NomDirection(Direction d) {
     return "";
 }
 
+// The board view knows the directions by name, as the hint gives them.
+void DefinitVue() {
+    std::string json = "{";
+    for (const Direction d : kOrdreDirections) {
+        if (json.size() > 1) json += ',';
+        json += '"' + std::string(NomDirection(d)) + "\":" + std::to_string(static_cast<int>(d));
+    }
+    js_vue_directions((json + '}').c_str());
+}
+
 class Form1Page final : public HoteJeu {
 public:
     explicit Form1Page(FenetreSolveur& solveur) : solveur_(solveur), partie_(*this, solveur) {
@@ -356,6 +374,7 @@ public:
         const TJeu jeu = GrilleVersJeu(partie_.Grille());
         js_lien_suit(jeu.data(), jeu.size(), jeu == kJeuInitial ? 1 : 0);
         SuitPartie();
+        DonneLibertes();
     }
     void MontreIndice(const IndiceCoup& indice) override {
         js_indice(indice.pion, indice.pion < 0 ? "" : NomDirection(indice.d), indice.texte.c_str());
@@ -368,7 +387,31 @@ public:
                   partie_.Depart().str().c_str());
     }
 
+    void PionBloque(int indice) override { js_pion_bloque(indice); }
+
 private:
+    // For each piece, in its rank's order, and each direction by its code:
+    // how many cells in a row it could slide that way, one move after the
+    // other, on the board as it is. A drag goes no farther.
+    void DonneLibertes() {
+        std::array<int, kNombrePieces * 4> n{};
+        for (const TPionTaquin& p : partie_.Pions()) {
+            for (const Direction d : kOrdreDirections) {
+                TGrille g = partie_.Grille();
+                TPionTaquin q = p;
+                int& cases = n[static_cast<std::size_t>(p.indice() * 4 + static_cast<int>(d) - 1)];
+                while (q.Libre(g, d)) {
+                    const Glissement t = q.Trajet(d);
+                    for (int k = 0; k < t.n; ++k) g(t.quittees[k].x, t.quittees[k].y) = kVide;
+                    for (int k = 0; k < t.n; ++k) g(t.entrees[k].x, t.entrees[k].y) = q.lettre();
+                    q.Arrive(DeltaX(d), DeltaY(d));
+                    ++cases;
+                }
+            }
+        }
+        js_libertes(n.data(), static_cast<int>(n.size()));
+    }
+
     // A text from the link (-1: a link without one, the home board), taken
     // as vorel-solveur takes a position: a bad one, or one that comes while
     // the game is busy, leaves the board as it is and the page says why.
@@ -450,6 +493,13 @@ private:
                 case kReprend: Reprend(a); break;
                 case kNiveaux: DonneNiveaux(); break;
                 case kJour: DonneJour(a); break;
+                case kPousse:
+                    // One move per cell, each as the player's own; the first
+                    // refused ends the run.
+                    if ((b & 7) >= 1 && (b & 7) <= 4)
+                        for (int k = 0; k < std::clamp(b >> 3, 1, kLignes); ++k)
+                            if (!partie_.Pousse(a, static_cast<Direction>(b & 7))) break;
+                    break;
                 default: break;
             }
         }
@@ -557,6 +607,7 @@ private:
 
 int main() {
     vorel::DefinitPage();
+    vorel::DefinitVue();
     static vorel::FrmSolveurPage solveur;
     static vorel::Form1Page form1(solveur);
     form1.Boucle();

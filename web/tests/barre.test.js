@@ -7,7 +7,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { pageDuFichier, recharge, sansViolation } = require('./navigateur.js');
+const { pageDuFichier, recharge, sansViolation, montreFenetre } = require('./navigateur.js');
 
 const TELEPHONE = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
@@ -47,6 +47,7 @@ test('by touch at 390 × 844: Annuler and Refaire from the toolbar, RAZ and Solv
   async () => {
     await page.setViewport(TELEPHONE);
     await recharge(page);
+    await montreFenetre(page);
     // Nothing to take back or play again yet.
     assert.deepEqual(await refuses(), ['annuler', 'refaire']);
     await axe('at rest');

@@ -5,7 +5,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { pageDuFichier, recharge, rendu, couleurs, chronometreSolveur } = require('./navigateur.js');
+const { pageDuFichier, recharge, rendu, couleurs, chronometreSolveur, montreFenetre } = require('./navigateur.js');
 
 const LARGEUR = 571;
 const HAUTEUR = 361;
@@ -19,10 +19,12 @@ const o = pageDuFichier((p) => {
   page = p;
 });
 
-// A fresh page in this screen, once the game waits for the player.
+// A fresh page in this screen, once the game waits for the player, showing
+// its window.
 async function ecran(viewport) {
   await page.setViewport(viewport);
   await recharge(page);
+  await montreFenetre(page);
 }
 // The window on the screen: its rectangle and its scale.
 const fenetre = () => page.$eval('#vorel', (v) => {

@@ -155,6 +155,15 @@ async function chronometreSolveur(page, lance, timeout = 300000) {
   return page.evaluate(() => (window.fin - window.debut) / 1000);
 }
 
+// The game window as the view, where the page first shows the board view
+// (a screen too small for the window at its own size): one tap away.
+async function montreFenetre(page) {
+  if (await page.$eval('#jeu', (j) => j.dataset.vue) !== 'plateau') return;
+  await page.click('#bascule-vue');
+  await page.waitForFunction(() => document.getElementById('jeu').dataset.vue === 'fenetre');
+  await rendu(page);
+}
+
 // axe-core on the whole page: no violation, etat saying when it was run.
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 async function sansViolation(page, etat) {
@@ -166,4 +175,4 @@ async function sansViolation(page, etat) {
   assert.deepEqual(r, [], etat);
 }
 
-module.exports = { sansViolation, demarre, ouvre, pageDuFichier, pret, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };
+module.exports = { montreFenetre, sansViolation, demarre, ouvre, pageDuFichier, pret, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };

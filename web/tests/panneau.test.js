@@ -9,7 +9,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const { pageDuFichier, recharge, sansViolation } = require('./navigateur.js');
+const { pageDuFichier, recharge, sansViolation, montreFenetre } = require('./navigateur.js');
 
 const SOLVEUR = process.env.VOREL_SOLVEUR || '';
 const TELEPHONE = { deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -31,6 +31,7 @@ const sortieEn = (d) => (d === 0 ? 'Sortie atteinte' : `Sortie en ${d} coup${d =
 async function telephone(largeur, hauteur) {
   await page.setViewport({ width: largeur, height: hauteur, ...TELEPHONE });
   await recharge(page);
+  await montreFenetre(page);
   await page.waitForFunction(() => document.getElementById('distance').textContent !== '', { timeout: 30000 });
 }
 // What the panel and the live region say, and which piece the hint frames.

@@ -6,7 +6,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { pageDuFichier, recharge } = require('./navigateur.js');
+const { pageDuFichier, recharge, montreFenetre } = require('./navigateur.js');
 
 const TELEPHONE = { deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const ECRANS = [
@@ -53,6 +53,7 @@ test('seven screens: the window whole at scroll 0, the toolbar under it, the fig
     const nom = `${w} × ${h}`;
     await page.setViewport({ width: w, height: h, ...options });
     await recharge(page);
+    await montreFenetre(page);
     const b = await boites();
     const f = b.fenetre;
     const dans = (r) => r.left >= 0 && r.top >= 0 && r.right <= w + 0.01 && r.bottom <= h + 0.01;

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: MIT
+// The game on a phone, by touch: the board view filling the first screen,
+// swipes and drags (and a mouse drag), a tap that stays a click, the shake of
+// a blocked piece, the frames painted during a slide, the two views driving
+// one game; axe-core and a screen reader's pieces in each view.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { pageDuFichier, recharge, rendu, couleurs, sansViolation, LARGEUR_1_1 } = require('./navigateur.js');
+
+const TOUCHER = { hasTouch: true, isMobile: true };
+const PORTRAIT = { width: 390, height: 844, deviceScaleFactor: 3, ...TOUCHER };
+const TELEPHONES = [
+  // [screen, least cell in CSS pixels]
+  [PORTRAIT, 72],
+  [{ width: 360, height: 640, deviceScaleFactor: 2, ...TOUCHER }, 72],
+  [{ width: 844, height: 390, deviceScaleFactor: 2, ...TOUCHER }, 56],
+];
+const ACCUEIL = ['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J'];
+
+let page;
+const o = pageDuFichier((p) => {
+  page = p;
+});
+
+async function ecran(viewport) {
+  await page.setViewport(viewport);
+  await recharge(page);
+}
+const vue = () => page.$eval('#jeu', (j) => j.dataset.vue);
+async function bascule(attendue) {
+  await page.click('#bascule-vue');
+  await page.waitForFunction((v) => document.getElementById('jeu').dataset.vue === v, {}, attendue);
+  await rendu(page);
+}
+
+// The board as the game holds it, read from the window's pieces (their
+// cells in its pixels) and from the board view's (their cells in the board).
+const plateaux = () => page.evaluate(() => {
+  const lire = (selecteur, cellule) => {
+    const g = Array.from({ length: 5 }, () => Array(4).fill('*'));
+    document.querySelectorAll(selecteur).forEach((e) => {
+      const [x, y, w, h] = cellule(e);
+      for (let j = 0; j < h; j++) for (let i = 0; i < w; i++) g[y + j][x + i] = e.dataset.lettre;
+    });
+    return g.map((l) => l.join(''));
+  };
+  const fenetre = lire('#plateau .pion', (e) => [e.offsetLeft / 50, e.offsetTop / 50, e.offsetWidth / 50,
+    e.offsetHeight / 50].map(Math.round));
+  const p = document.getElementById('vue-plateau');
+  if (!p.checkVisibility()) return { fenetre, vue: null };
+  const [cw, ch] = [p.clientWidth / 4, p.clientHeight / 5];
+  // Without the 2-pixel margin around each piece.
+  const vue = lire('#vue-plateau .tuile', (e) => [(e.offsetLeft - 2) / cw, (e.offsetTop - 2) / ch,
+    (e.offsetWidth + 4) / cw, (e.offsetHeight + 4) / ch].map(Math.round));
+  return { fenetre, vue };
+});
+const lignes = () => page.$eval('#memo1', (m) => (m.textContent === '' ? [] : m.textContent.split('\n')));
+const attendsLignes = (n) => page.waitForFunction((k) => {
+  const v = document.getElementById('memo1').textContent;
+  return (v === '' ? 0 : v.split('\n').length) >= k;
+}, { timeout: 20000 }, n);
+const auRepos = () => page.waitForFunction(() => document.getElementById('indice').getAttribute('aria-disabled') === 'false');
+const coups = () => page.$eval('#coups-joues', (e) => e.textContent);
+// The middle of a piece in the board view, and the size of a cell there.
+const tuile = (l) => page.$eval(`#tuile-${l}`, (e) => {
+  const r = e.getBoundingClientRect();
+  return { x: r.left + r.width / 2, y: r.top + r.height / 2, c: document.getElementById('vue-plateau').clientWidth / 4 };
+});
+// The prompt, seen if it ever showed: watched from now on.
+const guetteInvite = () => page.evaluate(() => {
+  window.inviteVue = false;
+  const l = document.getElementById('label1');
+  new MutationObserver(() => {
+    if (!l.hidden) window.inviteVue = true;
+  }).observe(l, { attributes: true });
+});
+
+// A finger, or the mouse, pressed on (x, y), moved by (dx, dy) in n steps
+// a few milliseconds apart, and let go.
+async function geste(x, y, dx, dy, { souris = false, n = 8 } = {}) {
+  const presse = souris ? () => page.mouse.move(x, y).then(() => page.mouse.down()) : () => page.touchscreen.touchStart(x, y);
+  await presse();
+  for (let k = 1; k <= n; k++) {
+    const [px, py] = [x + (dx * k) / n, y + (dy * k) / n];
+    await (souris ? page.mouse.move(px, py) : page.touchscreen.touchMove(px, py));
+  }
+  await (souris ? page.mouse.up() : page.touchscreen.touchEnd());
+}
+const SENS = { droite: [1, 0], gauche: [-1, 0], bas: [0, 1], haut: [0, -1] };
+
+test('three phones: the board as large as the screen allows, the toolbar and the figures beside it, the window one tap '
+  + 'away', { timeout: 120000 }, async (t) => {
+  for (const [ecranTel, minimum] of TELEPHONES) {
+    const nom = `${ecranTel.width} × ${ecranTel.height}`;
+    await ecran(ecranTel);
+    assert.equal(await vue(), 'plateau', nom);
+    const b = await page.evaluate(() => {
+      const boite = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      const p = document.getElementById('vue-plateau');
+      return { plateau: boite('vue-plateau'), barre: boite('barre'), figures: boite('figures'),
+        cases: [p.clientWidth / 4, p.clientHeight / 5].map((c) => Math.round(c)), defilement: [scrollX, scrollY, document.documentElement.scrollWidth],
+        fenetre: document.getElementById('vorel').checkVisibility({ visibilityProperty: true, opacityProperty: true }),
+        bascule: document.getElementById('bascule-vue').textContent };
+    });
+    const [w, h] = [ecranTel.width, ecranTel.height];
+    const dans = (r) => r.left >= 0 && r.top >= 0 && r.right <= w + 0.01 && r.bottom <= h + 0.01;
+    assert.ok(b.cases[0] >= minimum && b.cases[0] === b.cases[1], `${nom}: cells ${b.cases}`);
+    assert.deepEqual(b.defilement, [0, 0, w], nom);
+    for (const k of ['plateau', 'barre', 'figures']) assert.ok(dans(b[k]), `${nom}: ${k} in view, ${JSON.stringify(b[k])}`);
+    assert.equal(b.fenetre, false, `${nom}: the window is not shown`);
+    assert.equal(b.bascule, 'Fenêtre du jeu', nom);
+    t.diagnostic(`${nom}: cells of ${b.cases[0].toFixed(1)} CSS px`);
+
+    // The exit: the frame is open under columns 2 and 3 only.
+    const p = b.plateau;
+    const bord = (p.bottom - p.top - 5 * b.cases[1]) / 2;
+    const y = p.bottom - bord / 2;
+    const [c1, c2, c3, c4] = await couleurs(page, { x: p.left, y: y - 1, width: p.right - p.left, height: 2 },
+      [0.5, 1.5, 2.5, 3.5].map((k) => [Math.round((bord + k * b.cases[0]) * ecranTel.deviceScaleFactor), 1]));
+    assert.deepEqual(c2, c3, nom);
+    assert.deepEqual(c1, c4, nom);
+    assert.notDeepEqual(c1, c2, `${nom}: the frame under columns 1 and 4, the gap under 2 and 3`);
+
+    // The pieces in the game's colours, where the window has them.
+    const teintes = await page.evaluate(() => [...document.querySelectorAll('#plateau .pion')].map((e) =>
+      [getComputedStyle(e).backgroundColor, getComputedStyle(document.getElementById(`tuile-${e.dataset.lettre}`)).backgroundColor]));
+    for (const [a, v] of teintes) assert.equal(v, a, nom);
+    assert.deepEqual((await plateaux()).vue, ACCUEIL, nom);
+  }
+});
+
+test('a swipe slides a piece one cell, a two-way piece where the swipe says with no prompt, nothing against a taken '
+  + 'cell', { timeout: 60000 }, async () => {
+  await ecran(PORTRAIT);
+  await guetteInvite();
+  const CAS = [
+    // [piece, way, bottom row after, moves counted]
+    ['I', 'droite', '*I*J', 1],
+    ['I', 'gauche', 'I**J', 2],  // both ways free: no prompt
+    ['I', 'droite', '*I*J', 3],
+    ['I', 'droite', '**IJ', 4],
+    ['A', 'bas', '**IJ', 4],  // D under it: nothing at all
+    ['J', 'droite', '**IJ', 4],  // the board's edge
+  ];
+  for (const [l, sens, bas, n] of CAS) {
+    const avant = await lignes();
+    const { x, y, c } = await tuile(l);
+    await geste(x, y, SENS[sens][0] * c * 0.4, SENS[sens][1] * c * 0.4, { n: 4 });
+    if (n > Number((await coups()).split(' : ')[1])) await attendsLignes(avant.length + 6);
+    else await new Promise((r) => setTimeout(r, 300));
+    await auRepos();
+    const apres = await lignes();
+    assert.equal(await coups(), `Coups joués : ${n}`, `${l} ${sens}`);
+    assert.equal(apres.length - avant.length, apres.length > avant.length ? 6 : 0, `${l} ${sens}: one picture per move`);
+    const { fenetre, vue: v } = await plateaux();
+    assert.equal(fenetre[4], bas, `${l} ${sens}`);
+    assert.deepEqual(v, fenetre, `${l} ${sens}: both views show the board`);
+  }
+  assert.equal(await page.evaluate(() => window.inviteVue), false, 'no prompt');
+});
+
+test('a drag of two cells, by finger and by mouse: two moves, two pictures, and the piece follows the finger',
+  { timeout: 60000 }, async () => {
+  for (const souris of [false, true]) {
+    await ecran(PORTRAIT);
+    const { x, y, c } = await tuile('I');
+    // Held: the piece is drawn under the finger, no farther than the free way.
+    await (souris ? page.mouse.move(x, y).then(() => page.mouse.down()) : page.touchscreen.touchStart(x, y));
+    for (const k of [0.3, 0.9, 1.6, 2.6]) {
+      await (souris ? page.mouse.move(x + k * c, y) : page.touchscreen.touchMove(x + k * c, y));
+    }
+    await rendu(page);
+    const suit = await tuile('I');
+    await (souris ? page.mouse.up() : page.touchscreen.touchEnd());
+    assert.ok(Math.abs(suit.x - (x + 2 * c)) < 1, `${souris}: held at ${suit.x - x} px, 2 cells are ${2 * c}`);
+    await attendsLignes(12);
+    await auRepos();
+    const l = await lignes();
+    assert.deepEqual(l.slice(-12), [...ACCUEIL.slice(0, 4), '*I*J', '', ...ACCUEIL.slice(0, 4), '**IJ', ''], `${souris}`);
+    assert.equal(await coups(), 'Coups joués : 2');
+    const { fenetre, vue: v } = await plateaux();
+    assert.equal(fenetre[4], '**IJ');
+    assert.deepEqual(v, fenetre);
+    assert.equal(await page.$eval('#tuile-I', (e) => e.style.transform), '', 'at rest on its cell');
+  }
+  // Let go short of half a cell, slowly: back where it was, no move.
+  const { x, y, c } = await tuile('J');
+  await page.touchscreen.touchStart(x, y);
+  await page.touchscreen.touchMove(x - 0.2 * c, y);
+  await new Promise((r) => setTimeout(r, 400));
+  await page.touchscreen.touchMove(x - 0.3 * c, y);
+  await page.touchscreen.touchEnd();
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(await coups(), 'Coups joués : 2');
+  assert.equal((await plateaux()).vue[4], '**IJ');
+});
+
+test('a tap stays a click: the prompt, answered by a tap on a cell; a blocked piece shakes and logs its unchanged '
+  + 'picture, still without motion when asked for less', { timeout: 60000 }, async () => {
+  await ecran(PORTRAIT);
+  const tape = async (l) => {
+    const { x, y } = await tuile(l);
+    await page.touchscreen.tap(x, y);
+  };
+  await tape('I');
+  await attendsLignes(6);
+  await auRepos();
+  await tape('I');  // both ways free: the prompt, left to run out
+  await page.waitForSelector('#label1:not([hidden])');
+  assert.equal(await page.$eval('#vue-ligne', (e) => e.textContent), 'Cliquez sur la destination');
+  await sansViolation(page, 'the board view during the prompt');
+  await attendsLignes(12);
+  await auRepos();
+  await tape('I');
+  await page.waitForSelector('#label1:not([hidden])');
+  const p = await page.$eval('#vue-plateau', (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + e.clientLeft, y: r.top + e.clientTop, c: e.clientWidth / 4 };
+  });
+  await page.touchscreen.tap(p.x + 2.5 * p.c, p.y + 4.5 * p.c);  // cell (3, 5)
+  await attendsLignes(18);
+  await auRepos();
+  assert.equal((await lignes()).at(-2), '**IJ');
+  assert.equal(await page.$eval('#vue-ligne', (e) => e.textContent), '');
+
+  for (const moins of [false, true]) {
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: moins ? 'reduce' : 'no-preference' }]);
+    await page.evaluate(() => {
+      window.secousses = 0;
+      new MutationObserver(() => {
+        const t = document.getElementById('tuile-A');
+        if (t.classList.contains('secoue') && t.getAnimations().length > 0) window.secousses++;
+      }).observe(document.getElementById('tuile-A'), { attributes: true, attributeFilter: ['class'] });
+    });
+    const avant = await lignes();
+    await tape('A');
+    await attendsLignes(avant.length + 6);
+    const apres = await lignes();
+    assert.deepEqual(apres.slice(avant.length), apres.slice(avant.length - 6, avant.length), 'the unchanged picture');
+    assert.equal(await coups(), 'Coups joués : 2');
+    assert.equal((await plateaux()).vue[0], 'ABBC');
+    assert.equal(await page.evaluate(() => window.secousses), moins ? 0 : 1, `reduced motion: ${moins}`);
+  }
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'no-preference' }]);
+});
+
+// Frames painted while one slide runs: the piece's place read at each frame
+// until it has stood still for a while; the frames in which it had moved.
+const imagesDuGlissement = (selecteur) => page.evaluate((s) => new Promise((fin) => {
+  const e = document.querySelector(s);
+  const place = () => {
+    const r = e.getBoundingClientRect();
+    return `${r.left},${r.top}`;
+  };
+  const depart = place();
+  let dernier = depart;
+  let images = 0;
+  let immobile = 0;
+  const fin2 = setTimeout(() => fin(-images), 3000);
+  const boucle = () => {
+    const p = place();
+    if (p !== dernier) {
+      images++;
+      immobile = 0;
+    } else if (p !== depart && ++immobile > 10) {
+      clearTimeout(fin2);
+      fin(images);
+      return;
+    }
+    dernier = p;
+    requestAnimationFrame(boucle);
+  };
+  requestAnimationFrame(boucle);
+  e.click();
+}), selecteur);
+
+test('a slide is seen moving: at least four painted frames for one cell, in both views', { timeout: 60000 }, async (t) => {
+  for (const [ecranTel, selecteur] of [[PORTRAIT, '#tuile-I'], [{ width: LARGEUR_1_1, height: 900 }, '#pion-I']]) {
+    await ecran(ecranTel);
+    const images = [];
+    for (let k = 0; k < 4; k++) {
+      images.push(await imagesDuGlissement(selecteur));
+      await auRepos();
+      await page.click('#annuler');  // I home again, by a slide
+      await page.waitForFunction(() => document.getElementById('annuler').getAttribute('aria-disabled') === 'true');
+    }
+    images.sort((a, b) => a - b);
+    const mediane = (images[1] + images[2]) / 2;
+    t.diagnostic(`${selecteur}: ${images.join(', ')} frames per slide`);
+    assert.ok(mediane >= 4, `${selecteur}: ${images}`);
+  }
+});
+
+test('the two views drive one game: switching keeps the board, the count, the history and the log; a screen reader '
+  + 'meets the same ten pieces in each; axe-core clean', { timeout: 90000 }, async () => {
+  await ecran(PORTRAIT);
+  await sansViolation(page, 'the board view at rest');
+  const pieces = async () => {
+    const arbre = await page.accessibility.snapshot({ interestingOnly: true });
+    const trouve = [];
+    const parcours = (n) => {
+      if (n.role === 'button' && /^Pièce /.test(n.name)) trouve.push(`${n.name}: ${n.description}`);
+      (n.children || []).forEach(parcours);
+    };
+    parcours(arbre);
+    return trouve.sort();
+  };
+  const dansLaVue = await pieces();
+  assert.equal(dansLaVue.length, 10);
+  assert.match(dansLaVue[0], /^Pièce A: \S/);
+
+  for (const [l, sens] of [['I', 'droite'], ['H', 'bas']]) {
+    const { x, y, c } = await tuile(l);
+    const n = (await lignes()).length;
+    await geste(x, y, SENS[sens][0] * c * 0.4, SENS[sens][1] * c * 0.4, { n: 3 });
+    await attendsLignes(n + 6);
+    await auRepos();
+  }
+  const avant = { plateau: await plateaux(), coups: await coups(), journal: await lignes(), pieces: await pieces() };
+
+  await bascule('fenetre');
+  assert.equal(await page.$eval('#vorel', (v) => v.checkVisibility({ visibilityProperty: true, opacityProperty: true })), true);
+  assert.equal(await page.$eval('#vue-plateau', (v) => v.checkVisibility()), false);
+  assert.deepEqual((await plateaux()).fenetre, avant.plateau.vue);
+  assert.equal(await coups(), avant.coups);
+  assert.deepEqual(await lignes(), avant.journal);
+  assert.deepEqual(await pieces(), avant.pieces, 'the same pieces, the same descriptions');
+  await sansViolation(page, 'the window after switching');
+
+  // The history goes on in the window, and back in the board view.
+  await page.click('#annuler');
+  await attendsLignes(avant.journal.length + 6);
+  await auRepos();
+  const fenetre = await pieces();
+  await bascule('plateau');
+  const apres = await plateaux();
+  assert.deepEqual(apres.vue, apres.fenetre);
+  assert.equal(apres.vue[3], 'DGHF');
+  assert.equal(await coups(), 'Coups joués : 1');
+  assert.deepEqual(await pieces(), fenetre, 'the same pieces, the same descriptions');
+  await sansViolation(page, 'the board view after switching back');
+});
+
+test('where the window fits at its own size, it is the view, and the page is as it was: no control for another view',
+  async () => {
+    await ecran({ width: LARGEUR_1_1, height: 900 });
+    assert.equal(await vue(), 'fenetre');
+    assert.deepEqual(await page.$eval('#vorel', (v) => [v.getBoundingClientRect().width, v.offsetWidth]), [571, 571]);
+    assert.equal(await page.$('#bascule-vue'), null);
+    // A phone's player who chose the window, then a screen where the board
+    // view is no longer needed, and back.
+    await ecran(PORTRAIT);
+    await bascule('fenetre');
+    await page.setViewport({ ...PORTRAIT, width: 1280, height: 1024 });  // no reload
+    await rendu(page);
+    assert.equal(await vue(), 'fenetre');
+    assert.equal(await page.$eval('#bascule-vue', (b) => b.checkVisibility()), false);
+    await page.setViewport(PORTRAIT);
+    await rendu(page);
+    assert.equal(await vue(), 'fenetre', 'the choice is kept');
+  });

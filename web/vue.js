@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: MIT
+// The game as its board, the view of screens where the window would be shown
+// smaller than its own size: the same ten pieces, drawn as large as the
+// screen allows, played by tap, swipe and drag, and driving the same game.
+// Also the pace of every slide, in both views: the core's steps follow the
+// screen's frames over the time a slide takes on the desktop.
+var Vue = (function () {
+  'use strict';
+  const $ = (id) => document.getElementById(id);
+  const plateau = $('vue-plateau');
+  const ligne = $('vue-ligne');
+  const curseur = $('vue-curseur');
+  const tuiles = [];
+  const places = [];   // each piece's corner, as the core last put it, in the window's pixels
+  const tailles = [];  // each piece's size in the window's pixels
+  let cadre = [50, 50, 200, 250];  // the window's board: left, top, width, height
+  let pousse = () => {};
+  let touche = () => {};
+  let touches = {};
+  let codes = {};       // each direction's code, by its name
+  let libertes = [];    // cells free in a row, by piece and direction code
+  let repos = false;
+
+  const VECTEURS = { droite: [1, 0], gauche: [-1, 0], bas: [0, 1], haut: [0, -1] };
+  const liberte = (i, sens) => libertes[i * 4 + codes[sens] - 1] || 0;
+  // A cell on the screen, in CSS pixels.
+  const tailleCase = () => plateau.clientWidth / 4;
+
+  // ---- The pace of a slide. The core moves a piece in 50 steps, yielding
+  // after each; a step is taken only once its time has come, and the page
+  // waits for the next frame in between: one slide lasts about as long as
+  // on the desktop and is painted on every frame of it. A slow screen or a
+  // busy machine gets no fewer frames: a frame takes a quarter of the steps
+  // at most, and the slide lasts longer.
+  const kPas = 50;
+  const kDuree = 66;  // ms, one cell
+  const kPasParImage = Math.ceil(kPas / 4);
+  let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
+  function pas(i) {
+    if (glissement && glissement.i === i) glissement.n++;
+    else glissement = { i, t0: performance.now(), n: 1, images: 0 };
+  }
+  function rythme(tache) {
+    const g = glissement;
+    // A hidden page paints nothing: no frame to wait for.
+    if (!g || g.n >= kPas || document.hidden) return null;
+    const du = g.t0 + g.n * kDuree / (kPas - 1);
+    if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
+    return new Promise((fin) => {
+      // A page hidden meanwhile paints no frame: the slide goes on.
+      const t = setTimeout(() => {
+        g.images++;
+        tache().then(fin);
+      }, Math.max(du - performance.now(), 0) + 250);
+      requestAnimationFrame(() => {
+        clearTimeout(t);
+        g.images++;
+        fin();
+      });
+    });
+  }
+
+  // ---- Drawing.
+  function pose(i) {
+    const s = tuiles[i].style;
+    const [l, t] = places[i];
+    const [w, h] = tailles[i];
+    s.left = ((l - cadre[0]) / cadre[2]) * 100 + '%';
+    s.top = ((t - cadre[1]) / cadre[3]) * 100 + '%';
+    s.width = `calc(${(w / cadre[2]) * 100}% - 4px)`;
+    s.height = `calc(${(h / cadre[3]) * 100}% - 4px)`;
+  }
+  // Piece i drawn `cases` cells away from where the core has it, towards sens.
+  function decale(i, cases, sens) {
+    const [dx, dy] = VECTEURS[sens];
+    const px = cases * tailleCase();
+    tuiles[i].style.transform = cases ? `translate(${dx * px}px, ${dy * px}px)` : '';
+  }
+  // Back where the core has it, smoothly.
+  function retour(i) {
+    const t = tuiles[i];
+    if (!t.style.transform) return;
+    t.classList.add('retour');
+    t.style.transform = '';
+    setTimeout(() => t.classList.remove('retour'), 150);
+  }
+
+  // ---- Gestures. A press that moves is a drag along the way it first
+  // went: the piece follows as far as that way is free and, let go, settles
+  // on the nearest cell, one move per cell; a quick flick under half a cell
+  // is a swipe, one cell. A press that does not move is a tap: the click
+  // that follows is the click of the window, prompt included.
+  let geste = null;  // { i, id, x0, y0, t0, glisse, sens, cases }
+  let suite = null;  // a drag let go: { i, sens, n, lache, depart, garde }
+  let clicRepris = null;  // the click that ends a drag is no click: { i, quand }
+  const kSwipeMs = 300;
+
+  function finSuite() {
+    if (!suite) return;
+    clearTimeout(suite.garde);
+    const i = suite.i;
+    suite = null;
+    retour(i);
+  }
+  function appui(e) {
+    if (!e.isPrimary || e.button !== 0) return;
+    const t = e.target.closest('.tuile');
+    if (!t) {
+      destination(e);
+      // The click the browser would make of a finger's tap comes after the
+      // answer's slide may have brought a piece under it: it is dropped.
+      doigtSurVide = e.pointerType === 'touch';
+      return;
+    }
+    if (!repos || suite) return;
+    geste = { i: Number(t.dataset.rang), id: e.pointerId, x0: e.clientX, y0: e.clientY, t0: e.timeStamp,
+      glisse: false, sens: null, cases: 0 };
+    t.setPointerCapture(e.pointerId);
+  }
+  function mouvement(e) {
+    const g = geste;
+    if (!g || e.pointerId !== g.id) return;
+    const dx = e.clientX - g.x0;
+    const dy = e.clientY - g.y0;
+    const c = tailleCase();
+    if (!g.glisse) {
+      if (Math.hypot(dx, dy) < Math.max(8, c * 0.12)) return;
+      g.glisse = true;
+      g.axe = Math.abs(dx) >= Math.abs(dy) ? 'x' : 'y';
+    }
+    const v = g.axe === 'x' ? dx : dy;
+    g.sens = g.axe === 'x' ? (v >= 0 ? 'droite' : 'gauche') : (v >= 0 ? 'bas' : 'haut');
+    g.cases = Math.min(Math.abs(v) / c, liberte(g.i, g.sens));
+    decale(g.i, g.cases, g.sens);
+  }
+  function lache(e) {
+    const g = geste;
+    if (!g || e.pointerId !== g.id) return;
+    geste = null;
+    if (!g.glisse) return;
+    clicRepris = { i: g.i, quand: e.timeStamp };
+    setTimeout(() => { clicRepris = null; }, 0);
+    let n = Math.round(g.cases);
+    if (n === 0 && e.timeStamp - g.t0 < kSwipeMs && liberte(g.i, g.sens) > 0) n = 1;
+    if (n === 0 || !repos) {
+      retour(g.i);
+      return;
+    }
+    suite = { i: g.i, sens: g.sens, n, lache: g.cases, depart: places[g.i].slice(),
+      garde: setTimeout(finSuite, 500 + 250 * n) };
+    pousse('pousse', g.i, codes[g.sens] | (n << 3));
+  }
+  function abandon(e) {
+    if (!geste || e.pointerId !== geste.id) return;
+    const i = geste.i;
+    geste = null;
+    retour(i);
+  }
+  // A press on the board where no piece is: the prompt's answer, as a click
+  // in the middle of that cell of the window.
+  function destination(e) {
+    const r = plateau.getBoundingClientRect();
+    const x = e.clientX - r.left - plateau.clientLeft;
+    const y = e.clientY - r.top - plateau.clientTop;
+    const cx = Math.floor((x / plateau.clientWidth) * 4);
+    const cy = Math.floor((y / plateau.clientHeight) * 5);
+    if (cx < 0 || cx > 3 || cy < 0 || cy > 4) return;
+    pousse('souris', cadre[0] + ((cx + 0.5) * cadre[2]) / 4, cadre[1] + ((cy + 0.5) * cadre[3]) / 5);
+  }
+  plateau.addEventListener('pointerdown', appui);
+  plateau.addEventListener('pointermove', mouvement);
+  plateau.addEventListener('pointerup', lache);
+  plateau.addEventListener('pointercancel', abandon);
+  let doigtSurVide = false;
+  plateau.addEventListener('touchend', (e) => {
+    if (!doigtSurVide) return;
+    doigtSurVide = false;
+    e.preventDefault();
+  });
+  plateau.addEventListener('contextmenu', (e) => e.preventDefault());
+  plateau.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+    const nom = touches[e.key];
+    if (!nom) return;
+    e.preventDefault();
+    const t = e.target.closest('.tuile');
+    if (t && nom === 'entree') pousse('clicPion', Number(t.dataset.rang));
+    else touche(nom);
+  });
+
+  // The hint shows on the same piece in both views.
+  new MutationObserver(() => {
+    tuiles.forEach((t) => {
+      const sens = $('pion-' + t.dataset.lettre).dataset.indice;
+      if (sens) t.dataset.indice = sens;
+      else delete t.dataset.indice;
+    });
+  }).observe($('plateau'), { subtree: true, attributeFilter: ['data-indice'] });
+
+  return {
+    // The window's board rectangle, how to queue an event by its name and a
+    // key by its name, and the board's keys.
+    branche(rectangle, evenement, toucheNommee, touchesPlateau) {
+      cadre = rectangle;
+      pousse = evenement;
+      touche = toucheNommee;
+      touches = touchesPlateau;
+    },
+    directions(d) {
+      codes = d;
+    },
+    libertes(n) {
+      libertes = n;
+    },
+    etat(r) {
+      repos = r;
+    },
+    // The same piece as the window's: the same name, the same description.
+    creePion(i, lettre, nom, description, left, top, w, h, couleur) {
+      const t = document.createElement('div');
+      t.className = 'tuile';
+      t.dataset.rang = String(i);
+      t.dataset.lettre = lettre;
+      t.id = 'tuile-' + lettre;
+      t.setAttribute('role', 'button');
+      t.setAttribute('aria-label', nom);
+      t.setAttribute('aria-describedby', description);
+      t.tabIndex = -1;
+      t.style.backgroundColor = couleur;
+      t.addEventListener('click', (e) => {
+        const r = clicRepris;
+        clicRepris = null;
+        if (r && r.i === i && e.timeStamp - r.quand < 1000) return;
+        if (e.button === 0) pousse('clicPion', i);
+      });
+      t.addEventListener('animationend', () => t.classList.remove('secoue'));
+      tuiles[i] = t;
+      places[i] = [left, top];
+      tailles[i] = [w, h];
+      pose(i);
+      plateau.append(t);
+    },
+    placePion(i, left, top) {
+      pas(i);
+      places[i] = [left, top];
+      pose(i);
+      const s = suite;
+      if (!s || s.i !== i) return;
+      // After a drag, the piece goes on from where it was let go and comes
+      // to rest on its cell with the core's last step.
+      const fait = (Math.abs(left - s.depart[0]) + Math.abs(top - s.depart[1])) / (cadre[2] / 4);
+      if (fait >= s.n) {
+        clearTimeout(s.garde);
+        suite = null;
+        decale(i, 0, s.sens);
+        return;
+      }
+      decale(i, s.lache + ((s.n - s.lache) * fait) / s.n - fait, s.sens);
+    },
+    // Piece i at rest: its slide is over.
+    arrive(i) {
+      if (glissement && glissement.i === i) glissement = null;
+    },
+    rythme,
+    placeCurseur(left, top) {
+      curseur.style.left = ((left - cadre[0]) / cadre[2]) * 100 + '%';
+      curseur.style.top = ((top - cadre[1]) / cadre[3]) * 100 + '%';
+    },
+    // The prompt and "Patience..." show on the board's line too.
+    etiquette(l) {
+      if (l.id === 'lbljeu') return;
+      const montree = ['label1', 'label2'].map($).find((e) => !e.hidden);
+      ligne.textContent = montree ? montree.textContent : '';
+    },
+    // A click that found no way free: the piece shakes, on the board only.
+    bloque(i) {
+      const t = tuiles[i];
+      if (!t) return;
+      t.classList.remove('secoue');
+      void t.offsetWidth;  // starts the animation again
+      t.classList.add('secoue');
+    },
+  };
+})();
