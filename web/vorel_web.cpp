@@ -223,13 +223,17 @@ public:
     }
 
     [[noreturn]] void Boucle() {
+        // The distance table, then the figures, then the challenges, each
+        // in tasks of a few milliseconds with the browser running between
+        // them: the page answers and paints while the game gets ready. The
+        // panel keeps their room from its first layout: nothing moves when
+        // they come.
+        ConstruitTable();
         // A board in the link is on the board before the page is first
         // shown ready.
         if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
-        // The distance table takes a few milliseconds: built before the page
-        // is first shown ready, the figures and the challenges are in its
-        // first layout and nothing moves under the reader afterwards.
         FiguresChangent();
+        js_cede();
         DonneDefis();
         SignaleEtat();
         js_pret();
@@ -289,6 +293,20 @@ public:
     }
 
 private:
+    // The distance table built a slice at a time: its layout, then its
+    // search, the browser running whenever a slice has taken kTrancheMs.
+    static void ConstruitTable() {
+        constexpr double kTrancheMs = 4;
+        constexpr std::size_t kPlateauxParPas = 500;
+        bool fini = TableDistances::PoursuitInstance(0);
+        while (!fini) {
+            js_cede();
+            const double debut = emscripten_get_now();
+            do fini = TableDistances::PoursuitInstance(kPlateauxParPas);
+            while (!fini && emscripten_get_now() - debut < kTrancheMs);
+        }
+    }
+
     // A text from the link (-1: a link without one, the home board), taken
     // as vorel-solveur takes a position: a bad one, or one that comes while
     // the game is busy, leaves the board as it is and the page says why.
