@@ -36,6 +36,7 @@ const TEXTES = {
   404: 'Introuvable\n',
   405: 'Méthode non permise\n',
   408: 'Délai dépassé\n',
+  417: 'Attente non prise en charge\n',
   431: 'En-têtes trop longs\n',
   500: 'Erreur interne\n',
   503: 'Service indisponible\n',
@@ -103,6 +104,42 @@ function descripteursOuverts() {
   }
 }
 
+// Requests a connection may have waiting behind the answer being sent
+// (browsers send one at a time); one more is answered 503 and the
+// connection closed after it.
+const ATTENTE_MAX = 16;
+
+// Types worth compressing, and the precompressed copies the site may hold
+// beside a file, in the server's order of preference (brotli is smaller).
+const COMPRESSIBLES = new Set(['.html', '.js', '.css', '.wasm', '.svg', '.webmanifest']);
+const CODAGES = [['br', '.br'], ['gzip', '.gz']];
+const QVALEUR = /^(?:0(?:\.[0-9]{0,3})?|1(?:\.0{0,3})?)$/;
+
+// The codings an Accept-Encoding header accepts, best first: each one's
+// weight is its own q, else that of "*", ties going to the server's order;
+// one the client weighs below "identity" is not sent. No header, or an empty
+// one, asks for the file as it is, which is also the last resort.
+function codagesAcceptes(entete) {
+  if (entete === undefined) return [];
+  const poids = new Map();
+  for (const element of entete.split(',')) {
+    const [nom, ...parametres] = element.split(';').map((s) => s.trim().toLowerCase());
+    let q = 1;
+    let valide = nom !== '';
+    for (const p of parametres) {
+      if (!p.startsWith('q=')) continue;
+      valide &&= QVALEUR.test(p.slice(2));
+      q = Number(p.slice(2));
+    }
+    const cle = nom === 'x-gzip' ? 'gzip' : nom;
+    if (valide && !poids.has(cle)) poids.set(cle, q);
+  }
+  const de = (nom) => poids.get(nom) ?? poids.get('*') ?? 0;
+  const identite = poids.get('identity') ?? 0;
+  return CODAGES.filter(([nom]) => de(nom) > 0 && de(nom) >= identite)
+    .sort(([a], [b]) => de(b) - de(a));
+}
+
 function creeServeur(dossier) {
   const racine = fs.realpathSync(dossier);
   const serveur = http.createServer({
@@ -110,15 +147,50 @@ function creeServeur(dossier) {
     requestTimeout: DELAIS.requete,
     keepAliveTimeout: DELAIS.entreDeux,
     connectionsCheckingInterval: DELAIS.controle,
-  }, (req, res) => {
+    // Answered below, with the headers of every other answer.
+    requireHostHeader: false,
+  });
+  serveur.timeout = DELAIS.inactif;
+
+  // Every connection holds its socket and, while an answer is sent, a file
+  // (two for a moment when a compressed copy is looked for).
+  const connexions = new Map(); // socket -> its state; idle longest first
+  let place = Infinity;
+  serveur.on('listening', () => {
+    place = Math.max(1, Math.floor((limiteDescripteurs() - descripteursOuverts() - 8) / 3));
+  });
+  const occupee = (c) => c.enCours || c.attente.length > 0;
+
+  // Opens a file for connection c; its descriptor is closed when the
+  // connection ends, if not before. Nothing is called back once it has ended.
+  const ouvre = (c, nom, suite) => fs.open(nom, OUVERTURE, (err, fd) => {
+    if (c.fermee) {
+      if (!err) fs.close(fd, () => {});
+      return;
+    }
+    if (!err) c.fds.add(fd);
+    suite(err, fd);
+  });
+  const ferme = (c, fd) => {
+    if (c.fds.delete(fd)) fs.close(fd, () => {});
+  };
+  const etat = (c, fd, suite) => fs.fstat(fd, { bigint: true }, (err, st) => {
+    if (!c.fermee) suite(err, st);
+  });
+
+  // One request's answer, once it is the one being sent.
+  // impose: a status given before the request is looked at.
+  const sert = (c, req, res, impose) => {
     const repond = (code, entetes = {}) => {
+      const corps = Buffer.from(TEXTES[code]);
       res.writeHead(code, {
         'Content-Type': 'text/plain; charset=utf-8',
+        'Content-Length': corps.length,
         'Cache-Control': 'no-store',
         ...COMMUNS,
         ...entetes,
       });
-      res.end(req.method === 'HEAD' ? undefined : TEXTES[code]);
+      res.end(req.method === 'HEAD' ? undefined : corps);
     };
     // One line for what is not the client's doing.
     const echec = (e, chemin) => {
@@ -130,6 +202,9 @@ function creeServeur(dossier) {
       signale(`${chemin} illisible (${e.code || e.message})`);
       return repond(500);
     };
+    if (impose === 503) return repond(503, { 'Retry-After': '1', Connection: 'close' });
+    if (impose) return repond(impose);
+    if (req.httpVersion === '1.1' && req.headers.host === undefined) return repond(400, { Connection: 'close' });
     if (req.method !== 'GET' && req.method !== 'HEAD') return repond(405, { Allow: 'GET, HEAD' });
     let chemin;
     try {
@@ -153,53 +228,131 @@ function creeServeur(dossier) {
     if (relatif === '' || path.isAbsolute(relatif) || relatif.startsWith('..') || cache(relatif)) {
       return repond(404);
     }
+    const extension = path.extname(fichier);
+    const compressible = COMPRESSIBLES.has(extension);
+
+    // Sends what fd holds: the file, or its copy in codage.
+    const envoie = (fd, st, codage) => {
+      const modifie = Number(st.mtimeMs);
+      // Changes with the content sent (size, time to the nanosecond), with
+      // the file itself and with its coding.
+      const etag = `"${st.ino.toString(36)}-${st.size.toString(36)}-${st.mtimeNs.toString(36)}${codage ? `-${codage}` : ''}"`;
+      const entetes = {
+        'Cache-Control': 'no-cache',
+        ETag: etag,
+        'Last-Modified': new Date(modifie).toUTCString(),
+        ...(compressible ? { Vary: 'Accept-Encoding' } : {}),
+        ...COMMUNS,
+      };
+      if (inchange(req, etag, modifie)) {
+        ferme(c, fd);
+        res.writeHead(304, entetes);
+        return res.end();
+      }
+      res.writeHead(200, {
+        'Content-Type': TYPES[extension] || 'application/octet-stream',
+        'Content-Length': Number(st.size),
+        ...(codage ? { 'Content-Encoding': codage } : {}),
+        ...entetes,
+      });
+      if (req.method === 'HEAD' || res.destroyed) {
+        ferme(c, fd);
+        return res.end();
+      }
+      // The stream now owns the descriptor; pipeline destroys it, closing
+      // the descriptor, when the client goes away mid-download.
+      c.fds.delete(fd);
+      c.flux = fs.createReadStream('', { fd });
+      pipeline(c.flux, res, () => {});
+    };
+
     // Opened before the answer starts, so that a file that cannot be read
     // gets an error status rather than a broken 200; what is opened is then
     // checked, not what the name was a moment before.
-    fs.open(fichier, OUVERTURE, (err, fd) => {
+    ouvre(c, fichier, (err, fd) => {
       if (err) return echec(err, chemin);
-      const ferme = () => fs.close(fd, () => {});
-      fs.fstat(fd, { bigint: true }, (err, st) => {
+      etat(c, fd, (err, st) => {
         if (err) {
-          ferme();
+          ferme(c, fd);
           return echec(err, chemin);
         }
         if (!st.isFile()) {
-          ferme();
+          ferme(c, fd);
           return repond(404);
         }
-        const taille = Number(st.size);
-        const modifie = Number(st.mtimeMs);
-        // Changes with the file's content (size, time to the nanosecond)
-        // and with the file itself.
-        const etag = `"${st.ino.toString(36)}-${st.size.toString(36)}-${st.mtimeNs.toString(36)}"`;
-        const entetes = {
-          'Cache-Control': 'no-cache',
-          ETag: etag,
-          'Last-Modified': new Date(modifie).toUTCString(),
-          ...COMMUNS,
+        // The first copy the client accepts that is a regular file, no
+        // older than the file (else it may hold an earlier content) and
+        // smaller; the file itself otherwise.
+        const codages = compressible ? codagesAcceptes(req.headers['accept-encoding']) : [];
+        const essaie = (i) => {
+          if (i === codages.length) return envoie(fd, st, null);
+          const [codage, suffixe] = codages[i];
+          ouvre(c, fichier + suffixe, (err, fdc) => {
+            if (err) return essaie(i + 1);
+            etat(c, fdc, (err, stc) => {
+              if (err || !stc.isFile() || stc.mtimeNs < st.mtimeNs || stc.size >= st.size) {
+                ferme(c, fdc);
+                return essaie(i + 1);
+              }
+              ferme(c, fd);
+              envoie(fdc, stc, codage);
+            });
+          });
         };
-        if (inchange(req, etag, modifie)) {
-          ferme();
-          res.writeHead(304, entetes);
-          return res.end();
-        }
-        res.writeHead(200, {
-          'Content-Type': TYPES[path.extname(fichier)] || 'application/octet-stream',
-          'Content-Length': taille,
-          ...entetes,
-        });
-        if (req.method === 'HEAD' || res.destroyed) {
-          ferme();
-          return res.end();
-        }
-        // pipeline destroys the file stream, closing its descriptor, when
-        // the client goes away mid-download.
-        pipeline(fs.createReadStream('', { fd }), res, () => {});
+        essaie(0);
       });
     });
+  };
+
+  // The next answer of connection c, when the one before has gone.
+  const suivante = (socket, c) => {
+    if (c.enCours || c.fermee) return;
+    const tache = c.attente.shift();
+    if (!tache) {
+      // Idle again, and now the latest to have been.
+      if (connexions.delete(socket)) connexions.set(socket, c);
+      return;
+    }
+    // Node gives the socket to an answer only when its turn comes, and never
+    // after an answer that closes the connection.
+    if (!tache.res.socket) {
+      c.attente.length = 0;
+      return;
+    }
+    c.enCours = true;
+    tache.res.once('close', () => {
+      c.enCours = false;
+      c.flux = null;
+      suivante(socket, c);
+    });
+    tache.sers();
+  };
+
+  // Every request, with its expectation if it had one, waits its turn.
+  const accueille = (req, res, impose = null) => {
+    const socket = req.socket;
+    const c = connexions.get(socket);
+    // A connection let go, or past its last answer: nothing more is answered.
+    if (!c || c.fermee || c.derniere) return;
+    if (c.attente.length < ATTENTE_MAX) {
+      c.attente.push({ res, sers: () => sert(c, req, res, impose) });
+    } else {
+      // One request too many: it is told so in its turn, and nothing more is
+      // read from this connection.
+      c.derniere = true;
+      socket.pause();
+      c.attente.push({ res, sers: () => sert(c, req, res, 503) });
+    }
+    suivante(socket, c);
+  };
+  serveur.on('request', accueille);
+  // "100-continue" is promised only to a request that will be served; any
+  // other is answered at once (and Node closes the connection after it).
+  serveur.on('checkContinue', (req, res) => {
+    if (req.method === 'GET' || req.method === 'HEAD') res.writeContinue();
+    accueille(req, res);
   });
-  serveur.timeout = DELAIS.inactif;
+  serveur.on('checkExpectation', (req, res) => accueille(req, res, 417));
 
   // Node's own answers to a request it cannot parse or that came too
   // slowly, with the headers of every other answer.
@@ -222,37 +375,32 @@ function creeServeur(dossier) {
     ]));
   });
 
-  // Connections are kept within the descriptors this process has, two each
-  // (the socket and a file). Past that, a new visitor takes the place of the
-  // connection that has waited longest without a request under way: a flood
-  // of silent connections never shuts the door on a real request.
-  const connexions = new Map(); // socket -> a request under way; oldest first
-  let place = Infinity;
-  serveur.on('listening', () => {
-    place = Math.max(1, Math.floor((limiteDescripteurs() - descripteursOuverts() - 8) / 2));
-  });
+  // Connections are kept within the descriptors this process has. Past
+  // that, a new visitor takes the place of the connection that has waited
+  // longest without a request under way: a flood of silent connections
+  // never shuts the door on a real request, nor cuts a download.
   serveur.on('connection', (socket) => {
-    connexions.set(socket, false);
-    socket.on('close', () => connexions.delete(socket));
+    const c = { attente: [], enCours: false, derniere: false, fermee: false, fds: new Set(), flux: null };
+    connexions.set(socket, c);
+    // Whatever the connection holds goes with it, however far its answers got.
+    socket.on('close', () => {
+      connexions.delete(socket);
+      c.fermee = true;
+      c.attente.length = 0;
+      for (const fd of c.fds) fs.close(fd, () => {});
+      c.fds.clear();
+      c.flux?.destroy();
+    });
     if (connexions.size <= place) return;
     let sortante = socket;
-    for (const [c, occupee] of connexions) {
-      if (!occupee && c !== socket) {
-        sortante = c;
+    for (const [s, autre] of connexions) {
+      if (!occupee(autre) && s !== socket) {
+        sortante = s;
         break;
       }
     }
     connexions.delete(sortante);
     sortante.destroy();
-  });
-  serveur.prependListener('request', (req, res) => {
-    const socket = req.socket;
-    if (!connexions.has(socket)) return;
-    connexions.set(socket, true);
-    res.on('close', () => {
-      // Idle again, and now the latest to have been.
-      if (connexions.delete(socket) && !socket.destroyed) connexions.set(socket, false);
-    });
   });
   return serveur;
 }

@@ -10,6 +10,7 @@ const http = require('node:http');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 
 const SERVEUR = path.join(__dirname, '..', 'serveur.js');
 const GROS = 8 * 1024 * 1024; // far more than the loopback socket buffers hold
@@ -244,10 +245,10 @@ test('each file of the site goes with its type', async () => {
 // resolves to it once the connection is closed.
 function brut(port, texte) {
   const socket = net.connect(port, '127.0.0.1');
-  let recu = Buffer.alloc(0);
-  socket.on('data', (d) => { recu = Buffer.concat([recu, d]); });
+  const recus = [];
+  socket.on('data', (d) => recus.push(d));
   socket.on('error', () => {});
-  const ferme = new Promise((ok) => socket.on('close', () => ok(recu)));
+  const ferme = new Promise((ok) => socket.on('close', () => ok(Buffer.concat(recus))));
   const ouvert = new Promise((ok) => socket.on('connect', ok));
   if (texte) socket.write(texte);
   return { socket, ferme, ouvert };
@@ -280,6 +281,7 @@ function pannes() {
   fs.writeFileSync(f, `'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const open = fs.open;
 fs.open = function (nom, ...reste) {
   const m = /^panne-(E[A-Z]+)$/.exec(path.basename(String(nom)));
@@ -441,6 +443,7 @@ test('every answer says nosniff, no referrer, its caching and the one policy, er
     ['POST', '/', {}, 405, 'no-store'],
     ['GET', '/panne-EIO', {}, 500, 'no-store'],
     ['GET', '/panne-EMFILE', {}, 503, 'no-store'],
+    ['GET', '/', { Expect: 'bogus' }, 417, 'no-store'],
   ];
   const reponses = [];
   for (const [method, chemin, headers, statut, cache] of cas) {
@@ -448,11 +451,20 @@ test('every answer says nosniff, no referrer, its caching and the one policy, er
     assert.equal(r.statut, statut, `${method} ${chemin}`);
     reponses.push([`${method} ${chemin} ${statut}`, r.entetes, cache]);
   }
-  // What Node itself would answer to a request it cannot read.
-  const brute = (await brut(port, 'GARBAGE\r\n\r\n').ferme).toString('latin1');
-  const [ligne, ...entetes] = brute.split('\r\n\r\n')[0].split('\r\n');
-  assert.match(ligne, /^HTTP\/1\.1 400 /);
-  reponses.push(['GARBAGE', Object.fromEntries(entetes.map((e) => e.split(/: (.*)/s, 2)).map(([n, v]) => [n.toLowerCase(), v])), 'no-store']);
+  // What Node itself would answer: a request it cannot read, one without
+  // its Host, an expectation it does not know.
+  const bruts = [
+    // [what the client sends, status line]
+    ['GARBAGE\r\n\r\n', /^HTTP\/1\.1 400 /],
+    ['GET / HTTP/1.1\r\n\r\n', /^HTTP\/1\.1 400 /],
+    ['GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: bogus\r\nConnection: close\r\n\r\n', /^HTTP\/1\.1 417 /],
+  ];
+  for (const [texte, statut] of bruts) {
+    const brute = (await brut(port, texte).ferme).toString('latin1');
+    const [ligne, ...entetes] = brute.split('\r\n\r\n')[0].split('\r\n');
+    assert.match(ligne, statut, JSON.stringify(texte));
+    reponses.push([texte, Object.fromEntries(entetes.map((e) => e.split(/: (.*)/s, 2)).map(([n, v]) => [n.toLowerCase(), v])), 'no-store']);
+  }
   for (const [quoi, e, cache] of reponses) {
     assert.equal(e['x-content-type-options'], 'nosniff', quoi);
     assert.equal(e['referrer-policy'], 'no-referrer', quoi);
@@ -485,3 +497,280 @@ test('requests for folders and FIFOs give back their descriptors', { timeout: 60
   assert.ok(n <= depart, `${n} descriptors open after 240 requests, ${depart} at the start`);
   assert.equal((await demande(port, '/index.html')).statut, 200);
 });
+
+// A close within ms, or an error.
+const fermeeSous = (connexion, ms, quoi) => Promise.race([
+  connexion.ferme,
+  attends(ms).then(() => { throw new Error(`${quoi}: the connection is still open after ${ms} ms`); }),
+]);
+
+test('100-continue is promised only to what is served', async () => {
+  const { port } = await demarre(site({ 'index.html': 'accueil' }));
+  const cas = [
+    // [what the client sends, what it gets back]
+    ['GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nConnection: close\r\n\r\n',
+      /^HTTP\/1\.1 100 Continue\r\n\r\nHTTP\/1\.1 200 [^]*\r\n\r\naccueil$/],
+    // The body never comes: the refusal closes the connection.
+    ['POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n',
+      /^HTTP\/1\.1 405 (?![^]*100 Continue)[^]*\r\nConnection: close\r\n/],
+  ];
+  for (const [texte, attendu] of cas) {
+    const recu = (await fermeeSous(brut(port, texte), 3000, texte)).toString('latin1');
+    assert.match(recu, attendu, texte);
+  }
+});
+
+const REQUETE_WASM = 'GET /vorel.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n';
+
+test('pipelined requests hold one file at a time and give it back however the connection ends, with 64 descriptors',
+  { timeout: 90000 }, async () => {
+    const wasm = Buffer.alloc(GROS, 'w');
+    const { port, enfant } = await demarre(site({ 'vorel.wasm': wasm, 'index.html': 'accueil' }), { limite: 64 });
+    assert.equal((await demande(port, '/index.html')).statut, 200);
+    const depart = descripteurs(enfant.pid);
+    // Clients that send 100 requests at once and read nothing: two left to
+    // the server's timeouts, then one every half second that closes after
+    // half a second, while honest visitors come five at a time.
+    const oubliees = [brut(port, REQUETE_WASM.repeat(100)), brut(port, REQUETE_WASM.repeat(100))];
+    for (const c of oubliees) c.socket.pause();
+    const visites = [];
+    for (let i = 0; i < 8; i++) {
+      const c = brut(port, REQUETE_WASM.repeat(100));
+      c.socket.pause();
+      await attends(250);
+      visites.push(...Array.from({ length: 5 }, () => demande(port, '/index.html', { delai: 5000 })));
+      await attends(250);
+      c.socket.destroy();
+    }
+    for (const [i, r] of (await Promise.allSettled(visites)).entries()) {
+      assert.equal(r.status, 'fulfilled', `visitor ${i}: ${r.reason}`);
+      assert.equal(r.value.statut, 200, `visitor ${i}`);
+    }
+    // The server lets the forgotten ones go (a stalled write waits twice
+    // its inactivity delay), and gives back every descriptor.
+    const n = await revientA(enfant.pid, depart, 30);
+    assert.ok(n <= depart, `${n} descriptors open after 30 s, ${depart} at the start`);
+    for (const c of oubliees) c.socket.resume();
+    await Promise.all(oubliees.map((c) => fermeeSous(c, 5000, 'a forgotten client')));
+    const reponses = await Promise.all(Array.from({ length: 10 }, () => demande(port, '/vorel.wasm', { delai: 10000 })));
+    for (const r of reponses) {
+      assert.equal(r.statut, 200);
+      assert.ok(r.corps.equals(wasm));
+    }
+  });
+
+test('a connection queues 16 requests behind the one being answered; the next is told 503 and the connection closed',
+  async () => {
+    const { port } = await demarre(site({ 'index.html': 'accueil' }));
+    const requete = 'GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n';
+    const recu = (await fermeeSous(brut(port, requete.repeat(40)), 5000, '40 pipelined requests')).toString('latin1');
+    const statuts = [...recu.matchAll(/HTTP\/1\.1 (\d+) /g)].map((m) => m[1]);
+    assert.deepEqual(statuts, [...Array(17).fill('200'), '503'], recu);
+    const dernier = recu.slice(recu.lastIndexOf('HTTP/1.1 '));
+    for (const motif of [/\r\nConnection: close\r\n/, /\r\nRetry-After: 1\r\n/, /\r\nX-Content-Type-Options: nosniff\r\n/,
+      /\r\nContent-Security-Policy: default-src 'none'; /, /\r\n\r\nService indisponible\n$/]) {
+      assert.match(dernier, motif);
+    }
+  });
+
+test('a download under way is not cut to make room for a flood of new visitors, with 64 descriptors',
+  { timeout: 60000 }, async () => {
+    const gros = Buffer.alloc(4 * GROS);
+    for (let i = 0; i < gros.length; i += 4) gros.writeUInt32LE(i, i);
+    const { port } = await demarre(site({ 'gros.wasm': gros, 'index.html': 'accueil' }), { limite: 64 });
+    // A client that reads a little now and then, the longest connected.
+    const telechargement = brut(port, 'GET /gros.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n');
+    const recu = () => telechargement.socket.bytesRead;
+    let lent = true;
+    telechargement.socket.on('data', () => {
+      if (!lent) return;
+      telechargement.socket.pause();
+      setTimeout(() => telechargement.socket.resume(), 50);
+    });
+    await attendsQue(() => recu() > 0, 5);
+    const muettes = Array.from({ length: 80 }, () => brut(port));
+    try {
+      await Promise.all(muettes.map((c) => c.ouvert));
+      await attends(1000);
+      assert.equal((await demande(port, '/index.html', { delai: 3000 })).statut, 200);
+      assert.ok(recu() < gros.length, 'the download was still under way during the flood');
+    } finally {
+      lent = false;
+      telechargement.socket.resume();
+      for (const c of muettes) c.socket.destroy();
+    }
+    const reponse = await fermeeSous(telechargement, 20000, 'the download');
+    const fin = reponse.indexOf('\r\n\r\n');
+    assert.match(reponse.subarray(0, fin).toString('latin1'), /^HTTP\/1\.1 200 /);
+    assert.ok(reponse.subarray(fin + 4).equals(gros), `${reponse.length - fin - 4} bytes of ${gros.length} received`);
+  });
+
+const COMPRESSE = path.join(__dirname, '..', 'compresse.js');
+const comprime = (dossier, ...noms) => execFileSync(process.execPath, [COMPRESSE, ...noms.map((n) => path.join(dossier, n))]);
+// A body as sent, decoded as its Content-Encoding says.
+const DECODEURS = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identite: (b) => b };
+const decode = (r) => DECODEURS[r.entetes['content-encoding'] ?? 'identite'](r.corps);
+
+test('the precompressed copy the request accepts best is sent, with its own length and tag', { timeout: 30000 }, async () => {
+  const texte = Buffer.from(Array.from({ length: 2000 }, (_, i) => `function f${i}() { return ${i * 7}; }\n`).join(''));
+  const dossier = site({ 'vorel.js': texte });
+  comprime(dossier, 'vorel.js');
+  const copies = {
+    br: fs.readFileSync(path.join(dossier, 'vorel.js.br')),
+    gzip: fs.readFileSync(path.join(dossier, 'vorel.js.gz')),
+    identite: texte,
+  };
+  const { port } = await demarre(dossier);
+  const cas = [
+    // [Accept-Encoding (undefined: none), the copy sent]
+    [undefined, 'identite'],
+    ['', 'identite'],
+    ['gzip', 'gzip'],
+    ['br', 'br'],
+    ['gzip, br', 'br'],
+    ['gzip, deflate, br, zstd', 'br'],
+    ['br;q=0.5, gzip', 'gzip'],
+    ['br;q=0.5, gzip;q=0.8', 'gzip'],
+    ['br;q=0.8, gzip;q=0.8', 'br'],
+    ['BR;Q=1, GZIP', 'br'],
+    ['br ; q=1.000 ,gzip', 'br'],
+    ['br;q=0, gzip;q=0', 'identite'],
+    ['br;q=0, gzip', 'gzip'],
+    ['br;q=0.000, x-gzip', 'gzip'],
+    ['*', 'br'],
+    ['*;q=0', 'identite'],
+    ['br;q=0, *', 'gzip'],
+    ['gzip;q=0.5, *;q=0.1', 'gzip'],
+    ['identity', 'identite'],
+    ['identity;q=0.5, gzip', 'gzip'],
+    ['identity, gzip;q=0.5', 'identite'],
+    ['identity;q=0, *;q=0', 'identite'],
+    ['deflate, compress', 'identite'],
+    // A weight out of its grammar leaves its coding out.
+    ['br;q=2, gzip;q=0.1', 'gzip'],
+    ['br;q=0.0001, gzip;q=0.1', 'gzip'],
+    ['br;q=, gzip;q=0.1', 'gzip'],
+    ['br;q=-1', 'identite'],
+  ];
+  const etags = {};
+  for (const [accepte, copie] of cas) {
+    const headers = accepte === undefined ? {} : { 'Accept-Encoding': accepte };
+    for (const method of ['GET', 'HEAD']) {
+      const r = await demande(port, '/vorel.js', { method, headers });
+      const quoi = `${method} ${JSON.stringify(accepte)}`;
+      assert.equal(r.statut, 200, quoi);
+      assert.equal(r.entetes['content-encoding'], copie === 'identite' ? undefined : copie, quoi);
+      assert.equal(r.entetes.vary, 'Accept-Encoding', quoi);
+      assert.equal(r.entetes['content-type'], 'text/javascript; charset=utf-8', quoi);
+      assert.equal(Number(r.entetes['content-length']), copies[copie].length, quoi);
+      if (method === 'GET') {
+        assert.ok(r.corps.equals(copies[copie]), quoi);
+        assert.ok(decode(r).equals(texte), quoi);
+      } else {
+        assert.equal(r.corps.length, 0, quoi);
+      }
+      assert.match(r.entetes.etag, /^"[^"]+"$/, quoi);
+      etags[copie] ??= r.entetes.etag;
+      assert.equal(r.entetes.etag, etags[copie], `${quoi}: one tag per copy`);
+    }
+  }
+  assert.equal(new Set(Object.values(etags)).size, 3, JSON.stringify(etags));
+  // A tag is the copy's own: it makes a 304 only where that copy is the one sent.
+  const accepte = { br: 'br, gzip', gzip: 'gzip', identite: 'identity' };
+  for (const [copie, ae] of Object.entries(accepte)) {
+    for (const [autre, etag] of Object.entries(etags)) {
+      for (const method of ['GET', 'HEAD']) {
+        const r = await demande(port, '/vorel.js', { method, headers: { 'Accept-Encoding': ae, 'If-None-Match': etag } });
+        const quoi = `${method} ${copie} with the tag of ${autre}`;
+        assert.equal(r.statut, autre === copie ? 304 : 200, quoi);
+        assert.equal(r.entetes.vary, 'Accept-Encoding', quoi);
+        assert.equal(r.entetes.etag, etags[copie], quoi);
+        if (r.statut === 304) assert.equal(r.corps.length, 0, quoi);
+      }
+    }
+  }
+});
+
+test('a copy is sent only beside a file worth compressing, that it is no older than and smaller than', async () => {
+  const texte = 'texte '.repeat(1000);
+  const png = Buffer.alloc(4000, 1);
+  const dossier = site({
+    'index.html': texte,
+    'icone.png': png,
+    'ancien.css': texte,
+    'court.svg': '<svg/>',
+    'lien.js': texte,
+    'ailleurs.js': 'un autre contenu, plus court',
+    'dossier.js': texte,
+  });
+  comprime(dossier, 'index.html', 'icone.png', 'ancien.css', 'court.svg', 'ailleurs.js');
+  // The file rewritten after its copies: they hold an older content.
+  const passe = new Date(Date.now() - 3600 * 1000);
+  for (const c of ['.br', '.gz']) fs.utimesSync(path.join(dossier, `ancien.css${c}`), passe, passe);
+  // Copies that are links, or folders, are none.
+  for (const c of ['.br', '.gz']) {
+    fs.symlinkSync(`ailleurs.js${c}`, path.join(dossier, `lien.js${c}`));
+    fs.mkdirSync(path.join(dossier, `dossier.js${c}`));
+  }
+  const { port } = await demarre(dossier);
+  const cas = [
+    // [path, the body, the coding sent, Vary]
+    ['/', texte, 'br', true],
+    ['/icone.png', png, undefined, false],
+    ['/ancien.css', texte, undefined, true],
+    ['/court.svg', '<svg/>', undefined, true],
+    ['/lien.js', texte, undefined, true],
+    ['/dossier.js', texte, undefined, true],
+  ];
+  for (const [chemin, corps, codage, vary] of cas) {
+    const r = await demande(port, chemin, { headers: { 'Accept-Encoding': 'gzip, deflate, br, zstd' } });
+    assert.equal(r.statut, 200, chemin);
+    assert.equal(r.entetes['content-encoding'], codage, chemin);
+    assert.equal(r.entetes.vary, vary ? 'Accept-Encoding' : undefined, chemin);
+    assert.ok(decode(r).equals(Buffer.from(corps)), chemin);
+  }
+});
+
+test('the compressed copies are the same bytes each time they are made', () => {
+  const contenu = Buffer.from('const a = 1;\n'.repeat(500));
+  const copies = [];
+  for (let i = 0; i < 2; i++) {
+    const dossier = site({ 'vorel.js': contenu });
+    fs.utimesSync(path.join(dossier, 'vorel.js'), new Date(1e12 + i * 1e9), new Date(1e12 + i * 1e9));
+    comprime(dossier, 'vorel.js');
+    copies.push(['.br', '.gz'].map((c) => fs.readFileSync(path.join(dossier, `vorel.js${c}`))));
+  }
+  assert.ok(copies[0][0].equals(copies[1][0]), 'brotli');
+  assert.ok(copies[0][1].equals(copies[1][1]), 'gzip');
+  assert.ok(zlib.brotliDecompressSync(copies[0][0]).equals(contenu));
+  assert.ok(zlib.gunzipSync(copies[0][1]).equals(contenu));
+});
+
+const SITE = path.resolve(process.env.VOREL_SITE || path.join(__dirname, '..', '..', 'build-web', 'site'));
+
+test('the installed site holds a brotli and a gzip copy of each file worth compressing, and the server sends them',
+  { skip: !fs.existsSync(SITE) && `no site in ${SITE}` }, async (t) => {
+    const fichiers = fs.readdirSync(SITE).filter((n) => !/\.(br|gz)$/.test(n));
+    const compressibles = fichiers.filter((n) => /\.(html|js|css|wasm|svg|webmanifest)$/.test(n));
+    assert.ok(compressibles.includes('vorel.wasm') && compressibles.includes('index.html'), fichiers.join(' '));
+    for (const nom of fichiers.filter((n) => !compressibles.includes(n))) {
+      for (const c of ['.br', '.gz']) assert.ok(!fs.existsSync(path.join(SITE, nom + c)), nom + c);
+    }
+    const { port } = await demarre(SITE);
+    let avant = 0;
+    let apres = 0;
+    for (const nom of fichiers) {
+      const contenu = fs.readFileSync(path.join(SITE, nom));
+      if (compressibles.includes(nom)) {
+        assert.ok(zlib.brotliDecompressSync(fs.readFileSync(path.join(SITE, `${nom}.br`))).equals(contenu), `${nom}.br`);
+        assert.ok(zlib.gunzipSync(fs.readFileSync(path.join(SITE, `${nom}.gz`))).equals(contenu), `${nom}.gz`);
+      }
+      const r = await demande(port, `/${nom}`, { headers: { 'Accept-Encoding': 'gzip, deflate, br, zstd' } });
+      assert.equal(r.statut, 200, nom);
+      assert.equal(r.entetes['content-encoding'], compressibles.includes(nom) ? 'br' : undefined, nom);
+      assert.ok(decode(r).equals(contenu), nom);
+      avant += contenu.length;
+      apres += r.corps.length;
+    }
+    t.diagnostic(`the site's files: ${avant} bytes as they are, ${apres} as sent to a browser`);
+  });
