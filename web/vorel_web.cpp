@@ -293,12 +293,12 @@ public:
     }
 
 private:
-    // The distance table built a slice at a time: its layout, then its
-    // search, the browser running whenever a slice has taken kTrancheMs.
+    // The distance table built a slice at a time, after the task that drew
+    // the window: the browser runs whenever a slice has taken kTrancheMs.
     static void ConstruitTable() {
         constexpr double kTrancheMs = 4;
         constexpr std::size_t kPlateauxParPas = 500;
-        bool fini = TableDistances::PoursuitInstance(0);
+        bool fini = false;
         while (!fini) {
             js_cede();
             const double debut = emscripten_get_now();
