@@ -395,6 +395,8 @@ private:
 int main() {
     vorel::InitialiseSolveur();
     vorel::DefinitPage();
+    // The window laid out, its pieces drawn in a task of their own.
+    js_cede();
     static vorel::FrmSolveurPage solveur;
     static vorel::Form1Page form1(solveur);
     form1.Boucle();
