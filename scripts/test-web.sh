@@ -15,4 +15,4 @@ cd "$racine/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
 # One file at a time: Lighthouse times the page on an otherwise idle browser.
 VOREL_SITE="$racine/build-web/site" VOREL_SOLVEUR="$racine/build-web-natif/vorel-solveur" \
-  node --test --test-concurrency=1 asyncify.test.js serveur.test.js vorel.test.js ecrans.test.js premier_ecran.test.js telephone.test.js barre.test.js panneau.test.js lien.test.js sortie.test.js niveaux.test.js hors_ligne.test.js phare.test.js
+  node --test --test-concurrency=1 asyncify.test.js serveur.test.js vorel.test.js ecrans.test.js premier_ecran.test.js telephone.test.js barre.test.js panneau.test.js lien.test.js sortie.test.js niveaux.test.js hors_ligne.test.js demarrage.test.js phare.test.js

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 
 #include "board/pieces.h"
 #include "encodage.h"
@@ -42,7 +44,9 @@ struct TableDistances::Parcours {
     CodeCoup coup;  // the move that led here
 };
 
-TableDistances::TableDistances() {
+TableDistances::TableDistances() : TableDistances(EnTranches{}) { Poursuit(kPlateaux); }
+
+TableDistances::TableDistances(EnTranches) {
     PourChaqueArrangement([&](std::uint32_t cle) { cles_.push_back(cle); });
     std::sort(cles_.begin(), cles_.end());
     for (std::uint32_t n = 0; n < cles_.size(); ++n) {
@@ -79,29 +83,67 @@ TableDistances::TableDistances() {
     // Breadth-first from every board with the square at the exit; as every
     // slide can be undone, the distance from there is the distance to there.
     distances_.assign(kPlateaux, kAucune);
-    std::vector<std::uint32_t> file;
-    file.reserve(kPlateaux);
+    file_.reserve(kPlateaux);
     for (std::uint32_t n = 0; n < cles_.size(); ++n)
         if (CarreSorti(CaseCarre(cles_[n])))
             for (std::uint32_t r = 0; r < 15; ++r) {
                 distances_[15 * n + r] = 0;
-                file.push_back(15 * n + r);
+                file_.push_back(15 * n + r);
             }
-    for (std::size_t t = 0; t < file.size(); ++t) {
-        const std::uint8_t suivante = static_cast<std::uint8_t>(distances_[file[t]] + 1);
-        // One byte a board: no distance may reach the mark of no exit.
-        if (suivante == kAucune) std::abort();
-        Voisins(file[t], [&](std::size_t v) {
-            if (distances_[v] != kAucune) return;
-            distances_[v] = suivante;
-            file.push_back(static_cast<std::uint32_t>(v));
-        });
-    }
 }
 
+bool TableDistances::Poursuit(std::size_t plateaux) {
+    for (std::size_t n = 0; n < plateaux && tete_ < file_.size(); ++n, ++tete_) {
+        const std::uint8_t suivante = static_cast<std::uint8_t>(distances_[file_[tete_]] + 1);
+        // One byte a board: no distance may reach the mark of no exit.
+        if (suivante == kAucune) std::abort();
+        Voisins(file_[tete_], [&](std::size_t v) {
+            if (distances_[v] != kAucune) return;
+            distances_[v] = suivante;
+            file_.push_back(static_cast<std::uint32_t>(v));
+        });
+    }
+    if (tete_ < file_.size()) return false;
+    std::vector<std::uint32_t>().swap(file_);
+    tete_ = 0;
+    return true;
+}
+
+namespace {
+
+// The instance's build while it goes a slice at a time, until Instance()
+// takes it over.
+struct Chantier {
+    std::mutex verrou;
+    std::unique_ptr<TableDistances> table;
+    bool pris = false;
+};
+Chantier& LeChantier() {
+    static Chantier c;
+    return c;
+}
+
+}  // namespace
+
 const TableDistances& TableDistances::Instance() {
-    static const TableDistances table;
-    return table;
+    static const std::unique_ptr<const TableDistances> table = [] {
+        Chantier& c = LeChantier();
+        const std::lock_guard<std::mutex> garde(c.verrou);
+        c.pris = true;
+        std::unique_ptr<TableDistances> t =
+            c.table ? std::move(c.table) : std::make_unique<TableDistances>(EnTranches{});
+        t->Poursuit(kPlateaux);
+        return t;
+    }();
+    return *table;
+}
+
+bool TableDistances::PoursuitInstance(std::size_t plateaux) {
+    Chantier& c = LeChantier();
+    const std::lock_guard<std::mutex> garde(c.verrou);
+    if (c.pris) return true;
+    if (!c.table) c.table = std::make_unique<TableDistances>(EnTranches{});
+    return c.table->Poursuit(plateaux);
 }
 
 int TableDistances::Numero(std::uint32_t grandes) const {

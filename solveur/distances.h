@@ -24,6 +24,16 @@ public:
     static const TableDistances& Instance();
     // A table of its own, built now: for measuring the build.
     TableDistances();
+    // A table built a slice at a time, for a thread that must keep
+    // answering: empty when made, each Poursuit goes at most `plateaux`
+    // boards further in the search and says whether the table is complete.
+    // Until then it knows only the boards reached so far.
+    struct EnTranches {};
+    explicit TableDistances(EnTranches);
+    bool Poursuit(std::size_t plateaux);
+    // The one table of the process built that way: what Instance() will
+    // answer, once this has said true, without building anything.
+    static bool PoursuitInstance(std::size_t plateaux);
     // Moves to the exit of a board of the piece set (as VerifiePosition
     // accepts it), 0 when solved, kSansSortie when the exit cannot be reached.
     // A text that is not such a board gets kSansSortie or the distance of a
@@ -79,6 +89,8 @@ private:
     std::vector<std::uint32_t> debuts_;  // its slides: grands_[debuts_[n] .. debuts_[n + 1])
     std::vector<Grand> grands_;
     std::vector<std::uint8_t> distances_;
+    std::vector<std::uint32_t> file_;  // the search's queue while it runs
+    std::size_t tete_ = 0;             // its next board
     struct Place {
         std::uint32_t grandes;  // 0: free slot (never a key: there are tall pieces)
         std::uint32_t numero;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -141,6 +142,37 @@ TEST(Distances, DepartEtBordsDeLEspace) {
         EXPECT_TRUE(t.Coups(faux).empty()) << faux;
         EXPECT_TRUE(t.ProchainCoup(faux).empty()) << faux;
     }
+}
+
+// Built a slice at a time, the table is the same board for board, and no
+// slice goes further than it was allowed: one per thousand boards that
+// reach the exit.
+TEST(Distances, EnTranches) {
+    const TableDistances entiere;
+    TableDistances t{TableDistances::EnTranches{}};
+    std::size_t tranches = 1;
+    while (!t.Poursuit(1000)) ++tranches;
+    EXPECT_EQ(tranches, (kPlateaux - 11926 + 999) / 1000);
+    EXPECT_TRUE(t.Poursuit(1000));
+    for (std::size_t i = 0; i < kPlateaux; ++i) ASSERT_EQ(t.DistanceA(i), entiere.DistanceA(i)) << i;
+}
+
+// The instance built a slice at a time, in a process of its own where
+// nothing asked for it before: Instance() finishes a build begun and answers
+// it, after which there is nothing left to build.
+TEST(DistancesDeathTest, InstanceEnTranches) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool bon = true;
+            for (int k = 0; k < 10; ++k) bon = bon && !TableDistances::PoursuitInstance(1000);
+            const TableDistances& t = TableDistances::Instance();
+            bon = bon && TableDistances::PoursuitInstance(1) && &t == &TableDistances::Instance();
+            const TableDistances entiere;
+            for (std::size_t i = 0; i < kPlateaux; ++i) bon = bon && t.DistanceA(i) == entiere.DistanceA(i);
+            std::exit(bon ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Every board against the plain computation over texts, by its dense index

@@ -16,6 +16,14 @@
   var s = document.createElement('script');
   s.src = 'vorel.js';
   document.body.appendChild(s);
+  // The game's WebAssembly downloads beside its script, not after it: the
+  // script's fetch then takes it from here.
+  var wasm = document.createElement('link');
+  wasm.rel = 'preload';
+  wasm.as = 'fetch';
+  wasm.crossOrigin = 'anonymous';
+  wasm.href = 'vorel.wasm';
+  document.head.appendChild(wasm);
   var cadre = document.getElementById('cadre');
   // The window gets its size from the game: scaled once it has one, and
   // again whenever the frame changes.

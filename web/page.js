@@ -448,8 +448,10 @@ var Page = (function () {
 // run, one sentence says so in place of the board. The game starts in a task
 // of its own once the module is instantiated: two shorter tasks hold the
 // page less than a long one.
-addRunDependency('page');
 Module.instantiateWasm = (imports, recoit) => {
+  // Held here, not before: the runtime sets its count of dependencies after
+  // this script has run, and would forget one taken then.
+  addRunDependency('page');
   const charge = async () => {
     const r = await fetch('vorel.wasm', { credentials: 'same-origin' });
     if (!r.ok) throw new Error(`vorel.wasm: HTTP ${r.status}`);

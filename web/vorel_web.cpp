@@ -317,15 +317,19 @@ public:
     }
 
     [[noreturn]] void Boucle() {
+        // The distance table, then the figures, then the challenges, each
+        // in tasks of a few milliseconds with the browser running between
+        // them: the page answers and paints while the game gets ready. The
+        // panel keeps their room from its first layout: nothing moves when
+        // they come.
+        ConstruitTable();
         // A board in the link is on the board before the page is first
         // shown ready.
         if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
         // A reload or a tab brought back: the game that was there.
         if (const int gardee = js_reprise_depart(); gardee >= 0) Reprend(gardee);
-        // The distance table takes a few milliseconds: built before the page
-        // is first shown ready, the figures and the challenges are in its
-        // first layout and nothing moves under the reader afterwards.
         FiguresChangent();
+        js_cede();
         DonneDefis();
         SignaleEtat();
         js_pret();
@@ -410,6 +414,18 @@ private:
             }
         }
         js_libertes(n.data(), static_cast<int>(n.size()));
+    // The distance table built a slice at a time, after the task that drew
+    // the window: the browser runs whenever a slice has taken kTrancheMs.
+    static void ConstruitTable() {
+        constexpr double kTrancheMs = 4;
+        constexpr std::size_t kPlateauxParPas = 500;
+        bool fini = false;
+        while (!fini) {
+            js_cede();
+            const double debut = emscripten_get_now();
+            do fini = TableDistances::PoursuitInstance(kPlateauxParPas);
+            while (!fini && emscripten_get_now() - debut < kTrancheMs);
+        }
     }
 
     // A text from the link (-1: a link without one, the home board), taken
@@ -608,6 +624,8 @@ private:
 int main() {
     vorel::DefinitPage();
     vorel::DefinitVue();
+    // The window laid out, its pieces drawn in a task of their own.
+    js_cede();
     static vorel::FrmSolveurPage solveur;
     static vorel::Form1Page form1(solveur);
     form1.Boucle();

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// Measures the page's start-up on a phone's screen, unthrottled, each time in
+// a new browser profile: the long tasks (over 50 ms) from the navigation to a
+// second after the game is ready, and the bytes a first visit transfers, the
+// offline worker's own downloads included (it starts once the page is idle).
+// node web/tests/mesure-demarrage.js [visits]   (the site installed in build-web/site/)
+'use strict';
+const { demarre } = require('./navigateur.js');
+
+const TELEPHONE = { width: 390, height: 844, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+const mediane = (v) => {
+  const t = [...v].sort((a, b) => a - b);
+  return t.length % 2 ? t[(t.length - 1) / 2] : (t[t.length / 2 - 1] + t[t.length / 2]) / 2;
+};
+
+// The bytes received for every response of a target (page or worker), as
+// the network reports them: headers and body, compressed as sent.
+async function compteOctets(cible, octets) {
+  const s = await cible.createCDPSession();
+  s.on('Network.loadingFinished', (e) => {
+    octets.total += e.encodedDataLength;
+  });
+  await s.send('Network.enable');
+  if (cible.type() !== 'page') await s.send('Runtime.runIfWaitingForDebugger').catch(() => {});
+  return s;
+}
+
+async function visite() {
+  const { url, navigateur, ferme } = await demarre();
+  try {
+    const octets = { total: 0 };
+    // The offline worker's downloads, counted from its start.
+    await navigateur.target().createCDPSession().then((s) => s.send('Target.setAutoAttach',
+      { autoAttach: true, waitForDebuggerOnStart: true, flatten: true, filter: [{ type: 'service_worker' }] }));
+    navigateur.on('targetcreated', async (c) => {
+      if (c.type() === 'service_worker') await compteOctets(c, octets);
+    });
+    const page = await navigateur.newPage();
+    await page.setViewport(TELEPHONE);
+    await compteOctets(page.target(), octets);
+    await page.evaluateOnNewDocument(() => {
+      window.tachesLongues = [];
+      new PerformanceObserver((l) => window.tachesLongues.push(...l.getEntries().map((e) => [e.startTime, e.duration])))
+        .observe({ type: 'longtask', buffered: true });
+    });
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-pret="1"]');
+    const pret = await page.evaluate(() => performance.now());
+    await new Promise((ok) => setTimeout(ok, 1000));
+    const taches = (await page.evaluate(() => window.tachesLongues)).filter(([debut]) => debut <= pret + 1000);
+    // The offline worker installed: every file kept.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise((ok) => setTimeout(ok, 500))));
+    return { pret, taches, octets: octets.total };
+  } finally {
+    await ferme();
+  }
+}
+
+(async () => {
+  const n = Number(process.argv[2] || 5);
+  const v = [];
+  for (let k = 0; k < n; k++) {
+    const r = await visite();
+    v.push(r);
+    console.log(`visite ${k + 1} : prête à ${Math.round(r.pret)} ms, tâches longues `
+      + `${r.taches.map(([d, t]) => `${Math.round(t)} ms à ${Math.round(d)}`).join(', ') || 'aucune'} ; `
+      + `${r.octets} octets reçus`);
+  }
+  const pires = v.map((r) => Math.max(0, ...r.taches.map(([, t]) => t)));
+  console.log(`plus longue tâche : médiane ${Math.round(mediane(pires))} ms (de ${Math.round(Math.min(...pires))} `
+    + `à ${Math.round(Math.max(...pires))}) ; octets d'une première visite : médiane ${mediane(v.map((r) => r.octets))}`);
+})().catch((e) => {
+  console.error(e);
+  process.exitCode = 1;
+});
