@@ -8,6 +8,7 @@
   var panne = !/^https?:$/.test(location.protocol) ? 'panne-fichier'
     : typeof WebAssembly !== 'object' ? 'panne-wasm' : '';
   if (panne) {
+    document.documentElement.classList.add('vue-choisie');
     vorel.hidden = true;
     document.getElementById('barre').hidden = true;
     document.getElementById(panne).hidden = false;
@@ -72,5 +73,6 @@
     if (bascule) bascule.textContent = vue === 'plateau' ? 'Fenêtre du jeu' : 'Plateau';
   }
   choisitVue();
+  document.documentElement.classList.add('vue-choisie');
   new ResizeObserver(choisitVue).observe(cadre);
 })();

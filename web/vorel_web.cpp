@@ -414,6 +414,8 @@ private:
             }
         }
         js_libertes(n.data(), static_cast<int>(n.size()));
+    }
+
     // The distance table built a slice at a time, after the task that drew
     // the window: the browser runs whenever a slice has taken kTrancheMs.
     static void ConstruitTable() {

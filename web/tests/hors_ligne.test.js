@@ -15,7 +15,7 @@ const { ouvre, recharge, surveille, pret, SITE } = require('./navigateur.js');
 const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
 // The files the service worker keeps, as the build lists them.
 const GARDES = ['index.html', 'demarrage.js', 'vorel.css', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
-  'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm'];
+  'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm', 'vue.css'];
 
 let o;
 before(async () => {
