@@ -165,7 +165,7 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
   + 'board', { timeout: 120000 }, async () => {
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   await visite(page, o.url);
-  await page.click('#pion-I');
+  await page.click('#tuile-I');
   await attendsCompte(page, 1);
   const joue = { journal: await journal(), hash: await adresse(page) };
   await page.waitForFunction(() => document.querySelectorAll('#defis a').length > 1, { timeout: 20000 });
