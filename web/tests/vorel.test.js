@@ -7,7 +7,7 @@ const { test, beforeEach } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const { pageDuFichier, recharge, couleurs } = require('./navigateur.js');
+const { pageDuFichier, recharge, couleurs, rendu } = require('./navigateur.js');
 
 const SOLVEUR = process.env.VOREL_SOLVEUR || '';
 const ACCUEIL = ['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J'];
@@ -556,6 +556,7 @@ async function controle(cle, shift = false) {
 }
 // The colours painted at these points of the window, [r, g, b] each.
 async function pixels(points) {
+  await rendu(page);
   const v = await page.$eval('#vorel', (e) => e.getBoundingClientRect().toJSON());
   return couleurs(page, { x: v.left, y: v.top, width: v.width, height: v.height }, points);
 }
