@@ -130,10 +130,8 @@ bool Partie::Glisse(TPionTaquin& p, Direction d) {
         if (etat_ == Etat::Fermeture) return false;
     }
     // Only now does the board change.
-    const Glissement g = p.Trajet(d);
     const bool avaitSortie = EstResolu(GrilleVersJeu(grille_));
-    for (int k = 0; k < g.n; ++k) grille_(g.quittees[k].x, g.quittees[k].y) = kVide;
-    for (int k = 0; k < g.n; ++k) grille_(g.entrees[k].x, g.entrees[k].y) = p.lettre();
+    p.Applique(grille_, d);
     arrivee_ = !avaitSortie && EstResolu(GrilleVersJeu(grille_));
     p.Arrive(dx, dy);
     hote_.PionArrive(p.indice());
@@ -349,9 +347,7 @@ bool JoueSurGrille(TGrille& grille, TCoup coup) {
     const Case c = CaseDIndex(static_cast<int>(i));
     p.Place(c.x, c.y);
     if (!p.Libre(grille, d)) return false;
-    const Glissement g = p.Trajet(d);
-    for (int k = 0; k < g.n; ++k) grille(g.quittees[k].x, g.quittees[k].y) = kVide;
-    for (int k = 0; k < g.n; ++k) grille(g.entrees[k].x, g.entrees[k].y) = p.lettre();
+    p.Applique(grille, d);
     return true;
 }
 

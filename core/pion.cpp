@@ -48,6 +48,22 @@ bool TPionTaquin::Libre(const TGrille& grille, Direction d) const {
     return true;
 }
 
+void TPionTaquin::Applique(TGrille& grille, Direction d) const {
+    const Glissement g = Trajet(d);
+    for (int k = 0; k < g.n; ++k) grille(g.quittees[k].x, g.quittees[k].y) = kVide;
+    for (int k = 0; k < g.n; ++k) grille(g.entrees[k].x, g.entrees[k].y) = lettre_;
+}
+
+int TPionTaquin::Portee(TGrille grille, Direction d) const {
+    TPionTaquin p = *this;
+    int n = 0;
+    for (; p.Libre(grille, d); ++n) {
+        p.Applique(grille, d);
+        p.Arrive(DeltaX(d), DeltaY(d));
+    }
+    return n;
+}
+
 Intention TPionTaquin::Bouge(const TGrille& grille, bool peutDemander) const {
     Direction d{};
     // A forced move is taken without counting or asking; the game carries

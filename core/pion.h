@@ -58,6 +58,13 @@ public:
     std::optional<Direction> ChoisitDestination(int X, int Y) const;
 
     bool Libre(const TGrille& grille, Direction d) const;
+    // Writes its slide one cell towards d on grille: the cells it leaves
+    // empty, those it enters with its letter. The piece itself stays where it
+    // is (Arrive moves it).
+    void Applique(TGrille& grille, Direction d) const;
+    // How many cells in a row it could slide towards d on grille, one move
+    // after the other.
+    int Portee(TGrille grille, Direction d) const;
     // The cells it leaves and enters sliding one cell in d.
     Glissement Trajet(Direction d) const { return CalculeGlissement(x_, y_, largeur_, hauteur_, d); }
 

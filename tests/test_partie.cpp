@@ -98,6 +98,22 @@ TEST_F(Jeu, Glissement) {
     EXPECT_EQ(partie.etat(), Etat::Repos);
 }
 
+// How far each piece could slide each way, one move after the other: the
+// limit of a drag.
+TEST_F(Jeu, Portee) {
+    struct Cas {
+        char lettre;
+        Direction d;
+        int cases;
+    };
+    for (const Cas& c : {Cas{'I', Direction::Droite, 2}, Cas{'J', Direction::Gauche, 2}, Cas{'G', Direction::Bas, 1},
+                         Cas{'H', Direction::Bas, 1}, Cas{'I', Direction::Gauche, 0}, Cas{'A', Direction::Bas, 0},
+                         Cas{'B', Direction::Haut, 0}, Cas{'E', Direction::Bas, 0}})
+        EXPECT_EQ(Pion(c.lettre).Portee(partie.Grille(), c.d), c.cases) << c.lettre << static_cast<int>(c.d);
+    // The board itself is left as it was.
+    EXPECT_EQ(Plateau(), kDepart);
+}
+
 // Clicks in the bands around the piece: right, left, down, up in that order,
 // each overriding the one before, all bounds strict.
 TEST_F(Jeu, InviteDeDestination) {

@@ -399,20 +399,9 @@ private:
     // other, on the board as it is. A drag goes no farther.
     void DonneLibertes() {
         std::array<int, kNombrePieces * 4> n{};
-        for (const TPionTaquin& p : partie_.Pions()) {
-            for (const Direction d : kOrdreDirections) {
-                TGrille g = partie_.Grille();
-                TPionTaquin q = p;
-                int& cases = n[static_cast<std::size_t>(p.indice() * 4 + static_cast<int>(d) - 1)];
-                while (q.Libre(g, d)) {
-                    const Glissement t = q.Trajet(d);
-                    for (int k = 0; k < t.n; ++k) g(t.quittees[k].x, t.quittees[k].y) = kVide;
-                    for (int k = 0; k < t.n; ++k) g(t.entrees[k].x, t.entrees[k].y) = q.lettre();
-                    q.Arrive(DeltaX(d), DeltaY(d));
-                    ++cases;
-                }
-            }
-        }
+        for (const TPionTaquin& p : partie_.Pions())
+            for (const Direction d : kOrdreDirections)
+                n[static_cast<std::size_t>(p.indice() * 4 + static_cast<int>(d) - 1)] = p.Portee(partie_.Grille(), d);
         js_libertes(n.data(), static_cast<int>(n.size()));
     }
 
