@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "board/jeu.h"
 #include "board/pieces.h"
@@ -213,7 +214,7 @@ TJeu PlateauDe(std::uint32_t cle, std::uint32_t vides);
 // Every board of the piece set once (65,880), pieces of the same shape taken
 // as alike, f(text) lettered as PlateauDe does: by arrangement in the order
 // of PourChaqueArrangement, then the singles' cells in increasing
-// lexicographic order.
+// lexicographic order. f may also take the arrangement key: f(text, key).
 template <class F>
 void PourChaquePlateau(F&& f) {
     PourChaqueArrangement([&](std::uint32_t cle) {
@@ -225,7 +226,13 @@ void PourChaquePlateau(F&& f) {
         for (std::size_t i = 0; i < 6; ++i)
             for (std::size_t j = i + 1; j < 6; ++j)
                 for (std::size_t k = j + 1; k < 6; ++k)
-                    for (std::size_t l = k + 1; l < 6; ++l) f(PlateauDe(cle, libres & ~(c[i] | c[j] | c[k] | c[l])));
+                    for (std::size_t l = k + 1; l < 6; ++l) {
+                        const TJeu jeu = PlateauDe(cle, libres & ~(c[i] | c[j] | c[k] | c[l]));
+                        if constexpr (std::is_invocable_v<F&, const TJeu&, std::uint32_t>)
+                            f(jeu, cle);
+                        else
+                            f(jeu);
+                    }
     });
 }
 

@@ -39,14 +39,15 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "canonique.h"
 #include "distances.h"
+#include "encodage.h"
 
 namespace vorel {
 
@@ -91,83 +92,16 @@ TJeu TexteCanonique(TJeu t) {
     return t;
 }
 
-// The cells (bits 0-19) of a piece of size l x h at top-left cell p, 0 when it crosses an edge.
-constexpr std::uint32_t Cellules(int l, int h, int p) {
-    const int x = p % kColonnes, y = p / kColonnes;
-    if (x + l > kColonnes || y + h > kLignes) return 0;
-    std::uint32_t m = 0;
-    for (int dy = 0; dy < h; ++dy)
-        for (int dx = 0; dx < l; ++dx) m |= 1u << ((y + dy) * kColonnes + x + dx);
-    return m;
-}
-
-// The same for each top-left cell, computed once.
-template <int L, int H>
-constexpr std::array<std::uint32_t, kCases> kCellules = [] {
-    std::array<std::uint32_t, kCases> m{};
-    for (int p = 0; p < kCases; ++p) m[static_cast<std::size_t>(p)] = Cellules(L, H, p);
-    return m;
-}();
-
 // Calls visite(jeu, grandes, distance) for every board of the piece set,
 // once up to exchanges of same-shape pieces, that has an exit and is not at
-// it: jeu with its tall pieces A C D F and its singles G H I J in reading
-// order, grandes where its big pieces stand (as Grandes gives it).
+// it; grandes is where its big pieces stand (the arrangement key), equal
+// for two boards exactly when only singles and empty cells differ.
 template <class F>
 void Enumere(const TableDistances& table, F&& visite) {
-    for (int b = 0; b < kCases; ++b) {
-        const std::uint32_t mb = kCellules<2, 2>[static_cast<std::size_t>(b)];
-        if (mb == 0) continue;
-        for (int e = 0; e < kCases; ++e) {
-            const std::uint32_t me = kCellules<2, 1>[static_cast<std::size_t>(e)];
-            if (me == 0 || (me & mb) != 0) continue;
-            // The four tall pieces by increasing top cell, each set once.
-            std::array<int, 4> v{};
-            auto pose = [&](auto& self, int k, int depuis, std::uint32_t pris) -> void {
-                if (k < 4) {
-                    for (int p = depuis; p < kCases; ++p) {
-                        const std::uint32_t mv = kCellules<1, 2>[static_cast<std::size_t>(p)];
-                        if (mv == 0 || (mv & pris) != 0) continue;
-                        v[static_cast<std::size_t>(k)] = p;
-                        self(self, k + 1, p + 1, pris | mv);
-                    }
-                    return;
-                }
-                TJeu t("********************");
-                for (std::uint32_t m = mb; m != 0; m &= m - 1) t[std::countr_zero(m)] = 'B';
-                for (std::uint32_t m = me; m != 0; m &= m - 1) t[std::countr_zero(m)] = 'E';
-                std::uint32_t hautes = 0;
-                for (std::size_t i = 0; i < 4; ++i) {
-                    t[v[i]] = t[v[i] + kColonnes] = "ACDF"[i];
-                    hautes |= 1u << v[i];
-                }
-                const std::uint32_t grandes =
-                    static_cast<std::uint32_t>(b) << 20 | static_cast<std::uint32_t>(e) << 25 | hautes;
-                const std::uint32_t libres = ~pris & ((1u << kCases) - 1);
-                // Two of the six free cells stay empty, the singles take the rest.
-                for (std::uint32_t m1 = libres; m1 != 0; m1 &= m1 - 1)
-                    for (std::uint32_t m2 = m1 & (m1 - 1); m2 != 0; m2 &= m2 - 1) {
-                        const std::uint32_t vides = (m1 & (0u - m1)) | (m2 & (0u - m2));
-                        TJeu j = t;
-                        const char* simples = "GHIJ";
-                        for (std::uint32_t s = libres & ~vides; s != 0; s &= s - 1) j[std::countr_zero(s)] = *simples++;
-                        const int d = table.Distance(j);
-                        if (d > 0) visite(j, grandes, d);
-                    }
-            };
-            pose(pose, 0, 0, mb | me);
-        }
-    }
-}
-
-// Where the big pieces stand: the top cells of the tall pieces (bits 0-19),
-// the square's top-left cell (from bit 20) and the wide piece's (from bit
-// 25). Equal for two boards exactly when only singles and empty cells differ.
-std::uint32_t Grandes(const TJeu& t) {
-    const std::string_view v = t.vue();
-    std::uint32_t g = static_cast<std::uint32_t>(v.find('B')) << 20 | static_cast<std::uint32_t>(v.find('E')) << 25;
-    for (const char l : {'A', 'C', 'D', 'F'}) g |= 1u << v.find(l);
-    return g;
+    PourChaquePlateau([&](const TJeu& jeu, std::uint32_t grandes) {
+        const int d = table.Distance(jeu);
+        if (d > 0) visite(jeu, grandes, d);
+    });
 }
 
 // The two empty cells side by side or one above the other.
@@ -208,7 +142,7 @@ Listes Construit() {
     });
 
     const int optimumDepart = table.Distance(kJeuInitial);
-    std::vector<std::uint32_t> prises{Grandes(kJeuInitial)};
+    std::vector<std::uint32_t> prises{CleDePlateau(kJeuInitial).grandes};
     std::vector<Niveau>& niveaux = listes.niveaux;
     niveaux.reserve(kNiveaux);
     for (int k = 1; k <= kNiveaux; ++k) {
