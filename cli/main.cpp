@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <clocale>
-#include <ctime>
 #include <exception>
 #include <new>
 #include <optional>
@@ -548,15 +547,14 @@ struct Programme {
     int EcritDuJour(const std::optional<std::string>& date) {
         int annee = 0, mois = 0, jour = 0;
         if (!date) {
-            const std::time_t maintenant = std::time(nullptr);
-            std::tm local{};
-            if (maintenant == static_cast<std::time_t>(-1) || localtime_r(&maintenant, &local) == nullptr) {
+            const std::optional<Date> aujourdhui = Aujourdhui();
+            if (!aujourdhui) {
                 Signale("la date du jour est inconnue ; donnez-la : --du-jour AAAA-MM-JJ");
                 return 2;
             }
-            annee = local.tm_year + 1900;
-            mois = local.tm_mon + 1;
-            jour = local.tm_mday;
+            annee = aujourdhui->annee;
+            mois = aujourdhui->mois;
+            jour = aujourdhui->jour;
         } else {
             const auto chiffres = [&](std::size_t debut, std::size_t n, int& valeur) {
                 valeur = 0;

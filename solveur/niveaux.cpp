@@ -41,6 +41,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -207,6 +208,13 @@ int JourDeLAnnee(int annee, int mois, int jour) {
     int j = jour - 1;
     for (int m = 1; m < mois; ++m) j += kJours[static_cast<std::size_t>(m - 1)] + (m == 2 && bissextile);
     return j;
+}
+
+std::optional<Date> Aujourdhui() {
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm local{};
+    if (maintenant == static_cast<std::time_t>(-1) || localtime_r(&maintenant, &local) == nullptr) return std::nullopt;
+    return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) {

@@ -29,6 +29,13 @@ std::string NomChapitre(int chapitre);
 // 9999); std::nullopt for an invalid date. numero and chapitre are 0.
 std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour);
 
+// Today's date on this machine, in its time zone: the board of the day is
+// the player's own day. None when the clock cannot tell.
+struct Date {
+    int annee, mois, jour;
+};
+std::optional<Date> Aujourdhui();
+
 // The date's day in its year, 0 for the 1st of January; -1 for an invalid date.
 int JourDeLAnnee(int annee, int mois, int jour);
 

@@ -7,7 +7,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,10 +129,9 @@ std::size_t NumeroDeNiveau(std::string_view s) {
 
 // Today's board, at the local date.
 std::optional<vorel::TJeu> PlateauDAujourdhui() {
-    const std::time_t maintenant = std::time(nullptr);
-    std::tm local{};
-    if (maintenant == static_cast<std::time_t>(-1) || localtime_r(&maintenant, &local) == nullptr) return std::nullopt;
-    const auto n = vorel::PlateauDuJour(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const std::optional<vorel::Date> aujourdhui = vorel::Aujourdhui();
+    if (!aujourdhui) return std::nullopt;
+    const auto n = vorel::PlateauDuJour(aujourdhui->annee, aujourdhui->mois, aujourdhui->jour);
     if (!n) return std::nullopt;
     return n->jeu;
 }
