@@ -56,13 +56,10 @@ public:
     // The answer to H (Touche::Indice) at rest.
     virtual void MontreIndice([[maybe_unused]] const IndiceCoup& indice) {}
     // A move has just brought the square to the exit (from a board where it
-    // was not): coups = CoupsJoues().
-    virtual void SortieAtteinte([[maybe_unused]] int coups) {}
-    // The same arrival, right after it, with who made the move: par_lecture
-    // when the solver's playback played it, otherwise the player (a click, a
-    // key, an undo or a redo). A front end that keeps results counts only
-    // the player's.
-    virtual void SortieAtteinteDe([[maybe_unused]] int coups, [[maybe_unused]] bool par_lecture) {}
+    // was not): coups = CoupsJoues(). parLecture when the solver's playback
+    // played it, otherwise the player (a click, a key, an undo or a redo): a
+    // front end that keeps results counts only the player's.
+    virtual void SortieAtteinte([[maybe_unused]] int coups, [[maybe_unused]] bool parLecture) {}
     // A click on piece i moved nothing and asked nothing: no way was free.
     virtual void PionBloque([[maybe_unused]] int indice) {}
 };

@@ -150,9 +150,8 @@ void Partie::ApresCoup() {
     hote_.FiguresChangent();
     if (arrivee_) {
         arrivee_ = false;
-        hote_.SortieAtteinte(CoupsJoues());
         // A playback's move, even one whose reset "RAZ" already asked for.
-        hote_.SortieAtteinteDe(CoupsJoues(), etat_ == Etat::Lecture || etat_ == Etat::RemiseDemandee);
+        hote_.SortieAtteinte(CoupsJoues(), etat_ == Etat::Lecture || etat_ == Etat::RemiseDemandee);
     }
 }
 

@@ -80,7 +80,7 @@ public:
         textesIndices.push_back(i.texte);
     }
     std::vector<std::string> textesIndices;
-    void SortieAtteinte(int coups) override { sorties.push_back(coups); }
+    void SortieAtteinte(int coups, bool) override { sorties.push_back(coups); }
     std::vector<int> bloques;  // the pieces whose click found no way free
     void PionBloque(int indice) override { bloques.push_back(indice); }
 

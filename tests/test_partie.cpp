@@ -1017,10 +1017,10 @@ TEST_F(Jeu, ReprendRefuse) {
 
 // Who brought the square to the exit: the player, by a click or a redo, or
 // the solver's playback.
-TEST(SortieAtteinteDe, LecturePuisJoueur) {
+TEST(SortieAtteinte, LecturePuisJoueur) {
     struct Hote : HoteFactice {
         std::vector<std::pair<int, bool>> qui;
-        void SortieAtteinteDe(int coups, bool par_lecture) override { qui.emplace_back(coups, par_lecture); }
+        void SortieAtteinte(int coups, bool parLecture) override { qui.emplace_back(coups, parLecture); }
     } hote;
     FenetreFactice fenetre;
     Partie partie(hote, fenetre);

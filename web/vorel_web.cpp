@@ -383,12 +383,10 @@ public:
     void MontreIndice(const IndiceCoup& indice) override {
         js_indice(indice.pion, indice.pion < 0 ? "" : NomDirection(indice.d), indice.texte.c_str());
     }
-    void SortieAtteinte(int coups) override {
-        js_arrivee(TexteArrivee(coups, TableDistances::Instance().Distance(partie_.Depart())).c_str());
-    }
-    void SortieAtteinteDe(int coups, bool par_lecture) override {
-        js_sortie(coups, TableDistances::Instance().Distance(partie_.Depart()), par_lecture || aide_ ? 1 : 0,
-                  partie_.Depart().str().c_str());
+    void SortieAtteinte(int coups, bool parLecture) override {
+        const int optimum = TableDistances::Instance().Distance(partie_.Depart());
+        js_arrivee(TexteArrivee(coups, optimum).c_str());
+        js_sortie(coups, optimum, parLecture || aide_ ? 1 : 0, partie_.Depart().str().c_str());
     }
 
     void PionBloque(int indice) override { js_pion_bloque(indice); }
