@@ -8,7 +8,6 @@ namespace vorel {
 void FenetreSolveur::ChercheClick() { ChercheDepuis(JeuDepart); }
 
 const std::vector<TCoup>& FenetreSolveur::ChercheDepuis(const TJeu& jeu) {
-    SolutionCoups.clear();
     SolutionCoups = Cherche(jeu, *this, Verbose);
     return SolutionCoups;
 }

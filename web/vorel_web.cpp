@@ -590,12 +590,7 @@ private:
         json += "],\"chapitres\":{";
         for (int c = 1; c <= NombreChapitres(); ++c) {
             if (json.back() != '{') json += ',';
-            json += '"' + std::to_string(c) + "\":\"";
-            for (const char ch : NomChapitre(c)) {
-                if (ch == '"' || ch == '\\') json += '\\';
-                json += ch;
-            }
-            json += '"';
+            json += '"' + std::to_string(c) + "\":" + Chaine(NomChapitre(c));
         }
         json += "}}";
         js_niveaux(json.c_str());
