@@ -6,6 +6,7 @@
 
 #include "core/fenetre.h"
 #include "core/textes.h"
+#include "outils.h"
 
 namespace vorel {
 
@@ -37,10 +38,10 @@ protected:
 }  // namespace
 
 TPlateau::TPlateau(QWidget* fenetre, Partie& partie) : QWidget(fenetre), partie_(partie), curseur_(new CadreCurseur(this)) {
-    setGeometry(kCadrePlateau.left, kCadrePlateau.top, kCadrePlateau.width, kCadrePlateau.height);
+    setGeometry(Rect(kCadrePlateau));
     // Reached by Tab only: a mouse player's clicks keep their old ways.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QString::fromUtf8(kNomPlateau.data(), static_cast<qsizetype>(kNomPlateau.size())));
+    setAccessibleName(Texte(kNomPlateau));
     const Case c = partie.Curseur();
     PlaceCurseur(c.x, c.y);
 }

@@ -6,14 +6,6 @@
 
 namespace vorel {
 
-namespace {
-
-QString Texte(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QRect Rect(const Cadre& r) { return {r.left, r.top, r.width, r.height}; }
-
-}  // namespace
-
 TFrmSolveur::TFrmSolveur(QWidget* parent) : QWidget(parent) {
     setWindowTitle(Texte(kTitreFenetreSolveur));
     move(kCadreFenetreSolveur.left, kCadreFenetreSolveur.top);
@@ -39,7 +31,7 @@ TFrmSolveur::TFrmSolveur(QWidget* parent) : QWidget(parent) {
 }
 
 void TFrmSolveur::AjouteBloc(std::string_view lignes) {
-    Memo1->AjouteTexte(QString::fromUtf8(lignes.data(), static_cast<qsizetype>(lignes.size())));
+    Memo1->AjouteTexte(Texte(lignes));
 }
 
 }  // namespace vorel

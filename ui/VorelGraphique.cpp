@@ -17,8 +17,6 @@ namespace vorel {
 
 namespace {
 
-QString Texte(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
 TLabel* NouveauLabel(QWidget* parent, const QString& texte, QRect r, int pixels, const QColor& couleur) {
     auto* l = new TLabel(texte, parent);
     l->setFont(Police(QStringLiteral("MS Sans Serif"), pixels, QFont::SansSerif));
@@ -29,11 +27,6 @@ TLabel* NouveauLabel(QWidget* parent, const QString& texte, QRect r, int pixels,
     // Sized to its text, as the fallback font may be wider than the one asked for.
     l->resize(std::max(r.width(), l->sizeHint().width()), std::max(r.height(), l->sizeHint().height()));
     return l;
-}
-
-QRect Rect(Controle c) {
-    const Cadre r = CadreDe(c);
-    return {r.left, r.top, r.width, r.height};
 }
 
 QPushButton* NouveauBouton(QWidget* parent, const QString& texte, QRect r) {
@@ -56,18 +49,18 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     setPalette(fond);
     setAutoFillBackground(true);
 
-    Label1 = NouveauLabel(this, Texte(TexteControle(Controle::Label1)), Rect(Controle::Label1), 21, Qt::red);
+    Label1 = NouveauLabel(this, Texte(TexteControle(Controle::Label1)), Rect(CadreDe(Controle::Label1)), 21, Qt::red);
     Label1->hide();
     // What a screen reader announces: its user answers with the keys.
     Label1->setAccessibleName(Texte(kInviteAccessible));
-    Label2 = NouveauLabel(this, Texte(TexteControle(Controle::Label2)), Rect(Controle::Label2), 21, Qt::red);
+    Label2 = NouveauLabel(this, Texte(TexteControle(Controle::Label2)), Rect(CadreDe(Controle::Label2)), 21, Qt::red);
     Label2->hide();
-    LblJeu = NouveauLabel(this, Texte(TexteControle(Controle::LblJeu)), Rect(Controle::LblJeu), 16,
+    LblJeu = NouveauLabel(this, Texte(TexteControle(Controle::LblJeu)), Rect(CadreDe(Controle::LblJeu)), 16,
                           palette().color(QPalette::WindowText));
 
-    BtnRAZ = NouveauBouton(this, Texte(TexteControle(Controle::BtnRAZ)), Rect(Controle::BtnRAZ));
+    BtnRAZ = NouveauBouton(this, Texte(TexteControle(Controle::BtnRAZ)), Rect(CadreDe(Controle::BtnRAZ)));
     Memo1 = new TMemo(this);
-    Memo1->setGeometry(Rect(Controle::Memo1));
+    Memo1->setGeometry(Rect(CadreDe(Controle::Memo1)));
     Memo1->setFont(Police(QStringLiteral("Lucida Console"), 16, QFont::TypeWriter));
     QStringList ouverture;
     for (std::string_view l : kOuvertureJournal) ouverture << Texte(l);
@@ -77,8 +70,8 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     // place in the accessibility tree.
     bouton2_ = std::make_unique<QPushButton>(Texte(TexteControle(Controle::Button2)));
     Button2 = bouton2_.get();
-    Button2->setGeometry(Rect(Controle::Button2));
-    Solveur = NouveauBouton(this, Texte(TexteControle(Controle::Solveur)), Rect(Controle::Solveur));
+    Button2->setGeometry(Rect(CadreDe(Controle::Button2)));
+    Solveur = NouveauBouton(this, Texte(TexteControle(Controle::Solveur)), Rect(CadreDe(Controle::Solveur)));
     setTabOrder(BtnRAZ, Memo1);
     setTabOrder(Memo1, Solveur);
     InstalleAccessibilite();
@@ -251,7 +244,7 @@ void TForm1::MontreEtiquette(Etiquette e, bool visible) {
 }
 
 void TForm1::AjouteLigne(std::string_view ligne) {
-    Memo1->Ajoute(QString::fromUtf8(ligne.data(), static_cast<qsizetype>(ligne.size())));
+    Memo1->Ajoute(Texte(ligne));
 }
 
 void TForm1::VideJournal() { Memo1->Vide(); }

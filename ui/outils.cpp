@@ -127,6 +127,10 @@ void StyleFocusVisible::drawComplexControl(ComplexControl c, const QStyleOptionC
     QProxyStyle::drawComplexControl(c, o, p, w);
 }
 
+QString Texte(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+QRect Rect(const Cadre& r) { return {r.left, r.top, r.width, r.height}; }
+
 QFont Police(const QString& nom, int pixels, QFont::StyleHint genre) {
     QFont f(nom);
     f.setStyleHint(genre);

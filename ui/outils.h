@@ -9,6 +9,10 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include <string_view>
+
+#include "core/fenetre.h"
+
 namespace vorel {
 
 // A rectangle outlined by a one-pixel black pen and filled by a solid brush,
@@ -78,6 +82,10 @@ public:
 private:
     bool clavier_ = false;
 };
+
+// The core's texts (UTF-8) and rectangles (core/fenetre.h), as Qt takes them.
+QString Texte(std::string_view t);
+QRect Rect(const Cadre& r);
 
 // A font asked for by name, with a fallback of the same kind where the name
 // does not exist; height in pixels.
