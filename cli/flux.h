@@ -59,15 +59,9 @@ inline void Attends(int fd, short evenement) {
     }
 }
 
-// All of s on fd, or as much as goes: true when all of it went. Nothing is
-// allocated, and a pipe closed on the other side raises no SIGPIPE here, on
-// this thread: for messages, whose loss must never stop the program.
-inline bool EcritSiPossible(int fd, std::string_view s) noexcept {
-    sigset_t tube, avant;
-    sigemptyset(&tube);
-    sigaddset(&tube, SIGPIPE);
-    const bool masque = ::pthread_sigmask(SIG_BLOCK, &tube, &avant) == 0;
-    bool ferme = false;
+// All of s on fd, waiting on a descriptor left non-blocking: 0 once all of
+// it went, or the errno of the write that failed. Nothing is allocated.
+inline int EcritTout(int fd, std::string_view s) noexcept {
     while (!s.empty()) {
         const ssize_t r = ::write(fd, s.data(), s.size());
         if (r > 0) {
@@ -76,13 +70,22 @@ inline bool EcritSiPossible(int fd, std::string_view s) noexcept {
         }
         const int e = r < 0 ? errno : EIO;
         if (e == EINTR) continue;
-        if (e == EAGAIN || e == EWOULDBLOCK) {
-            Attends(fd, POLLOUT);
-            continue;
-        }
-        ferme = e == EPIPE;
-        break;
+        if (e != EAGAIN && e != EWOULDBLOCK) return e;
+        Attends(fd, POLLOUT);
     }
+    return 0;
+}
+
+// All of s on fd, or as much as goes: true when all of it went. Nothing is
+// allocated, and a pipe closed on the other side raises no SIGPIPE here, on
+// this thread: for messages, whose loss must never stop the program.
+inline bool EcritSiPossible(int fd, std::string_view s) noexcept {
+    sigset_t tube, avant;
+    sigemptyset(&tube);
+    sigaddset(&tube, SIGPIPE);
+    const bool masque = ::pthread_sigmask(SIG_BLOCK, &tube, &avant) == 0;
+    const int e = EcritTout(fd, s);
+    const bool ferme = e == EPIPE;
     if (masque) {
         // The SIGPIPE of that write, held back, goes before the mask is
         // restored; one the caller held back is left to it.
@@ -93,7 +96,7 @@ inline bool EcritSiPossible(int fd, std::string_view s) noexcept {
         }
         ::pthread_sigmask(SIG_SETMASK, &avant, nullptr);
     }
-    return s.empty();
+    return e == 0;
 }
 
 // Standard error, for messages, written as far as it will take them: one
@@ -134,24 +137,10 @@ public:
     }
 
     void Vide() {
-        std::size_t fait = 0;
-        while (fait < tampon_.size()) {
-            const ssize_t r = ::write(fd_, tampon_.data() + fait, tampon_.size() - fait);
-            if (r > 0) {
-                fait += static_cast<std::size_t>(r);
-                continue;
-            }
-            const int e = r < 0 ? errno : EIO;
-            if (e == EINTR) continue;
-            if (e == EAGAIN || e == EWOULDBLOCK) {
-                Attends(fd_, POLLOUT);
-                continue;
-            }
-            // Nothing more goes to a stream that has failed once.
-            tampon_.clear();
-            throw ErreurFlux(kStatutEcriture, "écriture impossible sur " + nom_ + " : " + Cause(e, true));
-        }
+        const int e = EcritTout(fd_, tampon_);
+        // Nothing more goes to a stream that has failed once.
         tampon_.clear();
+        if (e != 0) throw ErreurFlux(kStatutEcriture, "écriture impossible sur " + nom_ + " : " + Cause(e, true));
     }
 
 private:
