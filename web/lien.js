@@ -102,13 +102,14 @@ var Lien = (function () {
     pousse('ouvre', fragment === '' ? -1 : garde(fragment));
   }
 
-  async function partage() {
-    ecrit();
-    const url = location.href;
+  // Offers contenu to the device's share, else copies texte to the
+  // clipboard; dit says which, of the nom shared ('lien', 'résultat').
+  async function offre(contenu, texte, nom, dit) {
+    const Nom = nom[0].toUpperCase() + nom.slice(1);
     if (navigator.share) {
       try {
-        await navigator.share({ title: document.title, url });
-        dit('Lien transmis par le partage de l\'appareil.');
+        await navigator.share(contenu);
+        dit(`${Nom} transmis par le partage de l'appareil.`);
         return;
       } catch (e) {
         if (e.name === 'AbortError') {
@@ -119,11 +120,16 @@ var Lien = (function () {
       }
     }
     try {
-      await navigator.clipboard.writeText(url);
-      dit('Lien copié dans le presse-papiers.');
+      await navigator.clipboard.writeText(texte);
+      dit(`${Nom} copié dans le presse-papiers.`);
     } catch {
-      dit('Le lien n\'a pas pu être copié, le voici : ' + url);
+      dit(`Le ${nom} n'a pas pu être copié, le voici : ${texte}`);
     }
+  }
+  function partage() {
+    ecrit();
+    const url = location.href;
+    offre({ title: document.title, url }, url, 'lien', dit);
   }
 
   // A small picture of a board: each piece one rectangle of its colour.
@@ -188,6 +194,7 @@ var Lien = (function () {
       dit('');
       Reprise.montrePlateau();
     },
+    offre,
     // A board opened from the page's other parts, as a challenge is.
     ouvre(texte) {
       if (repos) ouvre(texte);
