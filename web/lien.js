@@ -132,6 +132,23 @@ var Lien = (function () {
     offre({ title: document.title, url }, url, 'lien', dit);
   }
 
+  // A link to a board, opened in place without a history entry while the
+  // game is at rest, as the challenges, the levels and the day's board are;
+  // a new tab or window opens it as any link.
+  const LIENS = '#defis a, #jour a, #niveaux a';
+  function lienVers(texte, ...contenu) {
+    const a = document.createElement('a');
+    a.href = '#' + texte;
+    a.setAttribute('aria-disabled', String(!repos));
+    a.append(...contenu);
+    a.addEventListener('click', (e) => {
+      if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
+      e.preventDefault();
+      if (repos) ouvre(texte);
+    });
+    return a;
+  }
+
   // A small picture of a board: each piece one rectangle of its colour.
   function miniature(texte, couleurs) {
     const m = document.createElement('span');
@@ -195,6 +212,7 @@ var Lien = (function () {
       Reprise.montrePlateau();
     },
     offre,
+    lienVers,
     // A board opened from the page's other parts, as a challenge is.
     ouvre(texte) {
       if (repos) ouvre(texte);
@@ -208,33 +226,23 @@ var Lien = (function () {
         dit(`Plateau du lien refusé : ${raison}.`);
       }
     },
-    // Whether the game is at rest: the challenges follow, as the toolbar.
+    // Whether the game is at rest: the links to boards follow, as the
+    // toolbar.
     etat(auRepos) {
       repos = auRepos;
       // The board the game came to rest on, at once.
       if (repos && minuterie) ecrit();
-      document.querySelectorAll('#defis a').forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
+      document.querySelectorAll(LIENS).forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
     },
     // The challenges the game computed: the home board, then the farthest.
     defis(d) {
       const liste = $('defis');
       liste.replaceChildren(...d.defis.map((defi, i) => {
-        const a = document.createElement('a');
-        a.href = '#' + defi.texte;
-        a.setAttribute('aria-disabled', String(!repos));
         const nom = i === 0 ? 'Départ' : `Défi ${i}`;
         const texte = document.createElement('span');
         texte.textContent = `${nom} : ${defi.distance[0].toLowerCase()}${defi.distance.slice(1)}`;
-        a.append(miniature(defi.texte, d.couleurs), texte);
-        // Opened in place without a history entry; a new tab or window
-        // opens it as any link.
-        a.addEventListener('click', (e) => {
-          if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
-          e.preventDefault();
-          if (repos) ouvre(defi.texte);
-        });
         const li = document.createElement('li');
-        li.append(a);
+        li.append(lienVers(defi.texte, miniature(defi.texte, d.couleurs), texte));
         return li;
       }));
     },
