@@ -11,7 +11,7 @@ var Niveaux = (function () {
   let jour = null;     // {date: 'AAAA-MM-JJ', texte, optimum}
   let demande = false;
 
-  const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
+  const coups = Resultats.coups;
   // 'AAAA-MM-JJ' as the page writes a date: 14/12/2026.
   const dateFr = (c) => c.split('-').reverse().join('/');
 

@@ -17,7 +17,7 @@ var Sortie = (function () {
   let compte = '';     // the panel's count when the card came
   let minuterie = 0;
 
-  const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
+  const coups = Resultats.coups;
   const calme = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
 
   function ferme() {
