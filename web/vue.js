@@ -12,7 +12,6 @@ var Vue = (function () {
   const curseur = $('vue-curseur');
   const tuiles = [];
   const places = [];   // each piece's corner, as the core last put it, in the window's pixels
-  const tailles = [];  // each piece's size in the window's pixels
   let cadre = [50, 50, 200, 250];  // the window's board: left, top, width, height
   let pousse = () => {};
   let touche = () => {};
@@ -60,15 +59,13 @@ var Vue = (function () {
     });
   }
 
-  // ---- Drawing.
+  // ---- Drawing. A piece's place, on every step of a slide; its size is
+  // set once.
   function pose(i) {
     const s = tuiles[i].style;
     const [l, t] = places[i];
-    const [w, h] = tailles[i];
     s.left = ((l - cadre[0]) / cadre[2]) * 100 + '%';
     s.top = ((t - cadre[1]) / cadre[3]) * 100 + '%';
-    s.width = `calc(${(w / cadre[2]) * 100}% - 4px)`;
-    s.height = `calc(${(h / cadre[3]) * 100}% - 4px)`;
   }
   // Piece i drawn `cases` cells away from where the core has it, towards sens.
   function decale(i, cases, sens) {
@@ -227,6 +224,8 @@ var Vue = (function () {
       t.setAttribute('aria-describedby', description);
       t.tabIndex = -1;
       t.style.backgroundColor = couleur;
+      t.style.width = `calc(${(w / cadre[2]) * 100}% - 4px)`;
+      t.style.height = `calc(${(h / cadre[3]) * 100}% - 4px)`;
       t.addEventListener('click', (e) => {
         const r = clicRepris;
         clicRepris = null;
@@ -236,7 +235,6 @@ var Vue = (function () {
       t.addEventListener('animationend', () => t.classList.remove('secoue'));
       tuiles[i] = t;
       places[i] = [left, top];
-      tailles[i] = [w, h];
       pose(i);
       plateau.append(t);
     },
