@@ -82,6 +82,8 @@ var Reprise = (function () {
   let numero = 0;
 
   const tronque = (j) => (j.length <= JOURNAL_MAX ? j : j.slice(j.indexOf('\n', j.length - JOURNAL_MAX) + 1));
+  // A kept game read back: itself if it has a text and a log, else null.
+  const valide = (g) => (g && typeof g.partie === 'string' && typeof g.journal === 'string' ? g : null);
   // Whether a game's text has any history (moves made or taken back).
   const historique = (partie) => !/^[^|]*\|\|\|/.test(partie);
 
@@ -144,19 +146,14 @@ var Reprise = (function () {
     depart() {
       const nav = performance.getEntriesByType('navigation')[0];
       const retour = nav && (nav.type === 'reload' || nav.type === 'back_forward');
-      const p = Stockage.lit('sessionStorage', PRECEDENTE);
-      if (retour && p && typeof p.partie === 'string' && typeof p.journal === 'string') gardePrecedente(p);
-      const g = retour ? Stockage.lit('sessionStorage', ONGLET) : null;
+      const p = valide(Stockage.lit('sessionStorage', PRECEDENTE));
+      if (retour && p) gardePrecedente(p);
+      const g = retour ? valide(Stockage.lit('sessionStorage', ONGLET)) : null;
       const plateau = location.hash.slice(1) || ACCUEIL;
-      if (g && typeof g.partie === 'string' && typeof g.journal === 'string' && g.plateau === plateau
-        && historique(g.partie)) {
-        return confie(g.partie, g.journal, false);
-      }
+      if (g && g.plateau === plateau && historique(g.partie)) return confie(g.partie, g.journal, false);
       if (!retour) {
-        const v = Stockage.lit('localStorage', INACHEVEE);
-        if (v && typeof v.partie === 'string' && typeof v.journal === 'string') {
-          gardePrecedente({ partie: v.partie, journal: v.journal, offerte: true });
-        }
+        const v = valide(Stockage.lit('localStorage', INACHEVEE));
+        if (v) gardePrecedente({ partie: v.partie, journal: v.journal, offerte: true });
       }
       return -1;
     },
