@@ -77,7 +77,8 @@ var Reprise = (function () {
   // The game to take back: {partie, journal, offerte} (offerte: left
   // unfinished by an earlier visit).
   let precedente = null;
-  // Games handed to the core by number, with their logs, until it answers.
+  // Games handed to the core by number, with their logs and their texts'
+  // bytes, until it answers.
   const textes = new Map();
   let numero = 0;
 
@@ -121,7 +122,7 @@ var Reprise = (function () {
     montreBouton();
   }
   function confie(partie, journal, offerte) {
-    textes.set(numero, { partie, journal, offerte });
+    textes.set(numero, { partie, journal, offerte, octets: new TextEncoder().encode(partie) });
     return numero++;
   }
 
@@ -158,10 +159,10 @@ var Reprise = (function () {
       return -1;
     },
     longueur(n) {
-      return textes.has(n) ? new TextEncoder().encode(textes.get(n).partie).length : 0;
+      return textes.has(n) ? textes.get(n).octets.length : 0;
     },
     copie(n, dst) {
-      if (textes.has(n)) HEAPU8.set(new TextEncoder().encode(textes.get(n).partie), dst);
+      if (textes.has(n)) HEAPU8.set(textes.get(n).octets, dst);
     },
     // The core took the game back, or refused it (the game busy, or a text
     // that is no game): its log back in place, or the offer kept.
