@@ -44,6 +44,16 @@ var Page = (function () {
     ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
     Enter: 'entree', ' ': 'entree', Escape: 'echap',
   };
+  // A key on the board, in either view; i: the piece that holds the focus,
+  // as a screen reader may give it, pressed as a click presses it (-1: none).
+  function touchePlateau(e, i) {
+    if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+    const nom = touchesPlateau[e.key];
+    if (!nom) return;
+    e.preventDefault();  // no scrolling
+    if (i >= 0 && nom === 'entree') pousse(E.clicPion, i);
+    else pousse(E.touche, T[nom]);
+  }
   // Text being typed keeps its own undo (none in the window but its log).
   const saisie = (el) => el instanceof HTMLTextAreaElement || el.isContentEditable
     || (el instanceof HTMLInputElement && /^(text|search|url|tel|email|password|number)$/.test(el.type));
@@ -207,17 +217,7 @@ var Page = (function () {
     vorel.addEventListener('contextmenu', (e) => {
       if (!memo.contains(e.target)) e.preventDefault();
     });
-    plateau.addEventListener('keydown', (e) => {
-      if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
-      const nom = touchesPlateau[e.key];
-      if (!nom) return;
-      e.preventDefault();  // no scrolling
-      // A piece that holds the focus, as a screen reader may give it, is
-      // pressed as a click presses it.
-      const i = pions.indexOf(e.target);
-      if (i >= 0 && nom === 'entree') pousse(E.clicPion, i);
-      else pousse(E.touche, T[nom]);
-    });
+    plateau.addEventListener('keydown', (e) => touchePlateau(e, pions.indexOf(e.target)));
     document.addEventListener('keydown', (e) => {
       if (e.isComposing) return;
       // H anywhere but in text being typed, the log's included.
@@ -282,7 +282,7 @@ var Page = (function () {
       Lien.branche((nom, a) => pousse(E[nom], a));
       // The measuring hooks of the page's test build (mesure.js), if built in.
       if (typeof Mesure !== 'undefined') Mesure.branche((nom, a, b) => pousse(E[nom], a, b));
-      Vue.branche(d.plateau, (nom, a, b) => pousse(E[nom], a, b), (nom) => pousse(E.touche, T[nom]), touchesPlateau);
+      Vue.branche(d.plateau, (nom, a, b) => pousse(E[nom], a, b), touchePlateau);
     },
     // Whether the game is at rest and what can be taken back or played
     // again: the toolbar follows, as the keys do.

@@ -14,8 +14,7 @@ var Vue = (function () {
   const places = [];   // each piece's corner, as the core last put it, in the window's pixels
   let cadre = [50, 50, 200, 250];  // the window's board: left, top, width, height
   let pousse = () => {};
-  let touche = () => {};
-  let touches = {};
+  let clavier = () => {};  // a key on the board, and the piece it is on (-1: none)
   let codes = {};       // each direction's code, by its name
   let libertes = [];    // cells free in a row, by piece and direction code
   let repos = false;
@@ -176,13 +175,8 @@ var Vue = (function () {
   });
   plateau.addEventListener('contextmenu', (e) => e.preventDefault());
   plateau.addEventListener('keydown', (e) => {
-    if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
-    const nom = touches[e.key];
-    if (!nom) return;
-    e.preventDefault();
     const t = e.target.closest('.tuile');
-    if (t && nom === 'entree') pousse('clicPion', Number(t.dataset.rang));
-    else touche(nom);
+    clavier(e, t ? Number(t.dataset.rang) : -1);
   });
 
   // The hint shows on the same piece in both views.
@@ -195,13 +189,12 @@ var Vue = (function () {
   }).observe($('plateau'), { subtree: true, attributeFilter: ['data-indice'] });
 
   return {
-    // The window's board rectangle, how to queue an event by its name and a
-    // key by its name, and the board's keys.
-    branche(rectangle, evenement, toucheNommee, touchesPlateau) {
+    // The window's board rectangle, how to queue an event by its name, and
+    // the board's keys as the window's board takes them.
+    branche(rectangle, evenement, touchePlateau) {
       cadre = rectangle;
       pousse = evenement;
-      touche = toucheNommee;
-      touches = touchesPlateau;
+      clavier = touchePlateau;
     },
     directions(d) {
       codes = d;
