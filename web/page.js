@@ -133,6 +133,40 @@ var Page = (function () {
     }));
   });
 
+  // The pace of a slide, in either view. The core moves a piece in 50
+  // steps, yielding after each; a step is taken only once its time has come,
+  // and the page waits for the next frame in between: one slide lasts about
+  // as long as on the desktop and is painted on every frame of it. A slow
+  // screen or a busy machine gets no fewer frames: a frame takes a quarter
+  // of the steps at most, and the slide lasts longer.
+  const kPas = 50;
+  const kDuree = 66;  // ms, one cell
+  const kPasParImage = Math.ceil(kPas / 4);
+  let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
+  function pas(i) {
+    if (glissement && glissement.i === i) glissement.n++;
+    else glissement = { i, t0: performance.now(), n: 1, images: 0 };
+  }
+  function rythme() {
+    const g = glissement;
+    // A hidden page paints nothing: no frame to wait for.
+    if (!g || g.n >= kPas || document.hidden) return null;
+    const du = g.t0 + g.n * kDuree / (kPas - 1);
+    if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
+    return new Promise((fin) => {
+      // A page hidden meanwhile paints no frame: the slide goes on.
+      const t = setTimeout(() => {
+        g.images++;
+        tache().then(fin);
+      }, Math.max(du - performance.now(), 0) + 250);
+      requestAnimationFrame(() => {
+        clearTimeout(t);
+        g.images++;
+        fin();
+      });
+    });
+  }
+
   // Says a sentence through the live region; dit(texte, false) takes it
   // back if it is still there.
   function dit(texte, garde = true) {
@@ -321,12 +355,14 @@ var Page = (function () {
       Vue.creePion(i, lettre, nom, d.id, left, top, w, h, p.style.backgroundColor);
     },
     placePion(i, left, top) {
+      pas(i);
       place(pions[i].style, left, top);
       Vue.placePion(i, left, top);
     },
     decritPion(i, texte) {
       descriptions[i].textContent = texte;
-      Vue.arrive(i);
+      // Piece i at rest: its slide is over.
+      if (glissement && glissement.i === i) glissement = null;
     },
     placeCurseur(left, top, w, h) {
       place(curseur.style, left, top);
@@ -426,8 +462,8 @@ var Page = (function () {
     cede() {
       ecrit();
       // A slide's steps follow the screen's frames.
-      const rythme = Vue.rythme(tache);
-      if (rythme) return rythme;
+      const r = rythme();
+      if (r) return r;
       if (!etiquetteChangee) return tache();
       etiquetteChangee = false;
       return apresImage();

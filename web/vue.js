@@ -2,8 +2,6 @@
 // The game as its board, the view of screens where the window would be shown
 // smaller than its own size: the same ten pieces, drawn as large as the
 // screen allows, played by tap, swipe and drag, and driving the same game.
-// Also the pace of every slide, in both views: the core's steps follow the
-// screen's frames over the time a slide takes on the desktop.
 var Vue = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
@@ -23,40 +21,6 @@ var Vue = (function () {
   const liberte = (i, sens) => libertes[i * 4 + codes[sens] - 1] || 0;
   // A cell on the screen, in CSS pixels.
   const tailleCase = () => plateau.clientWidth / 4;
-
-  // ---- The pace of a slide. The core moves a piece in 50 steps, yielding
-  // after each; a step is taken only once its time has come, and the page
-  // waits for the next frame in between: one slide lasts about as long as
-  // on the desktop and is painted on every frame of it. A slow screen or a
-  // busy machine gets no fewer frames: a frame takes a quarter of the steps
-  // at most, and the slide lasts longer.
-  const kPas = 50;
-  const kDuree = 66;  // ms, one cell
-  const kPasParImage = Math.ceil(kPas / 4);
-  let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
-  function pas(i) {
-    if (glissement && glissement.i === i) glissement.n++;
-    else glissement = { i, t0: performance.now(), n: 1, images: 0 };
-  }
-  function rythme(tache) {
-    const g = glissement;
-    // A hidden page paints nothing: no frame to wait for.
-    if (!g || g.n >= kPas || document.hidden) return null;
-    const du = g.t0 + g.n * kDuree / (kPas - 1);
-    if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
-    return new Promise((fin) => {
-      // A page hidden meanwhile paints no frame: the slide goes on.
-      const t = setTimeout(() => {
-        g.images++;
-        tache().then(fin);
-      }, Math.max(du - performance.now(), 0) + 250);
-      requestAnimationFrame(() => {
-        clearTimeout(t);
-        g.images++;
-        fin();
-      });
-    });
-  }
 
   // ---- Drawing. A piece's place, on every step of a slide; its size is
   // set once.
@@ -232,7 +196,6 @@ var Vue = (function () {
       plateau.append(t);
     },
     placePion(i, left, top) {
-      pas(i);
       places[i] = [left, top];
       pose(i);
       const s = suite;
@@ -248,11 +211,6 @@ var Vue = (function () {
       }
       decale(i, s.lache + ((s.n - s.lache) * fait) / s.n - fait, s.sens);
     },
-    // Piece i at rest: its slide is over.
-    arrive(i) {
-      if (glissement && glissement.i === i) glissement = null;
-    },
-    rythme,
     placeCurseur(left, top) {
       curseur.style.left = ((left - cadre[0]) / cadre[2]) * 100 + '%';
       curseur.style.top = ((top - cadre[1]) / cadre[3]) * 100 + '%';
