@@ -30,10 +30,11 @@ var Vue = (function () {
     s.left = ((l - cadre[0]) / cadre[2]) * 100 + '%';
     s.top = ((t - cadre[1]) / cadre[3]) * 100 + '%';
   }
-  // Piece i drawn `cases` cells away from where the core has it, towards sens.
-  function decale(i, cases, sens) {
+  // Piece i drawn `cases` cells away from where the core has it, towards
+  // sens; c: a cell's size, if known.
+  function decale(i, cases, sens, c = tailleCase()) {
     const [dx, dy] = VECTEURS[sens];
-    const px = cases * tailleCase();
+    const px = cases * c;
     tuiles[i].style.transform = cases ? `translate(${dx * px}px, ${dy * px}px)` : '';
   }
   // Back where the core has it, smoothly.
@@ -51,7 +52,7 @@ var Vue = (function () {
   // is a swipe, one cell. A press that does not move is a tap: the click
   // that follows is the click of the window, prompt included.
   let geste = null;  // { i, id, x0, y0, t0, glisse, sens, cases }
-  let suite = null;  // a drag let go: { i, sens, n, lache, depart, garde }
+  let suite = null;  // a drag let go: { i, sens, n, lache, depart, c, garde }
   let clicRepris = null;  // the click that ends a drag is no click: { i, quand }
   const kSwipeMs = 300;
 
@@ -106,7 +107,8 @@ var Vue = (function () {
       retour(g.i);
       return;
     }
-    suite = { i: g.i, sens: g.sens, n, lache: g.cases, depart: places[g.i].slice(),
+    // The cell's size read once, not again, with a layout, on every step.
+    suite = { i: g.i, sens: g.sens, n, lache: g.cases, depart: places[g.i].slice(), c: tailleCase(),
       garde: setTimeout(finSuite, 500 + 250 * n) };
     pousse('pousse', g.i, codes[g.sens] | (n << 3));
   }
@@ -206,10 +208,10 @@ var Vue = (function () {
       if (fait >= s.n) {
         clearTimeout(s.garde);
         suite = null;
-        decale(i, 0, s.sens);
+        decale(i, 0, s.sens, s.c);
         return;
       }
-      decale(i, s.lache + ((s.n - s.lache) * fait) / s.n - fait, s.sens);
+      decale(i, s.lache + ((s.n - s.lache) * fait) / s.n - fait, s.sens, s.c);
     },
     placeCurseur(left, top) {
       curseur.style.left = ((left - cadre[0]) / cadre[2]) * 100 + '%';
