@@ -102,13 +102,14 @@ var Lien = (function () {
     pousse('ouvre', fragment === '' ? -1 : garde(fragment));
   }
 
-  async function partage() {
-    ecrit();
-    const url = location.href;
+  // Offers contenu to the device's share, else copies texte to the
+  // clipboard; dit says which, of the nom shared ('lien', 'résultat').
+  async function offre(contenu, texte, nom, dit) {
+    const Nom = nom[0].toUpperCase() + nom.slice(1);
     if (navigator.share) {
       try {
-        await navigator.share({ title: document.title, url });
-        dit('Lien transmis par le partage de l\'appareil.');
+        await navigator.share(contenu);
+        dit(`${Nom} transmis par le partage de l'appareil.`);
         return;
       } catch (e) {
         if (e.name === 'AbortError') {
@@ -119,11 +120,33 @@ var Lien = (function () {
       }
     }
     try {
-      await navigator.clipboard.writeText(url);
-      dit('Lien copié dans le presse-papiers.');
+      await navigator.clipboard.writeText(texte);
+      dit(`${Nom} copié dans le presse-papiers.`);
     } catch {
-      dit('Le lien n\'a pas pu être copié, le voici : ' + url);
+      dit(`Le ${nom} n'a pas pu être copié, le voici : ${texte}`);
     }
+  }
+  function partage() {
+    ecrit();
+    const url = location.href;
+    offre({ title: document.title, url }, url, 'lien', dit);
+  }
+
+  // A link to a board, opened in place without a history entry while the
+  // game is at rest, as the challenges, the levels and the day's board are;
+  // a new tab or window opens it as any link.
+  const LIENS = '#defis a, #jour a, #niveaux a';
+  function lienVers(texte, ...contenu) {
+    const a = document.createElement('a');
+    a.href = '#' + texte;
+    a.setAttribute('aria-disabled', String(!repos));
+    a.append(...contenu);
+    a.addEventListener('click', (e) => {
+      if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
+      e.preventDefault();
+      if (repos) ouvre(texte);
+    });
+    return a;
   }
 
   // A small picture of a board: each piece one rectangle of its colour.
@@ -188,6 +211,8 @@ var Lien = (function () {
       dit('');
       Reprise.montrePlateau();
     },
+    offre,
+    lienVers,
     // A board opened from the page's other parts, as a challenge is.
     ouvre(texte) {
       if (repos) ouvre(texte);
@@ -201,33 +226,23 @@ var Lien = (function () {
         dit(`Plateau du lien refusé : ${raison}.`);
       }
     },
-    // Whether the game is at rest: the challenges follow, as the toolbar.
+    // Whether the game is at rest: the links to boards follow, as the
+    // toolbar.
     etat(auRepos) {
       repos = auRepos;
       // The board the game came to rest on, at once.
       if (repos && minuterie) ecrit();
-      document.querySelectorAll('#defis a').forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
+      document.querySelectorAll(LIENS).forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
     },
     // The challenges the game computed: the home board, then the farthest.
     defis(d) {
       const liste = $('defis');
       liste.replaceChildren(...d.defis.map((defi, i) => {
-        const a = document.createElement('a');
-        a.href = '#' + defi.texte;
-        a.setAttribute('aria-disabled', String(!repos));
         const nom = i === 0 ? 'Départ' : `Défi ${i}`;
         const texte = document.createElement('span');
         texte.textContent = `${nom} : ${defi.distance[0].toLowerCase()}${defi.distance.slice(1)}`;
-        a.append(miniature(defi.texte, d.couleurs), texte);
-        // Opened in place without a history entry; a new tab or window
-        // opens it as any link.
-        a.addEventListener('click', (e) => {
-          if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
-          e.preventDefault();
-          if (repos) ouvre(defi.texte);
-        });
         const li = document.createElement('li');
-        li.append(a);
+        li.append(lienVers(defi.texte, miniature(defi.texte, d.couleurs), texte));
         return li;
       }));
     },

@@ -9,10 +9,9 @@ var Niveaux = (function () {
   let niveaux = [];    // [{numero, chapitre, texte, optimum}]
   let chapitres = {};  // chapter number -> name
   let jour = null;     // {date: 'AAAA-MM-JJ', texte, optimum}
-  let repos = false;
   let demande = false;
 
-  const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
+  const coups = Resultats.coups;
   // 'AAAA-MM-JJ' as the page writes a date: 14/12/2026.
   const dateFr = (c) => c.split('-').reverse().join('/');
 
@@ -22,14 +21,12 @@ var Niveaux = (function () {
     if (jour && jour.date === Resultats.cleJour(d)) return;
     Page.envoie('jour', d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate());
   }
-  document.addEventListener('vorel-etat', (e) => {
-    repos = e.detail.repos;
-    if (!demande) {
-      demande = true;
-      Page.envoie('niveaux');
-      demandeJour();
-    }
-    document.querySelectorAll('#niveaux a, #jour a').forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
+  // Asked for once, when the game first tells its state.
+  document.addEventListener('vorel-etat', () => {
+    if (demande) return;
+    demande = true;
+    Page.envoie('niveaux');
+    demandeJour();
   });
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'visible' && demande) demandeJour();
@@ -53,19 +50,7 @@ var Niveaux = (function () {
     s.append(vu, dit);
     return s;
   }
-  function lien(texte, nom) {
-    const a = document.createElement('a');
-    a.href = '#' + texte;
-    a.setAttribute('aria-disabled', String(!repos));
-    a.append(nom, marque(texte));
-    // In place, without a history entry, as a challenge.
-    a.addEventListener('click', (e) => {
-      if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
-      e.preventDefault();
-      Lien.ouvre(texte);
-    });
-    return a;
-  }
+  const lien = (texte, nom) => Lien.lienVers(texte, nom, marque(texte));
 
   function dessine() {
     if (jour && jour.texte) {

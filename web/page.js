@@ -44,6 +44,16 @@ var Page = (function () {
     ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
     Enter: 'entree', ' ': 'entree', Escape: 'echap',
   };
+  // A key on the board, in either view; i: the piece that holds the focus,
+  // as a screen reader may give it, pressed as a click presses it (-1: none).
+  function touchePlateau(e, i) {
+    if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+    const nom = touchesPlateau[e.key];
+    if (!nom) return;
+    e.preventDefault();  // no scrolling
+    if (i >= 0 && nom === 'entree') pousse(E.clicPion, i);
+    else pousse(E.touche, T[nom]);
+  }
   // Text being typed keeps its own undo (none in the window but its log).
   const saisie = (el) => el instanceof HTMLTextAreaElement || el.isContentEditable
     || (el instanceof HTMLInputElement && /^(text|search|url|tel|email|password|number)$/.test(el.type));
@@ -122,6 +132,40 @@ var Page = (function () {
       fin();
     }));
   });
+
+  // The pace of a slide, in either view. The core moves a piece in 50
+  // steps, yielding after each; a step is taken only once its time has come,
+  // and the page waits for the next frame in between: one slide lasts about
+  // as long as on the desktop and is painted on every frame of it. A slow
+  // screen or a busy machine gets no fewer frames: a frame takes a quarter
+  // of the steps at most, and the slide lasts longer.
+  const kPas = 50;
+  const kDuree = 66;  // ms, one cell
+  const kPasParImage = Math.ceil(kPas / 4);
+  let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
+  function pas(i) {
+    if (glissement && glissement.i === i) glissement.n++;
+    else glissement = { i, t0: performance.now(), n: 1, images: 0 };
+  }
+  function rythme() {
+    const g = glissement;
+    // A hidden page paints nothing: no frame to wait for.
+    if (!g || g.n >= kPas || document.hidden) return null;
+    const du = g.t0 + g.n * kDuree / (kPas - 1);
+    if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
+    return new Promise((fin) => {
+      // A page hidden meanwhile paints no frame: the slide goes on.
+      const t = setTimeout(() => {
+        g.images++;
+        tache().then(fin);
+      }, Math.max(du - performance.now(), 0) + 250);
+      requestAnimationFrame(() => {
+        clearTimeout(t);
+        g.images++;
+        fin();
+      });
+    });
+  }
 
   // Says a sentence through the live region; dit(texte, false) takes it
   // back if it is still there.
@@ -207,17 +251,7 @@ var Page = (function () {
     vorel.addEventListener('contextmenu', (e) => {
       if (!memo.contains(e.target)) e.preventDefault();
     });
-    plateau.addEventListener('keydown', (e) => {
-      if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
-      const nom = touchesPlateau[e.key];
-      if (!nom) return;
-      e.preventDefault();  // no scrolling
-      // A piece that holds the focus, as a screen reader may give it, is
-      // pressed as a click presses it.
-      const i = pions.indexOf(e.target);
-      if (i >= 0 && nom === 'entree') pousse(E.clicPion, i);
-      else pousse(E.touche, T[nom]);
-    });
+    plateau.addEventListener('keydown', (e) => touchePlateau(e, pions.indexOf(e.target)));
     document.addEventListener('keydown', (e) => {
       if (e.isComposing) return;
       // H anywhere but in text being typed, the log's included.
@@ -282,7 +316,7 @@ var Page = (function () {
       Lien.branche((nom, a) => pousse(E[nom], a));
       // The measuring hooks of the page's test build (mesure.js), if built in.
       if (typeof Mesure !== 'undefined') Mesure.branche((nom, a, b) => pousse(E[nom], a, b));
-      Vue.branche(d.plateau, (nom, a, b) => pousse(E[nom], a, b), (nom) => pousse(E.touche, T[nom]), touchesPlateau);
+      Vue.branche(d.plateau, (nom, a, b) => pousse(E[nom], a, b), touchePlateau);
     },
     // Whether the game is at rest and what can be taken back or played
     // again: the toolbar follows, as the keys do.
@@ -321,12 +355,14 @@ var Page = (function () {
       Vue.creePion(i, lettre, nom, d.id, left, top, w, h, p.style.backgroundColor);
     },
     placePion(i, left, top) {
+      pas(i);
       place(pions[i].style, left, top);
       Vue.placePion(i, left, top);
     },
     decritPion(i, texte) {
       descriptions[i].textContent = texte;
-      Vue.arrive(i);
+      // Piece i at rest: its slide is over.
+      if (glissement && glissement.i === i) glissement = null;
     },
     placeCurseur(left, top, w, h) {
       place(curseur.style, left, top);
@@ -426,8 +462,8 @@ var Page = (function () {
     cede() {
       ecrit();
       // A slide's steps follow the screen's frames.
-      const rythme = Vue.rythme(tache);
-      if (rythme) return rythme;
+      const r = rythme();
+      if (r) return r;
       if (!etiquetteChangee) return tache();
       etiquetteChangee = false;
       return apresImage();

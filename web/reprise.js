@@ -77,11 +77,14 @@ var Reprise = (function () {
   // The game to take back: {partie, journal, offerte} (offerte: left
   // unfinished by an earlier visit).
   let precedente = null;
-  // Games handed to the core by number, with their logs, until it answers.
+  // Games handed to the core by number, with their logs and their texts'
+  // bytes, until it answers.
   const textes = new Map();
   let numero = 0;
 
   const tronque = (j) => (j.length <= JOURNAL_MAX ? j : j.slice(j.indexOf('\n', j.length - JOURNAL_MAX) + 1));
+  // A kept game read back: itself if it has a text and a log, else null.
+  const valide = (g) => (g && typeof g.partie === 'string' && typeof g.journal === 'string' ? g : null);
   // Whether a game's text has any history (moves made or taken back).
   const historique = (partie) => !/^[^|]*\|\|\|/.test(partie);
 
@@ -119,7 +122,7 @@ var Reprise = (function () {
     montreBouton();
   }
   function confie(partie, journal, offerte) {
-    textes.set(numero, { partie, journal, offerte });
+    textes.set(numero, { partie, journal, offerte, octets: new TextEncoder().encode(partie) });
     return numero++;
   }
 
@@ -144,27 +147,22 @@ var Reprise = (function () {
     depart() {
       const nav = performance.getEntriesByType('navigation')[0];
       const retour = nav && (nav.type === 'reload' || nav.type === 'back_forward');
-      const p = Stockage.lit('sessionStorage', PRECEDENTE);
-      if (retour && p && typeof p.partie === 'string' && typeof p.journal === 'string') gardePrecedente(p);
-      const g = retour ? Stockage.lit('sessionStorage', ONGLET) : null;
+      const p = valide(Stockage.lit('sessionStorage', PRECEDENTE));
+      if (retour && p) gardePrecedente(p);
+      const g = retour ? valide(Stockage.lit('sessionStorage', ONGLET)) : null;
       const plateau = location.hash.slice(1) || ACCUEIL;
-      if (g && typeof g.partie === 'string' && typeof g.journal === 'string' && g.plateau === plateau
-        && historique(g.partie)) {
-        return confie(g.partie, g.journal, false);
-      }
+      if (g && g.plateau === plateau && historique(g.partie)) return confie(g.partie, g.journal, false);
       if (!retour) {
-        const v = Stockage.lit('localStorage', INACHEVEE);
-        if (v && typeof v.partie === 'string' && typeof v.journal === 'string') {
-          gardePrecedente({ partie: v.partie, journal: v.journal, offerte: true });
-        }
+        const v = valide(Stockage.lit('localStorage', INACHEVEE));
+        if (v) gardePrecedente({ partie: v.partie, journal: v.journal, offerte: true });
       }
       return -1;
     },
     longueur(n) {
-      return textes.has(n) ? new TextEncoder().encode(textes.get(n).partie).length : 0;
+      return textes.has(n) ? textes.get(n).octets.length : 0;
     },
     copie(n, dst) {
-      if (textes.has(n)) HEAPU8.set(new TextEncoder().encode(textes.get(n).partie), dst);
+      if (textes.has(n)) HEAPU8.set(textes.get(n).octets, dst);
     },
     // The core took the game back, or refused it (the game busy, or a text
     // that is no game): its log back in place, or the offer kept.

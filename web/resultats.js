@@ -27,6 +27,8 @@ var Resultats = (function () {
     change();
   });
 
+  // A count of moves, in words.
+  const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
   // A local date as 'AAAA-MM-JJ'.
   const cleJour = (d) => `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-`
     + String(d.getDate()).padStart(2, '0');
@@ -62,13 +64,13 @@ var Resultats = (function () {
   let depart = '';
   function montreRecord() {
     const m = depart && charge().plateaux[depart];
-    const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
     $('record').textContent = m ? `Votre record sur ce plateau : ${coups(m.coups)}`
       + (m.coups === m.optimum ? ', optimal.' : ` (optimum ${m.optimum}).`) : '';
   }
   document.addEventListener('vorel-resultats', montreRecord);
 
   return {
+    coups,
     cleJour,
     // The start board of the game on the board now.
     suit(plateau) {

@@ -17,7 +17,7 @@ var Sortie = (function () {
   let compte = '';     // the panel's count when the card came
   let minuterie = 0;
 
-  const coups = (n) => `${n} coup${n === 1 ? '' : 's'}`;
+  const coups = Resultats.coups;
   const calme = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
 
   function ferme() {
@@ -45,27 +45,11 @@ var Sortie = (function () {
   });
   // The address of the start board, not of the board at the exit.
   const adresse = () => location.origin + location.pathname + location.search + (depart === ACCUEIL ? '' : '#' + depart);
-  $('carte-partager').addEventListener('click', async () => {
-    const dit = (t) => { $('carte-statut').textContent = t; };
+  $('carte-partager').addEventListener('click', () => {
     const url = adresse();
-    if (navigator.share) {
-      try {
-        await navigator.share({ title: 'Vorel', text: ligne, url });
-        dit('Résultat transmis par le partage de l\'appareil.');
-        return;
-      } catch (e) {
-        if (e.name === 'AbortError') {
-          dit('Partage annulé.');
-          return;
-        }
-      }
-    }
-    try {
-      await navigator.clipboard.writeText(`${ligne} ${url}`);
-      dit('Résultat copié dans le presse-papiers.');
-    } catch {
-      dit(`Le résultat n'a pas pu être copié, le voici : ${ligne} ${url}`);
-    }
+    Lien.offre({ title: 'Vorel', text: ligne, url }, `${ligne} ${url}`, 'résultat', (t) => {
+      $('carte-statut').textContent = t;
+    });
   });
 
   function montre(titre, texte, detail, resultat) {

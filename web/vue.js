@@ -2,8 +2,6 @@
 // The game as its board, the view of screens where the window would be shown
 // smaller than its own size: the same ten pieces, drawn as large as the
 // screen allows, played by tap, swipe and drag, and driving the same game.
-// Also the pace of every slide, in both views: the core's steps follow the
-// screen's frames over the time a slide takes on the desktop.
 var Vue = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
@@ -12,11 +10,9 @@ var Vue = (function () {
   const curseur = $('vue-curseur');
   const tuiles = [];
   const places = [];   // each piece's corner, as the core last put it, in the window's pixels
-  const tailles = [];  // each piece's size in the window's pixels
   let cadre = [50, 50, 200, 250];  // the window's board: left, top, width, height
   let pousse = () => {};
-  let touche = () => {};
-  let touches = {};
+  let clavier = () => {};  // a key on the board, and the piece it is on (-1: none)
   let codes = {};       // each direction's code, by its name
   let libertes = [];    // cells free in a row, by piece and direction code
   let repos = false;
@@ -26,54 +22,19 @@ var Vue = (function () {
   // A cell on the screen, in CSS pixels.
   const tailleCase = () => plateau.clientWidth / 4;
 
-  // ---- The pace of a slide. The core moves a piece in 50 steps, yielding
-  // after each; a step is taken only once its time has come, and the page
-  // waits for the next frame in between: one slide lasts about as long as
-  // on the desktop and is painted on every frame of it. A slow screen or a
-  // busy machine gets no fewer frames: a frame takes a quarter of the steps
-  // at most, and the slide lasts longer.
-  const kPas = 50;
-  const kDuree = 66;  // ms, one cell
-  const kPasParImage = Math.ceil(kPas / 4);
-  let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
-  function pas(i) {
-    if (glissement && glissement.i === i) glissement.n++;
-    else glissement = { i, t0: performance.now(), n: 1, images: 0 };
-  }
-  function rythme(tache) {
-    const g = glissement;
-    // A hidden page paints nothing: no frame to wait for.
-    if (!g || g.n >= kPas || document.hidden) return null;
-    const du = g.t0 + g.n * kDuree / (kPas - 1);
-    if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
-    return new Promise((fin) => {
-      // A page hidden meanwhile paints no frame: the slide goes on.
-      const t = setTimeout(() => {
-        g.images++;
-        tache().then(fin);
-      }, Math.max(du - performance.now(), 0) + 250);
-      requestAnimationFrame(() => {
-        clearTimeout(t);
-        g.images++;
-        fin();
-      });
-    });
-  }
-
-  // ---- Drawing.
+  // ---- Drawing. A piece's place, on every step of a slide; its size is
+  // set once.
   function pose(i) {
     const s = tuiles[i].style;
     const [l, t] = places[i];
-    const [w, h] = tailles[i];
     s.left = ((l - cadre[0]) / cadre[2]) * 100 + '%';
     s.top = ((t - cadre[1]) / cadre[3]) * 100 + '%';
-    s.width = `calc(${(w / cadre[2]) * 100}% - 4px)`;
-    s.height = `calc(${(h / cadre[3]) * 100}% - 4px)`;
   }
-  // Piece i drawn `cases` cells away from where the core has it, towards sens.
-  function decale(i, cases, sens) {
+  // Piece i drawn `cases` cells away from where the core has it, towards
+  // sens; c: a cell's size, if known.
+  function decale(i, cases, sens, c = tailleCase()) {
     const [dx, dy] = VECTEURS[sens];
-    const px = cases * tailleCase();
+    const px = cases * c;
     tuiles[i].style.transform = cases ? `translate(${dx * px}px, ${dy * px}px)` : '';
   }
   // Back where the core has it, smoothly.
@@ -91,7 +52,7 @@ var Vue = (function () {
   // is a swipe, one cell. A press that does not move is a tap: the click
   // that follows is the click of the window, prompt included.
   let geste = null;  // { i, id, x0, y0, t0, glisse, sens, cases }
-  let suite = null;  // a drag let go: { i, sens, n, lache, depart, garde }
+  let suite = null;  // a drag let go: { i, sens, n, lache, depart, c, garde }
   let clicRepris = null;  // the click that ends a drag is no click: { i, quand }
   const kSwipeMs = 300;
 
@@ -146,7 +107,8 @@ var Vue = (function () {
       retour(g.i);
       return;
     }
-    suite = { i: g.i, sens: g.sens, n, lache: g.cases, depart: places[g.i].slice(),
+    // The cell's size read once, not again, with a layout, on every step.
+    suite = { i: g.i, sens: g.sens, n, lache: g.cases, depart: places[g.i].slice(), c: tailleCase(),
       garde: setTimeout(finSuite, 500 + 250 * n) };
     pousse('pousse', g.i, codes[g.sens] | (n << 3));
   }
@@ -179,13 +141,8 @@ var Vue = (function () {
   });
   plateau.addEventListener('contextmenu', (e) => e.preventDefault());
   plateau.addEventListener('keydown', (e) => {
-    if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
-    const nom = touches[e.key];
-    if (!nom) return;
-    e.preventDefault();
     const t = e.target.closest('.tuile');
-    if (t && nom === 'entree') pousse('clicPion', Number(t.dataset.rang));
-    else touche(nom);
+    clavier(e, t ? Number(t.dataset.rang) : -1);
   });
 
   // The hint shows on the same piece in both views.
@@ -198,13 +155,12 @@ var Vue = (function () {
   }).observe($('plateau'), { subtree: true, attributeFilter: ['data-indice'] });
 
   return {
-    // The window's board rectangle, how to queue an event by its name and a
-    // key by its name, and the board's keys.
-    branche(rectangle, evenement, toucheNommee, touchesPlateau) {
+    // The window's board rectangle, how to queue an event by its name, and
+    // the board's keys as the window's board takes them.
+    branche(rectangle, evenement, touchePlateau) {
       cadre = rectangle;
       pousse = evenement;
-      touche = toucheNommee;
-      touches = touchesPlateau;
+      clavier = touchePlateau;
     },
     directions(d) {
       codes = d;
@@ -227,6 +183,8 @@ var Vue = (function () {
       t.setAttribute('aria-describedby', description);
       t.tabIndex = -1;
       t.style.backgroundColor = couleur;
+      t.style.width = `calc(${(w / cadre[2]) * 100}% - 4px)`;
+      t.style.height = `calc(${(h / cadre[3]) * 100}% - 4px)`;
       t.addEventListener('click', (e) => {
         const r = clicRepris;
         clicRepris = null;
@@ -236,12 +194,10 @@ var Vue = (function () {
       t.addEventListener('animationend', () => t.classList.remove('secoue'));
       tuiles[i] = t;
       places[i] = [left, top];
-      tailles[i] = [w, h];
       pose(i);
       plateau.append(t);
     },
     placePion(i, left, top) {
-      pas(i);
       places[i] = [left, top];
       pose(i);
       const s = suite;
@@ -252,16 +208,11 @@ var Vue = (function () {
       if (fait >= s.n) {
         clearTimeout(s.garde);
         suite = null;
-        decale(i, 0, s.sens);
+        decale(i, 0, s.sens, s.c);
         return;
       }
-      decale(i, s.lache + ((s.n - s.lache) * fait) / s.n - fait, s.sens);
+      decale(i, s.lache + ((s.n - s.lache) * fait) / s.n - fait, s.sens, s.c);
     },
-    // Piece i at rest: its slide is over.
-    arrive(i) {
-      if (glissement && glissement.i === i) glissement = null;
-    },
-    rythme,
     placeCurseur(left, top) {
       curseur.style.left = ((left - cadre[0]) / cadre[2]) * 100 + '%';
       curseur.style.top = ((top - cadre[1]) / cadre[3]) * 100 + '%';
