@@ -154,6 +154,11 @@ TEST(Distances, EnTranches) {
     while (!t.Poursuit(1000)) ++tranches;
     EXPECT_EQ(tranches, (kPlateaux - 11926 + 999) / 1000);
     EXPECT_TRUE(t.Poursuit(1000));
+    // One board a slice: as many slices as boards that reach the exit.
+    TableDistances une{TableDistances::EnTranches{}};
+    std::size_t fois = 1;
+    while (!une.Poursuit(1)) ++fois;
+    EXPECT_EQ(fois, kPlateaux - 11926);
     for (std::size_t i = 0; i < kPlateaux; ++i) ASSERT_EQ(t.DistanceA(i), entiere.DistanceA(i)) << i;
 }
 

@@ -972,6 +972,16 @@ TEST_F(Jeu, ExporteEtReprend) {
     for (int k = 0; k < 3; ++k) autre.Annule();
     EXPECT_EQ(test::Plateau(autre), kIMilieu);
     EXPECT_FALSE(autre.PeutAnnuler());
+    // Two moves to play again, the last taken back first: F goes down only
+    // once J has left the corner.
+    partie.Ouvre(kIMilieu);
+    for (char l : {'J', 'F'}) Clique(l);
+    partie.Annule();
+    partie.Annule();
+    ASSERT_TRUE(autre.Reprend(partie.Exporte()));
+    autre.Refait();
+    autre.Refait();
+    EXPECT_EQ(test::Plateau(autre), "ABBCABBCDEE*DGHF*IJF");
 }
 
 // Games that cannot be taken back leave the game as it was: a bad start
@@ -1035,6 +1045,17 @@ TEST(SortieAtteinte, LecturePuisJoueur) {
     partie.ClicPion(static_cast<int>(RangDeLettre(dernier.lettre())));
     ASSERT_TRUE(EstResolu(test::Plateau(partie)));
     EXPECT_EQ(hote.qui, (std::vector<std::pair<int, bool>>{{116, true}, {116, false}, {116, false}}));
+
+    // The playback's last move, under way when « RAZ » is asked: still the
+    // playback's.
+    partie.BtnRAZClick();
+    hote.qui.clear();
+    hote.aChaqueTraitement = [&] {
+        if (partie.etat() == Etat::Lecture && partie.CoupsJoues() == 115) partie.BtnRAZClick();
+    };
+    partie.SolveurClick();
+    hote.aChaqueTraitement = nullptr;
+    EXPECT_EQ(hote.qui, (std::vector<std::pair<int, bool>>{{116, true}}));
 }
 }  // namespace
 }  // namespace vorel

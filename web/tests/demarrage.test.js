@@ -74,6 +74,7 @@ test('the page runs while the game builds its table, and between the figures and
   const etats = await page.evaluate(() => window.etats);
   await page.close();
   assert.deepEqual(erreurs, []);
-  assert.ok(etats.includes('pièces'), JSON.stringify(etats));
+  // More than once: the table is built over several tasks, not in one.
+  assert.ok(etats.filter((e) => e === 'pièces').length >= 2, JSON.stringify(etats));
   assert.ok(etats.includes('figures'), JSON.stringify(etats));
 });

@@ -100,12 +100,17 @@ test('three phones: the board as large as the screen allows, the toolbar and the
       const p = document.getElementById('vue-plateau');
       return { plateau: boite('vue-plateau'), barre: boite('barre'), figures: boite('figures'),
         cases: [p.clientWidth / 4, p.clientHeight / 5].map((c) => Math.round(c)), defilement: [scrollX, scrollY, document.documentElement.scrollWidth],
+        marge: parseFloat(getComputedStyle(document.body).paddingLeft),
         fenetre: document.getElementById('vorel').checkVisibility({ visibilityProperty: true, opacityProperty: true }),
         bascule: document.getElementById('bascule-vue').textContent };
     });
     const [w, h] = [ecranTel.width, ecranTel.height];
     const dans = (r) => r.left >= 0 && r.top >= 0 && r.right <= w + 0.01 && r.bottom <= h + 0.01;
     assert.ok(b.cases[0] >= minimum && b.cases[0] === b.cases[1], `${nom}: cells ${b.cases}`);
+    // No larger: the board spans the page's width between its margins, or
+    // reaches down to the margin above the screen's foot.
+    const reste = Math.min(w - 2 * b.marge - b.plateau.width, h - b.marge - b.plateau.bottom);
+    assert.ok(Math.abs(reste) < 1, `${nom}: ${reste} px left beside or under the board`);
     assert.deepEqual(b.defilement, [0, 0, w], nom);
     for (const k of ['plateau', 'barre', 'figures']) assert.ok(dans(b[k]), `${nom}: ${k} in view, ${JSON.stringify(b[k])}`);
     assert.equal(b.fenetre, false, `${nom}: the window is not shown`);
@@ -184,8 +189,9 @@ test('a drag of two cells, by finger and by mouse: two moves, two pictures, and 
     assert.deepEqual(v, fenetre);
     assert.equal(await page.$eval('#tuile-I', (e) => e.style.transform), '', 'at rest on its cell');
   }
-  // Let go short of half a cell, slowly: back where it was, no move.
-  const { x, y, c } = await tuile('J');
+  // Let go short of half a cell, slowly, on a way that is free: back where it
+  // was, no move.
+  const { x, y, c } = await tuile('I');
   await page.touchscreen.touchStart(x, y);
   await page.touchscreen.touchMove(x - 0.2 * c, y);
   await new Promise((r) => setTimeout(r, 400));
