@@ -42,6 +42,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,18 +95,6 @@ TJeu TexteCanonique(TJeu t) {
     return t;
 }
 
-// Calls visite(jeu, grandes, distance) for every board of the piece set,
-// once up to exchanges of same-shape pieces, that has an exit and is not at
-// it; grandes is where its big pieces stand (the arrangement key), equal
-// for two boards exactly when only singles and empty cells differ.
-template <class F>
-void Enumere(const TableDistances& table, F&& visite) {
-    PourChaquePlateau([&](const TJeu& jeu, std::uint32_t grandes) {
-        const int d = table.Distance(jeu);
-        if (d > 0) visite(jeu, grandes, d);
-    });
-}
-
 // The two empty cells side by side or one above the other.
 bool VidesVoisines(const TJeu& t) {
     const auto i = static_cast<int>(t.vue().find(kVide));
@@ -124,69 +114,122 @@ struct Listes {
     std::vector<Candidat> candidats;
 };
 
-// Both lists from one pass over the boards: the page wants both at start-up.
-Listes Construit() {
-    const TableDistances& table = TableDistances::Instance();
-    Listes listes;
+// Both lists from one pass over the boards, taken a slice of arrangements
+// at a time (the page wants them at start-up and must keep answering), then
+// the levels chosen. Every board with an exit that is not at it goes by, in
+// the order of PourChaquePlateau.
+class Construction {
+public:
+    Construction() : parNiveau_(kNiveaux) {
+        PourChaqueArrangement([&](std::uint32_t cle) { cles_.push_back(cle); });
+        listes_.candidats.reserve(kPlateaux / 2);
+    }
+
+    // Goes at most `arrangements` arrangements further; true once the lists
+    // are complete.
+    bool Poursuit(std::size_t arrangements) {
+        const TableDistances& table = TableDistances::Instance();
+        for (; arrangements > 0 && suivant_ < cles_.size(); --arrangements, ++suivant_)
+            PourChaquePlateauDe(cles_[suivant_], [&](const TJeu& jeu, std::uint32_t grandes) {
+                const int d = table.Distance(jeu);
+                if (d <= 0) return;
+                if (d >= kDistanceDuJour) listes_.candidats.push_back({jeu, Fnv64(TexteCanonique(jeu)), d});
+                if (d < kPremierOptimum || (d - kPremierOptimum) % kPasOptimum != 0) return;
+                const int k = (d - kPremierOptimum) / kPasOptimum;
+                if (k < kNiveaux) parNiveau_[static_cast<std::size_t>(k)].push_back({jeu, grandes});
+            });
+        if (suivant_ < cles_.size()) return false;
+        if (listes_.niveaux.empty()) Choisit(table.Distance(kJeuInitial));
+        return true;
+    }
+
+    Listes Prend() && {
+        Poursuit(cles_.size());
+        return std::move(listes_);
+    }
+
+private:
+    void Choisit(int optimumDepart) {
+        std::vector<std::uint32_t> prises{CleDePlateau(kJeuInitial).grandes};
+        std::vector<Niveau>& niveaux = listes_.niveaux;
+        niveaux.reserve(kNiveaux);
+        for (int k = 1; k <= kNiveaux; ++k) {
+            const int optimum = kPremierOptimum + kPasOptimum * (k - 1);
+            const int chapitre = (k - 1) / kParChapitre + 1;
+            if (optimum == optimumDepart) {
+                niveaux.push_back({k, chapitre, kJeuInitial, optimum});
+                continue;
+            }
+            // The rule's order, criteria 2 and 3 (see the top of the file),
+            // the hash computed only when the empty cells tie.
+            const Choix* choisi = nullptr;
+            bool videsVoisines = false;
+            std::uint64_t melange = 0;
+            TJeu canonique;
+            for (const Choix& c : parNiveau_[static_cast<std::size_t>(k - 1)]) {
+                if (std::find(prises.begin(), prises.end(), c.grandes) != prises.end()) continue;
+                const bool v = VidesVoisines(c.jeu);
+                if (choisi != nullptr && v != videsVoisines && !v) continue;
+                const TJeu t = TexteCanonique(c.jeu);
+                const std::uint64_t m = Melange64(Fnv64(t));
+                const bool apres = m > melange || (m == melange && t.vue() >= canonique.vue());
+                if (choisi != nullptr && v == videsVoisines && apres) continue;
+                choisi = &c;
+                videsVoisines = v;
+                canonique = t;
+                melange = m;
+            }
+            // The table has boards at every distance from 1 to 126.
+            if (choisi == nullptr) std::abort();
+            prises.push_back(choisi->grandes);
+            niveaux.push_back({k, chapitre, choisi->jeu, optimum});
+        }
+        std::vector<std::vector<Choix>>().swap(parNiveau_);
+    }
+
     struct Choix {
         TJeu jeu;
         std::uint32_t grandes;
     };
-    // The boards at each level's optimum.
-    std::vector<std::vector<Choix>> parNiveau(kNiveaux);
-    listes.candidats.reserve(kPlateaux / 2);
-    Enumere(table, [&](const TJeu& jeu, std::uint32_t grandes, int d) {
-        if (d >= kDistanceDuJour) listes.candidats.push_back({jeu, Fnv64(TexteCanonique(jeu)), d});
-        if (d < kPremierOptimum || (d - kPremierOptimum) % kPasOptimum != 0) return;
-        const int k = (d - kPremierOptimum) / kPasOptimum;
-        if (k < kNiveaux) parNiveau[static_cast<std::size_t>(k)].push_back({jeu, grandes});
-    });
+    std::vector<std::uint32_t> cles_;
+    std::size_t suivant_ = 0;
+    std::vector<std::vector<Choix>> parNiveau_;  // the boards at each level's optimum
+    Listes listes_;
+};
 
-    const int optimumDepart = table.Distance(kJeuInitial);
-    std::vector<std::uint32_t> prises{CleDePlateau(kJeuInitial).grandes};
-    std::vector<Niveau>& niveaux = listes.niveaux;
-    niveaux.reserve(kNiveaux);
-    for (int k = 1; k <= kNiveaux; ++k) {
-        const int optimum = kPremierOptimum + kPasOptimum * (k - 1);
-        const int chapitre = (k - 1) / kParChapitre + 1;
-        if (optimum == optimumDepart) {
-            niveaux.push_back({k, chapitre, kJeuInitial, optimum});
-            continue;
-        }
-        // The rule's order, criteria 2 and 3 (see the top of the file), the
-        // hash computed only when the empty cells tie.
-        const Choix* choisi = nullptr;
-        bool videsVoisines = false;
-        std::uint64_t melange = 0;
-        TJeu canonique;
-        for (const Choix& c : parNiveau[static_cast<std::size_t>(k - 1)]) {
-            if (std::find(prises.begin(), prises.end(), c.grandes) != prises.end()) continue;
-            const bool v = VidesVoisines(c.jeu);
-            if (choisi != nullptr && v != videsVoisines && !v) continue;
-            const TJeu t = TexteCanonique(c.jeu);
-            const std::uint64_t m = Melange64(Fnv64(t));
-            const bool apres = m > melange || (m == melange && t.vue() >= canonique.vue());
-            if (choisi != nullptr && v == videsVoisines && apres) continue;
-            choisi = &c;
-            videsVoisines = v;
-            canonique = t;
-            melange = m;
-        }
-        // The table has boards at every distance from 1 to 126.
-        if (choisi == nullptr) std::abort();
-        prises.push_back(choisi->grandes);
-        niveaux.push_back({k, chapitre, choisi->jeu, optimum});
-    }
-    return listes;
+// The lists' build while it goes a slice at a time, until LesListes() takes
+// it over.
+struct Chantier {
+    std::mutex verrou;
+    std::unique_ptr<Construction> construction;
+    bool pris = false;
+};
+Chantier& LeChantier() {
+    static Chantier c;
+    return c;
 }
 
 // Built once, on the first call of either list; thread-safe.
 const Listes& LesListes() {
-    static const Listes listes = Construit();
+    static const Listes listes = [] {
+        Chantier& c = LeChantier();
+        const std::lock_guard<std::mutex> garde(c.verrou);
+        c.pris = true;
+        std::unique_ptr<Construction> b = c.construction ? std::move(c.construction) : std::make_unique<Construction>();
+        return std::move(*b).Prend();
+    }();
     return listes;
 }
 
 }  // namespace
+
+bool PoursuitNiveaux(std::size_t arrangements) {
+    Chantier& c = LeChantier();
+    const std::lock_guard<std::mutex> garde(c.verrou);
+    if (c.pris) return true;
+    if (!c.construction) c.construction = std::make_unique<Construction>();
+    return c.construction->Poursuit(arrangements);
+}
 
 const std::vector<Niveau>& Niveaux() {
     return LesListes().niveaux;

@@ -3,6 +3,7 @@
 // distance table by rules written in niveaux.cpp, the same for every front end.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ struct Niveau {
 
 // The levels, built once (thread-safe) from the distance table.
 const std::vector<Niveau>& Niveaux();
+// Both lists (the levels, the candidates of the board of the day) built a
+// slice at a time, for a thread that must keep answering: each call goes at
+// most `arrangements` arrangements of the big pieces (15 boards each) further
+// and says whether the lists are complete; Niveaux() and PlateauDuJour()
+// then build nothing.
+bool PoursuitNiveaux(std::size_t arrangements);
 // The number of chapters, and the French name of chapter c (1..NombreChapitres),
 // e.g. « Chapitre 1 : premiers pas »; empty for any other number.
 int NombreChapitres();

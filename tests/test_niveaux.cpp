@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -133,6 +137,42 @@ TEST(Niveaux, DepartASaPlace) {
     const auto avant = std::count_if(n.begin(), n.end(), [](const Niveau& v) { return v.optimum < 116; });
     EXPECT_EQ(depart->numero, avant + 1);
     EXPECT_EQ(std::count_if(n.begin(), n.end(), [](const Niveau& v) { return v.jeu == kJeuInitial; }), 1);
+}
+
+// Both lists as text, the levels and the board of the day for a few dates.
+std::string EnTexte() {
+    std::string t;
+    for (const Niveau& n : Niveaux())
+        t += std::to_string(n.numero) + ' ' + std::to_string(n.chapitre) + ' ' + n.jeu.str() + ' ' +
+             std::to_string(n.optimum) + '\n';
+    for (const auto& [a, m, j] : {std::tuple{2026, 12, 14}, std::tuple{2024, 2, 29}, std::tuple{1, 1, 1}}) {
+        const std::optional<Niveau> n = PlateauDuJour(a, m, j);
+        t += n ? n->jeu.str() + ' ' + std::to_string(n->optimum) + '\n' : "-\n";
+    }
+    return t;
+}
+
+// Built a slice at a time, in a process of its own where nothing asked for
+// them before, the lists are those built at once, and no slice goes further
+// than it was allowed: 4,392 arrangements of the big pieces, 61 a slice, make
+// 72 slices, and 62 would make 71.
+TEST(NiveauxDeathTest, EnTranches) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string fichier = ::testing::TempDir() + "niveaux_en_tranches.txt";
+    EXPECT_EXIT(
+        {
+            std::size_t tranches = 1;
+            while (!PoursuitNiveaux(61)) ++tranches;
+            std::ofstream f(fichier, std::ios::binary);
+            f << tranches << '\n' << EnTexte();
+            f.close();
+            std::exit(f && PoursuitNiveaux(1) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::ifstream f(fichier, std::ios::binary);
+    const std::string lu{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_EQ(lu, std::to_string(kPlateaux / 15 / 61) + '\n' + EnTexte());
+    std::remove(fichier.c_str());
 }
 
 // The board of the day, from its rule, written again here.
