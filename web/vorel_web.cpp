@@ -322,7 +322,7 @@ public:
         // them: the page answers and paints while the game gets ready. The
         // panel keeps their room from its first layout: nothing moves when
         // they come.
-        ConstruitTable();
+        EnTranches([] { return TableDistances::PoursuitInstance(500); });
         // A board in the link is on the board before the page is first
         // shown ready.
         if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
@@ -333,6 +333,9 @@ public:
         DonneDefis();
         SignaleEtat();
         js_pret();
+        // The levels and the board of the day, which the page asks for
+        // first thing: ready before its question is read.
+        EnTranches([] { return PoursuitNiveaux(8); });
         for (;;) {
             js_attend(kAttenteRepos);
             Distribue();
@@ -403,16 +406,17 @@ private:
         js_libertes(n.data(), static_cast<int>(n.size()));
     }
 
-    // The distance table built a slice at a time, after the task that drew
-    // the window: the browser runs whenever a slice has taken kTrancheMs.
-    static void ConstruitTable() {
+    // A build a slice at a time, after the task that drew the window: the
+    // browser runs whenever a slice has taken kTrancheMs. pas() goes one
+    // step further and says whether the build is done.
+    template <class Pas>
+    static void EnTranches(Pas pas) {
         constexpr double kTrancheMs = 4;
-        constexpr std::size_t kPlateauxParPas = 500;
         bool fini = false;
         while (!fini) {
             js_cede();
             const double debut = emscripten_get_now();
-            do fini = TableDistances::PoursuitInstance(kPlateauxParPas);
+            do fini = pas();
             while (!fini && emscripten_get_now() - debut < kTrancheMs);
         }
     }

@@ -56,15 +56,17 @@ test(`no task of the start-up holds the page over ${BORNE_MS} ms`, async (t) => 
 
 // Whatever the machine's speed: a task of the page's own, queued again and
 // again from the start, runs while the table is built (the pieces are drawn,
-// not yet the figures) and between the figures and the challenges.
-test('the page runs while the game builds its table, and between the figures and the challenges', async () => {
+// not yet the figures), between the figures and the challenges, and while
+// the levels are built once the game is ready.
+test('the page runs while the game builds its table, between the figures and the challenges, and while it builds the levels', async () => {
   const { page, erreurs } = await ouvreAvec(() => {
     window.etats = [];
     const canal = new MessageChannel();
     canal.port1.onmessage = () => {
       const $ = (id) => document.getElementById(id);
-      if (document.documentElement?.dataset.pret === '1') return;
-      if ($('pion-A')) {
+      if ($('niveaux')?.children.length) return;
+      if (document.documentElement?.dataset.pret === '1') window.etats.push('prête');
+      else if ($('pion-A')) {
         window.etats.push(`${$('distance').textContent ? 'figures' : 'pièces'}${$('defis').children.length ? ', défis' : ''}`);
       }
       canal.port2.postMessage(null);
@@ -77,4 +79,5 @@ test('the page runs while the game builds its table, and between the figures and
   // More than once: the table is built over several tasks, not in one.
   assert.ok(etats.filter((e) => e === 'pièces').length >= 2, JSON.stringify(etats));
   assert.ok(etats.includes('figures'), JSON.stringify(etats));
+  assert.ok(etats.filter((e) => e === 'prête').length >= 2, JSON.stringify(etats));
 });

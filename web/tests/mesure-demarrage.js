@@ -17,8 +17,12 @@ const mediane = (v) => {
 // the network reports them: headers and body, compressed as sent.
 async function compteOctets(cible, octets) {
   const s = await cible.createCDPSession();
+  const adresses = new Map();
+  s.on('Network.responseReceived', (e) => adresses.set(e.requestId, `${cible.type()} ${e.response.status} ${e.response.url}`));
   s.on('Network.loadingFinished', (e) => {
     octets.total += e.encodedDataLength;
+    const a = adresses.get(e.requestId) || `${cible.type()} ?`;
+    octets.detail[a] = (octets.detail[a] || 0) + e.encodedDataLength;
   });
   await s.send('Network.enable');
   if (cible.type() !== 'page') await s.send('Runtime.runIfWaitingForDebugger').catch(() => {});
@@ -28,7 +32,7 @@ async function compteOctets(cible, octets) {
 async function visite() {
   const { url, navigateur, ferme } = await demarre();
   try {
-    const octets = { total: 0 };
+    const octets = { total: 0, detail: {} };
     // The offline worker's downloads, counted from its start.
     await navigateur.target().createCDPSession().then((s) => s.send('Target.setAutoAttach',
       { autoAttach: true, waitForDebuggerOnStart: true, flatten: true, filter: [{ type: 'service_worker' }] }));
@@ -50,7 +54,7 @@ async function visite() {
     const taches = (await page.evaluate(() => window.tachesLongues)).filter(([debut]) => debut <= pret + 1000);
     // The offline worker installed: every file kept.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise((ok) => setTimeout(ok, 500))));
-    return { pret, taches, octets: octets.total };
+    return { pret, taches, octets: octets.total, detail: octets.detail };
   } finally {
     await ferme();
   }
@@ -65,6 +69,7 @@ async function visite() {
     console.log(`visite ${k + 1} : prête à ${Math.round(r.pret)} ms, tâches longues `
       + `${r.taches.map(([d, t]) => `${Math.round(t)} ms à ${Math.round(d)}`).join(', ') || 'aucune'} ; `
       + `${r.octets} octets reçus`);
+    if (process.env.VOREL_DETAIL) for (const [a, o] of Object.entries(r.detail)) console.log(`  ${o}\t${a}`);
   }
   const pires = v.map((r) => Math.max(0, ...r.taches.map(([, t]) => t)));
   console.log(`plus longue tâche : médiane ${Math.round(mediane(pires))} ms (de ${Math.round(Math.min(...pires))} `
