@@ -13,16 +13,35 @@ const RACINE = new URL('./', self.location).href;
 const PREFIXE = `vorel ${RACINE} `;
 const CACHE = PREFIXE + VERSION;
 
+// The install's icons are asked for by the browser alone, when it installs
+// the page as an app: each is kept when first asked for, not downloaded on
+// every first visit.
+const A_LA_DEMANDE = new Set(['icone-192.png', 'icone-512.png']);
+const ESSENTIELS = Object.keys(FICHIERS).filter((nom) => !A_LA_DEMANDE.has(nom));
+
 // A file of the site, fetched past the HTTP cache (the server asked to
 // revalidate: a host's max-age must not hand back an older build) and
 // checked against its digest.
 const requete = (nom) => new Request(new URL(nom, RACINE), { cache: 'no-cache', integrity: FICHIERS[nom] });
 
+// A file for the install: as the page has just had it, from the HTTP cache
+// with no request at all (the page itself under its address ./), when that
+// copy is this build's by its digest; otherwise past the cache.
+async function premiere(nom) {
+  const adresse = new URL(nom === 'index.html' ? './' : nom, RACINE);
+  const r = await fetch(new Request(adresse, { cache: 'force-cache', integrity: FICHIERS[nom] }))
+    .then((x) => (x.ok ? x : null), () => null) || await fetch(requete(nom));
+  if (!r.ok) throw new Error(`${nom} : HTTP ${r.status}`);
+  return r;
+}
+
 // Every file or none: files of another build make the install fail, to be
 // tried again later.
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(Object.keys(FICHIERS).map(requete)))
-    .catch((erreur) => caches.delete(CACHE).then(() => { throw erreur; })));
+  e.waitUntil(caches.open(CACHE).then(async (c) => {
+    const reponses = await Promise.all(ESSENTIELS.map(premiere));
+    await Promise.all(reponses.map((r, k) => c.put(new URL(ESSENTIELS[k], RACINE).href, r)));
+  }).catch((erreur) => caches.delete(CACHE).then(() => { throw erreur; })));
 });
 
 // Whether a cache is an older one of this copy: by its name, or, named as
@@ -74,7 +93,7 @@ async function recharge(c, nom) {
 
 // After a damaged or missing file, every file checked and what is wrong
 // fetched again: the cache whole once more, as far as the network allows.
-const repare = (c) => Promise.all(Object.keys(FICHIERS).map(async (nom) => {
+const repare = (c) => Promise.all(ESSENTIELS.map(async (nom) => {
   if (!await verifie(c, nom)) await recharge(c, nom);
 }));
 

@@ -10,12 +10,15 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const http = require('node:http');
-const { ouvre, recharge, surveille, pret, SITE } = require('./navigateur.js');
+const { ouvre, demarre, recharge, surveille, pret, SITE } = require('./navigateur.js');
 
 const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
-// The files the service worker keeps, as the build lists them.
-const GARDES = ['index.html', 'demarrage.js', 'vorel.css', 'vorel.webmanifest', 'icone-192.png', 'icone-512.png',
+// The files the service worker keeps, as the build lists them: all but the
+// icons at its install, each icon once the browser asks for it.
+const ICONES = ['icone-192.png', 'icone-512.png'];
+const GARDES = ['index.html', 'demarrage.js', 'vorel.css', 'vorel.webmanifest', ...ICONES,
   'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm', 'vue.css'];
+const INSTALLES = GARDES.filter((f) => !ICONES.includes(f));
 
 let o;
 before(async () => {
@@ -111,9 +114,15 @@ test('after one visit the page loads and plays with the network cut', { timeout:
   try {
     const { page } = v;
     await controlee(page);
-    // One cache, named after the version of the build, with every file.
+    // One cache, named after the version of the build, with every file but
+    // the icons, and an icon once asked for.
     const version = fs.readFileSync(path.join(SITE, 'hors_ligne.js'), 'utf8').match(/VERSION = '(\w+)'/)[1];
-    assert.deepEqual(await cachesDe(page), { [`vorel ${v.url} ${version}`]: [...GARDES].sort() });
+    const cache = `vorel ${v.url} ${version}`;
+    assert.deepEqual(await cachesDe(page), { [cache]: [...INSTALLES].sort() });
+    assert.equal(await page.evaluate(async () => (await fetch('icone-192.png')).status), 200);
+    await page.waitForFunction(async (n, k) => (await (await caches.open(n)).keys()).length === k,
+      { timeout: 10000 }, cache, INSTALLES.length + 1);
+    assert.deepEqual(await cachesDe(page), { [cache]: [...INSTALLES, 'icone-192.png'].sort() });
 
     // No server any more, and the browser offline.
     await joueHorsLigne(v, page);
@@ -122,6 +131,32 @@ test('after one visit the page loads and plays with the network cut', { timeout:
     assert.deepEqual(v.erreurs, []);
   } finally {
     await v.ferme();
+  }
+});
+
+// A first visit: the worker keeps the files the page has just loaded without
+// asking the server again, the page itself included (loaded as ./), and
+// leaves the icons until they are asked for. The tab's icon is the one file
+// asked for twice: the browser fetches it for itself, outside the page's
+// HTTP cache.
+test('a first visit asks the server for each file once, and for no icon', { timeout: 60000 }, async () => {
+  const { serveur, url, navigateur, ferme } = await demarre();
+  try {
+    const demandes = [];
+    serveur.on('request', (q) => demandes.push(q.url));
+    const page = await navigateur.newPage();
+    const { erreurs } = surveille(page, url);
+    await page.goto(url, { waitUntil: 'load' });
+    await pret(page);
+    await controlee(page);
+    const fois = {};
+    for (const d of demandes) fois[d] = (fois[d] || 0) + 1;
+    const attendu = Object.fromEntries(['/', '/hors_ligne.js', ...INSTALLES.filter((f) => f !== 'index.html').map((f) => `/${f}`)]
+      .map((d) => [d, d === '/net.vorel.vorel.svg' ? 2 : 1]));
+    assert.deepEqual(fois, attendu);
+    assert.deepEqual(erreurs, []);
+  } finally {
+    await ferme();
   }
 });
 
@@ -155,7 +190,7 @@ test('an update: the new build waits whole in its own cache, a page keeps its fi
       assert.equal(await miseAJour(page), 'installed');
       const caches2 = await cachesDe(page);
       assert.deepEqual(Object.keys(caches2).sort(), [cache1, `vorel ${url} ${version2}`].sort());
-      assert.deepEqual(caches2[`vorel ${url} ${version2}`], [...GARDES].sort());
+      assert.deepEqual(caches2[`vorel ${url} ${version2}`], [...INSTALLES].sort());
       // The open page still gets the files of the build it was served.
       assert.equal(await texte(page, 'vorel.css'), ancien);
       await recharge(page);
@@ -243,12 +278,15 @@ test('a damaged file in the cache is dropped, fetched again, and the cache made 
         await c.put('vorel.wasm', new Response('abîmé', { headers: { 'Content-Type': 'application/wasm' } }));
         await c.put('icone-512.png', new Response('abîmé', { headers: { 'Content-Type': 'image/png' } }));
       }, cache);
-      const tous = Object.fromEntries(GARDES.map((f) => [f, true]));
+      const tous = Object.fromEntries([...INSTALLES, 'icone-512.png'].map((f) => [f, true]));
       assert.notDeepEqual(await verifies(page), { [cache]: tous });
       await recharge(page);
       assert.equal(await page.$eval('#panne-chargement', (p) => p.hidden), true);
-      await page.waitForFunction(async (n, k) => (await (await caches.open(n)).keys()).length === k,
-        { timeout: 10000 }, cache, GARDES.length);
+      // The icon when the browser asks for it: what is served is the real one.
+      const icone = fs.readFileSync(path.join(SITE, 'icone-512.png'));
+      assert.deepEqual(Buffer.from(await page.evaluate(async () => [...new Uint8Array(await (await fetch('icone-512.png')).arrayBuffer())])), icone);
+      await page.waitForFunction(async (n, k) => (await (await (await caches.open(n)).match('icone-512.png')).arrayBuffer()).byteLength > 100
+        && (await (await caches.open(n)).keys()).length === k, { timeout: 10000 }, cache, INSTALLES.length + 1);
       assert.deepEqual(await verifies(page), { [cache]: tous });
       // Whole again: the game loads and plays with the network cut.
       await joueHorsLigne(v, page);
@@ -292,7 +330,7 @@ test('two copies of the site on one origin keep each other\'s cache; a copy drop
       assert.ok(noms.includes(cacheA), noms.join());
       assert.ok(noms.includes('vorel-00000000000000aa'), noms.join());
       assert.ok(noms.some((n) => n.startsWith(`vorel ${url}b/ `)), noms.join());
-      assert.deepEqual((await cachesDe(b))[cacheA], [...GARDES].sort());
+      assert.deepEqual((await cachesDe(b))[cacheA], [...INSTALLES].sort());
       await b.close();
       assert.deepEqual(surB.erreurs, []);
 

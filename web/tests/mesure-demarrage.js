@@ -2,8 +2,10 @@
 // Measures the page's start-up on a phone's screen, unthrottled, each time in
 // a new browser profile: the long tasks (over 50 ms) from the navigation to a
 // second after the game is ready, and the bytes a first visit transfers, the
-// offline worker's own downloads included (it starts once the page is idle).
-// node web/tests/mesure-demarrage.js [visits]   (the site installed in build-web/site/)
+// offline worker's own downloads included (it starts once the page is idle),
+// as the browser counts them and as the server wrote them.
+// [VOREL_DETAIL=1] node web/tests/mesure-demarrage.js [visits]   (the site
+// installed in build-web/site/; VOREL_DETAIL lists the browser's count by file)
 'use strict';
 const { demarre } = require('./navigateur.js');
 
@@ -30,9 +32,13 @@ async function compteOctets(cible, octets) {
 }
 
 async function visite() {
-  const { url, navigateur, ferme } = await demarre();
+  const { url, navigateur, serveur, ferme } = await demarre();
   try {
     const octets = { total: 0, detail: {} };
+    // What the server wrote, headers and bodies: the worker's own script
+    // too, which no target reports.
+    const connexions = [];
+    serveur.on('connection', (c) => connexions.push(c));
     // The offline worker's downloads, counted from its start.
     await navigateur.target().createCDPSession().then((s) => s.send('Target.setAutoAttach',
       { autoAttach: true, waitForDebuggerOnStart: true, flatten: true, filter: [{ type: 'service_worker' }] }));
@@ -54,7 +60,7 @@ async function visite() {
     const taches = (await page.evaluate(() => window.tachesLongues)).filter(([debut]) => debut <= pret + 1000);
     // The offline worker installed: every file kept.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise((ok) => setTimeout(ok, 500))));
-    return { pret, taches, octets: octets.total, detail: octets.detail };
+    return { pret, taches, octets: octets.total, detail: octets.detail, envoyes: connexions.reduce((n, c) => n + c.bytesWritten, 0) };
   } finally {
     await ferme();
   }
@@ -68,12 +74,13 @@ async function visite() {
     v.push(r);
     console.log(`visite ${k + 1} : prête à ${Math.round(r.pret)} ms, tâches longues `
       + `${r.taches.map(([d, t]) => `${Math.round(t)} ms à ${Math.round(d)}`).join(', ') || 'aucune'} ; `
-      + `${r.octets} octets reçus`);
+      + `${r.octets} octets reçus, ${r.envoyes} envoyés par le serveur`);
     if (process.env.VOREL_DETAIL) for (const [a, o] of Object.entries(r.detail)) console.log(`  ${o}\t${a}`);
   }
   const pires = v.map((r) => Math.max(0, ...r.taches.map(([, t]) => t)));
   console.log(`plus longue tâche : médiane ${Math.round(mediane(pires))} ms (de ${Math.round(Math.min(...pires))} `
-    + `à ${Math.round(Math.max(...pires))}) ; octets d'une première visite : médiane ${mediane(v.map((r) => r.octets))}`);
+    + `à ${Math.round(Math.max(...pires))}) ; octets d'une première visite : médiane ${mediane(v.map((r) => r.octets))} `
+    + `reçus, ${mediane(v.map((r) => r.envoyes))} envoyés par le serveur`);
 })().catch((e) => {
   console.error(e);
   process.exitCode = 1;
