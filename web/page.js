@@ -136,12 +136,13 @@ var Page = (function () {
   // The pace of a slide, in either view. The core moves a piece in 50
   // steps, yielding after each; a step is taken only once its time has come,
   // and the page waits for the next frame in between: one slide lasts about
-  // as long as on the desktop and is painted on every frame of it. A slow
-  // screen or a busy machine gets no fewer frames: a frame takes a quarter
-  // of the steps at most, and the slide lasts longer.
+  // as long as on the desktop (about 55 ms) and is painted on every frame of
+  // it. However fast the steps come due, the steps after the first are
+  // spread over four frames at least: a slow screen or a busy machine gets
+  // no fewer frames, and the slide lasts longer.
   const kPas = 50;
-  const kDuree = 66;  // ms, one cell
-  const kPasParImage = Math.ceil(kPas / 4);
+  const kDuree = 50;  // ms, one cell, from the first step to the last
+  const kPasParImage = Math.ceil((kPas - 1) / 4);
   let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
   function pas(i) {
     if (glissement && glissement.i === i) glissement.n++;
@@ -152,7 +153,7 @@ var Page = (function () {
     // A hidden page paints nothing: no frame to wait for.
     if (!g || g.n >= kPas || document.hidden) return null;
     const du = g.t0 + g.n * kDuree / (kPas - 1);
-    if (performance.now() >= du && g.n < (g.images + 1) * kPasParImage) return Promise.resolve();
+    if (performance.now() >= du && g.n <= g.images * kPasParImage) return Promise.resolve();
     return new Promise((fin) => {
       // A page hidden meanwhile paints no frame: the slide goes on.
       const t = setTimeout(() => {

@@ -334,8 +334,17 @@ public:
         SignaleEtat();
         js_pret();
         // The levels and the board of the day, which the page asks for
-        // first thing: ready before its question is read.
-        EnTranches([] { return PoursuitNiveaux(8); });
+        // first thing, built while the game already plays: the player's
+        // events are taken between two slices, the page's questions about
+        // the lists answered once they are built.
+        EnTranches([this] {
+            Distribue();
+            SignaleEtat();
+            return PoursuitNiveaux(8);
+        });
+        listesPretes_ = true;
+        if (niveauxDemandes_) DonneNiveaux();
+        if (jourDemande_ >= 0) DonneJour(jourDemande_);
         for (;;) {
             js_attend(kAttenteRepos);
             Distribue();
@@ -500,8 +509,14 @@ private:
                     break;
                 case kOuvre: OuvreLien(a); break;
                 case kReprend: Reprend(a); break;
-                case kNiveaux: DonneNiveaux(); break;
-                case kJour: DonneJour(a); break;
+                case kNiveaux:
+                    if (listesPretes_) DonneNiveaux();
+                    else niveauxDemandes_ = true;
+                    break;
+                case kJour:
+                    if (listesPretes_) DonneJour(a);
+                    else jourDemande_ = a;
+                    break;
                 case kPousse:
                     // One move per cell, each as the player's own; the first
                     // refused ends the run.
@@ -517,6 +532,10 @@ private:
     FenetreSolveur& solveur_;
     Partie partie_;
     int etatSignale_ = -1;
+    // The lists built, and what the page asked of them before.
+    bool listesPretes_ = false;
+    bool niveauxDemandes_ = false;
+    int jourDemande_ = -1;
 
     // The game as text for the page to keep: start board, moves made, moves
     // taken back, and whether the solver's playback played any move still
