@@ -81,3 +81,30 @@ test('the page runs while the game builds its table, between the figures and the
   assert.ok(etats.includes('figures'), JSON.stringify(etats));
   assert.ok(etats.filter((e) => e === 'prête').length >= 2, JSON.stringify(etats));
 });
+
+// A piece played the moment the game is ready moves at once, while the
+// levels are still being built: the player does not wait for the lists.
+test('a click as soon as the game is ready plays before the levels are listed', async () => {
+  const { page, erreurs } = await ouvreAvec(() => {
+    window.ordre = [];
+    new MutationObserver((_, mo) => {
+      if (document.documentElement.dataset.pret !== '1') return;
+      mo.disconnect();
+      const pion = document.getElementById('pion-I');
+      new MutationObserver((__, m) => {
+        m.disconnect();
+        window.ordre.push('coup');
+      }).observe(pion, { attributes: true });
+      new MutationObserver((__, m) => {
+        if (!document.getElementById('niveaux').children.length) return;
+        m.disconnect();
+        window.ordre.push('niveaux');
+      }).observe(document.getElementById('niveaux'), { childList: true });
+      pion.click();
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-pret'] });
+  });
+  const ordre = await page.evaluate(() => window.ordre);
+  await page.close();
+  assert.deepEqual(erreurs, []);
+  assert.deepEqual(ordre, ['coup', 'niveaux']);
+});
