@@ -83,28 +83,36 @@ test('the page runs while the game builds its table, between the figures and the
 });
 
 // A piece played the moment the game is ready moves at once, while the
-// levels are still being built: the player does not wait for the lists.
-test('a click as soon as the game is ready plays before the levels are listed', async () => {
+// levels are still being built: the page's own task, queued again and again
+// from the click, runs at most twice before the piece's first step, where
+// waiting for the whole build would let it run once a slice.
+test('a click as soon as the game is ready plays at once, while the levels are built', async (t) => {
   const { page, erreurs } = await ouvreAvec(() => {
-    window.ordre = [];
+    window.tours = null;
     new MutationObserver((_, mo) => {
       if (document.documentElement.dataset.pret !== '1') return;
       mo.disconnect();
       const pion = document.getElementById('pion-I');
+      let tours = 0;
+      const canal = new MessageChannel();
+      canal.port1.onmessage = () => {
+        if (window.tours !== null) return;
+        tours++;
+        canal.port2.postMessage(null);
+      };
       new MutationObserver((__, m) => {
         m.disconnect();
-        window.ordre.push('coup');
+        window.tours = tours;
+        window.niveaux = document.getElementById('niveaux').children.length;
       }).observe(pion, { attributes: true });
-      new MutationObserver((__, m) => {
-        if (!document.getElementById('niveaux').children.length) return;
-        m.disconnect();
-        window.ordre.push('niveaux');
-      }).observe(document.getElementById('niveaux'), { childList: true });
+      canal.port2.postMessage(null);
       pion.click();
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-pret'] });
   });
-  const ordre = await page.evaluate(() => window.ordre);
+  const { tours, niveaux } = await page.evaluate(() => ({ tours: window.tours, niveaux: window.niveaux }));
   await page.close();
   assert.deepEqual(erreurs, []);
-  assert.deepEqual(ordre, ['coup', 'niveaux']);
+  t.diagnostic(`page's tasks before the first step: ${tours}; levels listed then: ${niveaux}`);
+  assert.ok(tours !== null && tours <= 2, `${tours}`);
+  assert.equal(niveaux, 0);
 });
