@@ -187,13 +187,15 @@ test('the address changed by hand opens its board, a bad one leaves the board, n
     await page.waitForFunction((u) => location.href === u, { timeout: 10000 }, o.url);
 
     // While "Solveur" plays, a link waits for no one: refused, and the
-    // address goes back to the board.
+    // address goes back to the board. (A board the playback never shows:
+    // LIEN is its second, and may be in the address already.)
+    const AILLEURS = 'EEACGHACDIBBDFBBJF**';
     await page.click('#solveur');
     await attendsJournal(() => document.getElementById('memo1').textContent.includes('Etape;3,'), undefined, 60000);
-    await change(LIEN);
+    await change(AILLEURS);
     await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
     assert.equal(await message(), 'Le jeu est occupé : le plateau du lien n\'a pas été ouvert.');
-    await page.waitForFunction(() => location.hash.length === 21 && location.hash !== '#ABBCABBCDEEFDGHF*IJ*');
+    await page.waitForFunction((v) => location.hash.length === 21 && location.hash !== v, {}, '#' + AILLEURS);
     await page.click('#btn-raz');
     await page.waitForFunction(() => document.getElementById('memo1').textContent === '', { timeout: 10000 });
     await attendsFragment('');
