@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
 #include "board/pieces.h"
+#include "chantier.h"
 #include "encodage.h"
 #include "pas.h"
 
@@ -113,25 +113,17 @@ namespace {
 
 // The instance's build while it goes a slice at a time, until Instance()
 // takes it over.
-struct Chantier {
-    std::mutex verrou;
-    std::unique_ptr<TableDistances> table;
-    bool pris = false;
-};
-Chantier& LeChantier() {
-    static Chantier c;
+Chantier<TableDistances>& LeChantier() {
+    static Chantier<TableDistances> c;
     return c;
 }
+std::unique_ptr<TableDistances> Neuve() { return std::make_unique<TableDistances>(TableDistances::EnTranches{}); }
 
 }  // namespace
 
 const TableDistances& TableDistances::Instance() {
     static const std::unique_ptr<const TableDistances> table = [] {
-        Chantier& c = LeChantier();
-        const std::lock_guard<std::mutex> garde(c.verrou);
-        c.pris = true;
-        std::unique_ptr<TableDistances> t =
-            c.table ? std::move(c.table) : std::make_unique<TableDistances>(EnTranches{});
+        std::unique_ptr<TableDistances> t = LeChantier().Prend(Neuve);
         t->Poursuit(kPlateaux);
         return t;
     }();
@@ -139,11 +131,7 @@ const TableDistances& TableDistances::Instance() {
 }
 
 bool TableDistances::PoursuitInstance(std::size_t plateaux) {
-    Chantier& c = LeChantier();
-    const std::lock_guard<std::mutex> garde(c.verrou);
-    if (c.pris) return true;
-    if (!c.table) c.table = std::make_unique<TableDistances>(EnTranches{});
-    return c.table->Poursuit(plateaux);
+    return LeChantier().Poursuit(Neuve, [&](TableDistances& t) { return t.Poursuit(plateaux); });
 }
 
 int TableDistances::Numero(std::uint32_t grandes) const {

@@ -43,12 +43,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "canonique.h"
+#include "chantier.h"
 #include "distances.h"
 #include "encodage.h"
 
@@ -199,36 +199,22 @@ private:
 
 // The lists' build while it goes a slice at a time, until LesListes() takes
 // it over.
-struct Chantier {
-    std::mutex verrou;
-    std::unique_ptr<Construction> construction;
-    bool pris = false;
-};
-Chantier& LeChantier() {
-    static Chantier c;
+Chantier<Construction>& LeChantier() {
+    static Chantier<Construction> c;
     return c;
 }
+std::unique_ptr<Construction> Neuve() { return std::make_unique<Construction>(); }
 
 // Built once, on the first call of either list; thread-safe.
 const Listes& LesListes() {
-    static const Listes listes = [] {
-        Chantier& c = LeChantier();
-        const std::lock_guard<std::mutex> garde(c.verrou);
-        c.pris = true;
-        std::unique_ptr<Construction> b = c.construction ? std::move(c.construction) : std::make_unique<Construction>();
-        return std::move(*b).Prend();
-    }();
+    static const Listes listes = std::move(*LeChantier().Prend(Neuve)).Prend();
     return listes;
 }
 
 }  // namespace
 
 bool PoursuitNiveaux(std::size_t arrangements) {
-    Chantier& c = LeChantier();
-    const std::lock_guard<std::mutex> garde(c.verrou);
-    if (c.pris) return true;
-    if (!c.construction) c.construction = std::make_unique<Construction>();
-    return c.construction->Poursuit(arrangements);
+    return LeChantier().Poursuit(Neuve, [&](Construction& c) { return c.Poursuit(arrangements); });
 }
 
 const std::vector<Niveau>& Niveaux() {
