@@ -12,7 +12,8 @@ template <class T>
 class Chantier {
 public:
     // One slice further: avance(T&) goes on and says whether the build is
-    // complete; true at once when the instance has taken the build over.
+    // complete; true at once when the instance has taken the build over
+    // (and may still be finishing it).
     template <class Cree, class Avance>
     bool Poursuit(Cree cree, Avance avance) {
         const std::lock_guard<std::mutex> garde(verrou_);

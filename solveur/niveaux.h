@@ -24,8 +24,9 @@ const std::vector<Niveau>& Niveaux();
 // Both lists (the levels, the candidates of the board of the day) built a
 // slice at a time, for a thread that must keep answering: each call goes at
 // most `arrangements` arrangements of the big pieces (15 boards each) further
-// and says whether the lists are complete; Niveaux() and PlateauDuJour()
-// then build nothing.
+// and says whether there is nothing left for it to do: the lists complete,
+// or their build taken over by a first call of Niveaux() or PlateauDuJour()
+// (which finishes it; later calls build nothing).
 bool PoursuitNiveaux(std::size_t arrangements);
 // The number of chapters, and the French name of chapter c (1..NombreChapitres),
 // e.g. « Chapitre 1 : premiers pas »; empty for any other number.

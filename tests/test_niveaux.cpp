@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -152,27 +150,34 @@ std::string EnTexte() {
     return t;
 }
 
+// What the child process of the test below writes on its error output,
+// against the lists built at once in this process: worked out only when
+// matched, so that the child, which runs the test's body again, does not
+// build them first.
+class CommeConstruitesDUnCoup : public ::testing::MatcherInterface<const std::string&> {
+public:
+    bool MatchAndExplain(const std::string& sortie, ::testing::MatchResultListener* l) const override {
+        const std::string attendu = std::to_string(kPlateaux / 15 / 61) + '\n' + EnTexte();
+        if (sortie != attendu) *l << "expected:\n" << attendu;
+        return sortie == attendu;
+    }
+    void DescribeTo(std::ostream* os) const override { *os << "the slices' count and the lists built at once"; }
+};
+
 // Built a slice at a time, in a process of its own where nothing asked for
 // them before, the lists are those built at once, and no slice goes further
 // than it was allowed: 4,392 arrangements of the big pieces, 61 a slice, make
 // 72 slices, and 62 would make 71.
 TEST(NiveauxDeathTest, EnTranches) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string fichier = ::testing::TempDir() + "niveaux_en_tranches.txt";
     EXPECT_EXIT(
         {
             std::size_t tranches = 1;
             while (!PoursuitNiveaux(61)) ++tranches;
-            std::ofstream f(fichier, std::ios::binary);
-            f << tranches << '\n' << EnTexte();
-            f.close();
-            std::exit(f && PoursuitNiveaux(1) ? 0 : 1);
+            std::cerr << tranches << '\n' << EnTexte() << std::flush;
+            std::exit(PoursuitNiveaux(1) ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "");
-    std::ifstream f(fichier, std::ios::binary);
-    const std::string lu{std::istreambuf_iterator<char>(f), {}};
-    EXPECT_EQ(lu, std::to_string(kPlateaux / 15 / 61) + '\n' + EnTexte());
-    std::remove(fichier.c_str());
+        ::testing::ExitedWithCode(0), ::testing::MakeMatcher(new CommeConstruitesDUnCoup));
 }
 
 // The board of the day, from its rule, written again here.

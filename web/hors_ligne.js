@@ -2,9 +2,9 @@
 // The service worker: the site's files kept for play without the network.
 // One cache per build of the site and per copy of it on the origin, named
 // after the copy's address and a digest of all its files (VERSION, with each
-// file's digest in FICHIERS, written in below at build time), filled whole
-// before this worker takes over: a page never gets the script of one build
-// with the wasm of another.
+// file's digest in FICHIERS, written in below at build time), filled with
+// every file but the install's icons before this worker takes over: a page
+// never gets the script of one build with the wasm of another.
 'use strict';
 // @SITE@
 const RACINE = new URL('./', self.location).href;

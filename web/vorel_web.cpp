@@ -340,11 +340,9 @@ public:
         EnTranches([this] {
             Distribue();
             SignaleEtat();
-            return PoursuitNiveaux(8);
+            return listesPretes_ || PoursuitNiveaux(8);
         });
-        listesPretes_ = true;
-        if (niveauxDemandes_) DonneNiveaux();
-        if (jourDemande_ >= 0) DonneJour(jourDemande_);
+        AcheveListes();
         for (;;) {
             js_attend(kAttenteRepos);
             Distribue();
@@ -396,6 +394,8 @@ public:
         js_indice(indice.pion, indice.pion < 0 ? "" : NomDirection(indice.d), indice.texte.c_str());
     }
     void SortieAtteinte(int coups, bool parLecture) override {
+        // The page tells a level or the day's board by the lists.
+        AcheveListes();
         const int optimum = TableDistances::Instance().Distance(partie_.Depart());
         js_arrivee(TexteArrivee(coups, optimum).c_str());
         js_sortie(coups, optimum, parLecture || aide_ ? 1 : 0, partie_.Depart().str().c_str());
@@ -600,6 +600,16 @@ private:
         js_reprise_faite(numero, fait ? 1 : 0);
     }
     bool aide_ = false;
+
+    // The lists complete, built at once if their slices have not finished,
+    // and what the page asked of them before, answered.
+    void AcheveListes() {
+        if (listesPretes_) return;
+        Niveaux();
+        listesPretes_ = true;
+        if (niveauxDemandes_) DonneNiveaux();
+        if (jourDemande_ >= 0) DonneJour(jourDemande_);
+    }
 
     // The levels for « Niveaux »: [{numero, chapitre, texte, optimum}] and
     // the chapters' names.

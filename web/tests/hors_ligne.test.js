@@ -136,9 +136,8 @@ test('after one visit the page loads and plays with the network cut', { timeout:
 
 // A first visit: the worker keeps the files the page has just loaded without
 // asking the server again, the page itself included (loaded as ./), and
-// leaves the icons until they are asked for. The tab's icon is the one file
-// asked for twice: the browser fetches it for itself, outside the page's
-// HTTP cache.
+// leaves the icons until they are asked for. The tab's icon may be asked for
+// twice: the browser may fetch it for itself, outside the page's HTTP cache.
 test('a first visit asks the server for each file once, and for no icon', { timeout: 60000 }, async () => {
   const { serveur, url, navigateur, ferme } = await demarre();
   try {
@@ -151,8 +150,10 @@ test('a first visit asks the server for each file once, and for no icon', { time
     await controlee(page);
     const fois = {};
     for (const d of demandes) fois[d] = (fois[d] || 0) + 1;
+    const icone = '/net.vorel.vorel.svg';
+    if (fois[icone] === 2) fois[icone] = 1;
     const attendu = Object.fromEntries(['/', '/hors_ligne.js', ...INSTALLES.filter((f) => f !== 'index.html').map((f) => `/${f}`)]
-      .map((d) => [d, d === '/net.vorel.vorel.svg' ? 2 : 1]));
+      .map((d) => [d, 1]));
     assert.deepEqual(fois, attendu);
     assert.deepEqual(erreurs, []);
   } finally {

@@ -11,7 +11,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
-const { SOLVEUR, attendsCompte, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
+const { SOLVEUR, FLECHES, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
 
 let o;
 let page;
@@ -102,6 +102,46 @@ test('a short level solved by following the hints: marked solved and optimal, in
   assert.deepEqual(await marque(1), resolu);
   assert.deepEqual(await statistiques(), figures);
 });
+
+// The lists are built once the game is ready, while it already plays: a
+// level finished in that moment is still known as the level, and counted.
+test('a level finished the moment the page is ready, its lists still being built, counts as that level',
+  { timeout: 120000 }, async () => {
+    await page.evaluate(() => localStorage.clear());
+    await visite(page, o.url);
+    await attendsNiveaux();
+    const [, premier, optimum] = (await niveaux())[0];
+    await page.click(`#niveaux a[href="#${premier}"]`);
+    await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + premier);
+    for (let k = 1; k < optimum; k++) await joueIndice(page);
+    // The last move, as the hint gives it, played by keys as soon as the
+    // reloaded page is ready.
+    await page.focus('#plateau');
+    await page.keyboard.press('h');
+    await page.waitForFunction(() => document.querySelector('.pion[data-indice]'), { timeout: 10000 });
+    const sens = await page.$eval('.pion[data-indice]', (p) => p.dataset.indice);
+    const espion = await page.evaluateOnNewDocument((fleche) => {
+      new MutationObserver((_, mo) => {
+        if (document.documentElement.dataset.pret !== '1') return;
+        mo.disconnect();
+        window.niveauxAvant = document.getElementById('niveaux').children.length;
+        const plateau = document.getElementById('plateau');
+        for (const key of ['h', 'Enter', fleche]) plateau.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-pret'] });
+    }, FLECHES[sens]);
+    try {
+      await page.reload({ waitUntil: 'load' });
+      await pret(page);
+      await attendsCarte(page);
+    } finally {
+      await page.removeScriptToEvaluateOnNewDocument(espion.identifier);
+    }
+    assert.equal(await page.evaluate(() => window.niveauxAvant), 0);
+    const c = await carte(page);
+    assert.deepEqual([c.titre, c.detail], ['Niveau 1 résolu', 'Solution optimale !']);
+    await chapitre(1);
+    assert.deepEqual(await marque(1), [`✓ ${optimum} ★`, `, résolu en ${optimum} coups, optimal`]);
+  });
 
 test('an exit played by the solver on a level leaves no result', { timeout: 120000 }, async () => {
   await attendsNiveaux();
