@@ -284,17 +284,22 @@ const imagesDuGlissement = (selecteur) => page.evaluate((s) => new Promise((fin)
 test('a slide is seen moving: at least four painted frames for one cell, in both views', { timeout: 60000 }, async (t) => {
   for (const [ecranTel, selecteur] of [[PORTRAIT, '#tuile-I'], [{ width: LARGEUR_1_1, height: 900 }, '#pion-I']]) {
     await ecran(ecranTel);
+    const chezLui = await page.$eval(selecteur, (e) => `${e.getBoundingClientRect().left},${e.getBoundingClientRect().top}`);
     const images = [];
     for (let k = 0; k < 4; k++) {
       images.push(await imagesDuGlissement(selecteur));
       await auRepos();
       await page.click('#annuler');  // I home again, by a slide
       await page.waitForFunction(() => document.getElementById('annuler').getAttribute('aria-disabled') === 'true');
+      // That slide over before the next one is watched.
+      await page.waitForFunction((s, p) => {
+        const r = document.querySelector(s).getBoundingClientRect();
+        return `${r.left},${r.top}` === p;
+      }, {}, selecteur, chezLui);
+      await auRepos();
     }
-    images.sort((a, b) => a - b);
-    const mediane = (images[1] + images[2]) / 2;
     t.diagnostic(`${selecteur}: ${images.join(', ')} frames per slide`);
-    assert.ok(mediane >= 4, `${selecteur}: ${images}`);
+    assert.ok(images.every((n) => n >= 4), `${selecteur}: ${images}`);
   }
 });
 
