@@ -3,71 +3,24 @@
 // against the library's lists, refused dates and misuse with status 2.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "lance.h"
 #include "solveur/niveaux.h"
-
-extern char** environ;
 
 namespace vorel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Resultat {
-    int statut;  // exit status, or 128 + signal
-    std::string sortie, erreur;
-};
-
-std::string Lis(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The program with these arguments, its standard input empty and its
-// outputs in files of a folder of its own.
-Resultat Lance(const std::vector<std::string>& args) {
-    std::string modele = (fs::temp_directory_path() / "vorel-niveaux-XXXXXX").string();
-    if (::mkdtemp(modele.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    const fs::path dir = modele;
-    std::vector<std::string> garde{VOREL_SOLVEUR};
-    garde.insert(garde.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : garde) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int e = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (e != 0) throw std::system_error(e, std::generic_category(), "posix_spawn");
-    int w = 0;
-    while (::waitpid(pid, &w, 0) < 0 && errno == EINTR) {
-    }
-    Resultat r{WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w), Lis(dir / "out"), Lis(dir / "err")};
-    fs::remove_all(dir);
-    return r;
-}
+using test::Lance;
+using test::Lis;
+using test::Resultat;
 
 std::string Ligne(const Niveau& n) {
     return std::to_string(n.numero) + " " + std::to_string(n.chapitre) + " " + n.jeu.str() + " " +
