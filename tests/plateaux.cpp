@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "plateaux.h"
 
+#include <map>
+
 #include "board/pieces.h"
 #include "solveur/encodage.h"
 
@@ -28,6 +30,31 @@ std::string Joue(const std::string& jeu, std::string_view coup) {
             if (nx < 1 || nx > kColonnes || ny < 1 || ny > kLignes || t[IndexCase(nx, ny)] != kVide) return "";
             t[IndexCase(nx, ny)] = coup[0];
         }
+    return t;
+}
+
+std::vector<std::string> Suivants(const std::string& jeu) {
+    std::vector<std::string> v;
+    for (char l : std::string("ABCDEFGHIJ"))
+        for (char d : std::string("1234"))
+            if (std::string s = Joue(jeu, std::string{l, d}); !s.empty()) v.push_back(s);
+    return v;
+}
+
+std::string EnOrdreDeLecture(const std::string& jeu) {
+    std::string t = jeu;
+    std::map<char, char> nom;
+    const std::string hautes = "ACDF", simples = "GHIJ";
+    std::size_t h = 0, s = 0;
+    for (char& c : t) {
+        if (hautes.find(c) != std::string::npos) {
+            if (!nom.count(c)) nom[c] = hautes[h++];
+            c = nom[c];
+        } else if (simples.find(c) != std::string::npos) {
+            if (!nom.count(c)) nom[c] = simples[s++];
+            c = nom[c];
+        }
+    }
     return t;
 }
 

@@ -23,6 +23,13 @@ std::vector<std::string> TousLesPlateaux();
 // not free.
 std::string Joue(const std::string& jeu, std::string_view coup);
 
+// Every board one slide away, as texts.
+std::vector<std::string> Suivants(const std::string& jeu);
+
+// Alike pieces lettered in reading order, as the game letters them: the tall
+// ones A C D F, then the singles G H I J.
+std::string EnOrdreDeLecture(const std::string& jeu);
+
 // Moves side by side, in their order: "I1H2".
 std::string Texte(const std::vector<TCoup>& coups);
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -19,43 +18,19 @@
 namespace vorel {
 namespace {
 
-// Alike pieces lettered in reading order: A C D F, then G H I J.
-std::string Canonise(const std::string& jeu) {
-    std::string t = jeu;
-    std::map<char, char> nom;
-    const std::string hautes = "ACDF", simples = "GHIJ";
-    std::size_t h = 0, s = 0;
-    for (char& c : t) {
-        if (hautes.find(c) != std::string::npos) {
-            if (!nom.count(c)) nom[c] = hautes[h++];
-            c = nom[c];
-        } else if (simples.find(c) != std::string::npos) {
-            if (!nom.count(c)) nom[c] = simples[s++];
-            c = nom[c];
-        }
-    }
-    return t;
-}
-
-// Every board one slide away, as texts.
-std::vector<std::string> Suivants(const std::string& jeu) {
-    std::vector<std::string> v;
-    for (char l : std::string("ABCDEFGHIJ"))
-        for (char d : std::string("1234"))
-            if (std::string s = test::Joue(jeu, std::string{l, d}); !s.empty()) v.push_back(s);
-    return v;
-}
+using test::Suivants;
+using test::EnOrdreDeLecture;
 
 // A plain breadth-first search from a board to the square at the exit: its
 // depth, or -1 once every board it can reach is seen.
 int DistanceParRecherche(const std::string& depart) {
-    std::unordered_map<std::string, int> vus{{Canonise(depart), 0}};
+    std::unordered_map<std::string, int> vus{{EnOrdreDeLecture(depart), 0}};
     std::vector<std::string> file{depart};
     for (std::size_t t = 0; t < file.size(); ++t) {
-        const int d = vus.at(Canonise(file[t]));
+        const int d = vus.at(EnOrdreDeLecture(file[t]));
         if (EstResolu(file[t])) return d;
         for (const std::string& s : Suivants(file[t]))
-            if (vus.emplace(Canonise(s), d + 1).second) file.push_back(s);
+            if (vus.emplace(EnOrdreDeLecture(s), d + 1).second) file.push_back(s);
     }
     return kSansSortie;
 }
@@ -87,7 +62,7 @@ struct Espace {
         for (std::size_t i = 0; i < plateaux.size(); ++i) indice[plateaux[i]] = i;
         std::vector<std::vector<std::size_t>> voisins(plateaux.size());
         for (std::size_t i = 0; i < plateaux.size(); ++i)
-            for (const std::string& s : Suivants(plateaux[i])) voisins[i].push_back(indice.at(Canonise(s)));
+            for (const std::string& s : Suivants(plateaux[i])) voisins[i].push_back(indice.at(EnOrdreDeLecture(s)));
         distance.assign(plateaux.size(), kSansSortie);
         composante.assign(plateaux.size(), -1);
         for (std::size_t s = 0; s < plateaux.size(); ++s) {
@@ -270,7 +245,7 @@ TEST(Distances, Analyse) {
         if (e.distance[i] == 0) sortie[static_cast<std::size_t>(e.composante[i])] = true;
     EXPECT_EQ(a.composantesAvecSortie, static_cast<std::size_t>(std::count(sortie.begin(), sortie.end(), true)));
 
-    EXPECT_EQ(a.distanceDepart, e.distance[e.indice.at(Canonise(test::kDepart))]);
+    EXPECT_EQ(a.distanceDepart, e.distance[e.indice.at(EnOrdreDeLecture(test::kDepart))]);
     const int max = *std::max_element(e.distance.begin(), e.distance.end());
     EXPECT_EQ(a.distanceMax, max);
     std::vector<std::size_t> parDistance(static_cast<std::size_t>(max) + 1, 0);

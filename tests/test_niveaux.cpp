@@ -35,29 +35,8 @@ std::string Semblable(std::string t) {
     return t;
 }
 
-// Alike pieces lettered in reading order: A C D F, then G H I J.
-std::string EnOrdreDeLecture(const std::string& jeu) {
-    std::string t = jeu, vus;
-    std::string hautes = "ACDF", simples = "GHIJ";
-    std::size_t h = 0, s = 0;
-    for (char& c : t) {
-        const bool haute = hautes.find(c) != std::string::npos, simple = simples.find(c) != std::string::npos;
-        if (!haute && !simple) continue;
-        const std::size_t k = vus.find(c);
-        const char nouveau = k != std::string::npos ? vus[k + 1] : haute ? hautes[h++] : simples[s++];
-        if (k == std::string::npos) vus += std::string{c, nouveau};
-        c = nouveau;
-    }
-    return t;
-}
-
-std::vector<std::string> Suivants(const std::string& jeu) {
-    std::vector<std::string> v;
-    for (char l : std::string("ABCDEFGHIJ"))
-        for (char d : std::string("1234"))
-            if (std::string s = test::Joue(jeu, std::string{l, d}); !s.empty()) v.push_back(s);
-    return v;
-}
+using test::EnOrdreDeLecture;
+using test::Suivants;
 
 // Where the big pieces stand: the board with singles and empty cells blanked.
 std::string Grandes(std::string t) {
