@@ -8,6 +8,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { pageDuFichier, recharge, sansViolation, montreFenetre } = require('./navigateur.js');
+const { refuses } = require('./jeu_garde.js');
 
 const TELEPHONE = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
@@ -28,9 +29,6 @@ const position = (l) => page.$eval(`#pion-${l}`, (p) => {
   const r = p.getBoundingClientRect();
   return [Math.round((r.left - v.getBoundingClientRect().left) / s), Math.round((r.top - v.getBoundingClientRect().top) / s)];
 });
-// Which of the toolbar's controls say they cannot be used now.
-const refuses = () => page.$$eval('#barre button', (b) => b.filter((e) => e.getAttribute('aria-disabled') === 'true')
-  .map((e) => e.id));
 async function tape(selecteur) {
   const r = await page.$eval(selecteur, (e) => e.getBoundingClientRect().toJSON());
   await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
@@ -49,7 +47,7 @@ test('by touch at 390 × 844: Annuler and Refaire from the toolbar, RAZ and Solv
     await recharge(page);
     await montreFenetre(page);
     // Nothing to take back or play again yet.
-    assert.deepEqual(await refuses(), ['annuler', 'refaire']);
+    assert.deepEqual(await refuses(page), ['annuler', 'refaire']);
     await axe('at rest');
 
     const avant = await lignes();
@@ -57,12 +55,12 @@ test('by touch at 390 × 844: Annuler and Refaire from the toolbar, RAZ and Solv
     await attendsLignes(avant + 6);
     assert.deepEqual(await position('I'), [100, 250]);
     await page.waitForFunction(() => document.getElementById('annuler').getAttribute('aria-disabled') === 'false');
-    assert.deepEqual(await refuses(), ['refaire']);
+    assert.deepEqual(await refuses(page), ['refaire']);
 
     await tapeCoup('#annuler');
     assert.deepEqual(await position('I'), [50, 250]);
     await page.waitForFunction(() => document.getElementById('refaire').getAttribute('aria-disabled') === 'false');
-    assert.deepEqual(await refuses(), ['annuler']);
+    assert.deepEqual(await refuses(page), ['annuler']);
     // A tap on a control that cannot be used does nothing.
     const n = await lignes();
     await tape('#annuler');
@@ -70,18 +68,18 @@ test('by touch at 390 × 844: Annuler and Refaire from the toolbar, RAZ and Solv
     assert.equal(await lignes(), n + 6, 'only Refaire was played');
     assert.deepEqual(await position('I'), [100, 250]);
     await page.waitForFunction(() => document.getElementById('annuler').getAttribute('aria-disabled') === 'false');
-    assert.deepEqual(await refuses(), ['refaire']);
+    assert.deepEqual(await refuses(page), ['refaire']);
 
     // "Solveur" from the toolbar: while it searches and plays, only "RAZ"
     // is taken, which stops it as the window's does.
     await tape('#solveur-barre');
     await page.waitForFunction(() => document.getElementById('memo1').textContent.includes('Etape;3,'), { timeout: 60000 });
-    assert.deepEqual(await refuses(), ['annuler', 'refaire', 'indice', 'solveur-barre']);
+    assert.deepEqual(await refuses(page), ['annuler', 'refaire', 'indice', 'solveur-barre']);
     await axe('busy');
     await tape('#raz-barre');
     await page.waitForFunction(() => document.getElementById('memo1').textContent === '', { timeout: 10000 });
     await page.waitForFunction(() => document.getElementById('solveur-barre').getAttribute('aria-disabled') === 'false');
     assert.deepEqual(await position('I'), [50, 250]);
     assert.deepEqual(await position('B'), [100, 50]);
-    assert.deepEqual(await refuses(), ['annuler', 'refaire']);
+    assert.deepEqual(await refuses(page), ['annuler', 'refaire']);
   });

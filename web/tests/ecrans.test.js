@@ -5,7 +5,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { pageDuFichier, recharge, rendu, couleurs, chronometreSolveur, montreFenetre } = require('./navigateur.js');
+const { pageDuFichier, surEcran, rendu, couleurs, chronometreSolveur, montreFenetre } = require('./navigateur.js');
 
 const LARGEUR = 571;
 const HAUTEUR = 361;
@@ -22,8 +22,7 @@ const o = pageDuFichier((p) => {
 // A fresh page in this screen, once the game waits for the player, showing
 // its window.
 async function ecran(viewport) {
-  await page.setViewport(viewport);
-  await recharge(page);
+  await surEcran(page, viewport);
   await montreFenetre(page);
 }
 // The window on the screen: its rectangle and its scale.

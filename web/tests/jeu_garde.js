@@ -10,6 +10,12 @@ const SOLVEUR = process.env.VOREL_SOLVEUR || '';
 const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
 const FLECHES = { droite: 'ArrowRight', gauche: 'ArrowLeft', bas: 'ArrowDown', haut: 'ArrowUp' };
 
+// The window's log, and which of the toolbar's controls say they cannot be
+// used now.
+const journal = (page) => page.$eval('#memo1', (m) => m.textContent);
+const refuses = (page) => page.$$eval('#barre button', (b) => b.filter((e) => e.getAttribute('aria-disabled') === 'true')
+  .map((e) => e.id));
+
 // The panel's count of moves.
 const compte = (page) => page.$eval('#coups-joues', (p) => Number(p.textContent.replace(/\D+/g, '') || -1));
 const attendsCompte = (page, n, timeout = 30000) => page.waitForFunction(
@@ -68,5 +74,5 @@ async function visite(page, url, fragment = '') {
 const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
   .filter(Boolean);
 
-module.exports = { ACCUEIL, SOLVEUR, FLECHES, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+module.exports = { ACCUEIL, SOLVEUR, FLECHES, journal, refuses, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs };

@@ -11,9 +11,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { execFileSync } = require('node:child_process');
 const { pageDuFichier, rendu, sansViolation } = require('./navigateur.js');
+const { ACCUEIL, SOLVEUR, journal, refuses } = require('./jeu_garde.js');
 
-const SOLVEUR = process.env.VOREL_SOLVEUR || '';
-const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
 // I and J on the bottom row's middle: I can only go left, and the square
 // is 116 + 2 moves from the exit.
 const LIEN = 'ABBCABBCDEEFDGHF*IJ*';
@@ -24,7 +23,6 @@ o = pageDuFichier((p) => {
   page = p;
 });
 
-const journal = () => page.$eval('#memo1', (m) => m.textContent);
 const message = () => page.$eval('#message-lien', (m) => m.textContent);
 const fragment = () => page.evaluate(() => location.hash);
 // The board as the pieces stand, read from their boxes, as a position text.
@@ -51,12 +49,10 @@ async function ouvreLien(f) {
 const attendsFragment = (f) => page.waitForFunction((v) => location.hash === v, { timeout: 10000 }, f);
 const attendsJournal = (pred, arg, timeout = 30000) => page.waitForFunction(pred, { timeout }, arg);
 async function clicPion(l) {
-  const avant = (await journal()).length;
+  const avant = (await journal(page)).length;
   await page.click(`#pion-${l}`);
   await attendsJournal((n) => document.getElementById('memo1').textContent.length > n, avant);
 }
-const refuses = () => page.$$eval('#barre button', (b) => b.filter((e) => e.getAttribute('aria-disabled') === 'true')
-  .map((e) => e.id));
 const axe = (etat) => sansViolation(page, etat);
 const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
   .filter(Boolean);
@@ -64,12 +60,12 @@ const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding:
 test('a link opens its board; the address follows the play, replaced; a reload shows the same board', async () => {
   await ouvreLien('#' + LIEN);
   assert.equal(await plateau(), LIEN);
-  assert.equal(await journal(), 'Solution\n', 'the log as at start-up');
+  assert.equal(await journal(page), 'Solution\n', 'the log as at start-up');
   assert.equal(await message(), '');
   assert.equal(await fragment(), '#' + LIEN);
   const entrees = await page.evaluate(() => history.length);
   // Undo stops at the board the game was opened on.
-  assert.deepEqual(await refuses(), ['annuler', 'refaire']);
+  assert.deepEqual(await refuses(page), ['annuler', 'refaire']);
 
   await clicPion('I');
   const apres = 'ABBCABBCDEEFDGHFI*J*';
@@ -89,19 +85,19 @@ test('a link opens its board; the address follows the play, replaced; a reload s
   assert.equal(await page.evaluate(() => history.length), entrees, 'no history entry for a move');
 
   // The reload keeps the game, its log and the move that can be taken back.
-  const avant = await journal();
+  const avant = await journal(page);
   await page.reload({ waitUntil: 'load' });
   await prete();
   assert.equal(await plateau(), apres);
   assert.equal(await fragment(), '#' + apres);
-  assert.equal(await journal(), avant);
-  assert.deepEqual(await refuses(), ['refaire']);
+  assert.equal(await journal(page), avant);
+  assert.deepEqual(await refuses(page), ['refaire']);
 
   // "RAZ" goes home, and home has no fragment: the plain address.
   await page.click('#btn-raz');
   await attendsFragment('');
   assert.equal(await plateau(), ACCUEIL);
-  assert.equal(await journal(), '');
+  assert.equal(await journal(page), '');
   assert.equal(await page.evaluate(() => location.href), o.url);
   assert.equal(await page.evaluate(() => history.length), entrees);
 });
@@ -114,7 +110,7 @@ test('"Solveur" from a linked board plays its shortest solution to the exit', { 
   await page.click('#solveur');
   await page.waitForFunction(() => !document.getElementById('lbljeu').hidden
     && document.getElementById('memo1').textContent.includes('Etape;'), { timeout: 100000, polling: 200 });
-  const etapes = (await journal()).split('\n').filter((l) => l.startsWith('Etape;'));
+  const etapes = (await journal(page)).split('\n').filter((l) => l.startsWith('Etape;'));
   const fin = await plateau();
   assert.equal(fin.slice(17, 19), 'BB', `at the exit: ${fin}`);
   await attendsFragment('#' + fin);
@@ -151,7 +147,7 @@ test('a bad link leaves the home board and says why in one sentence, the checker
     assert.equal(await message(), `Plateau du lien refusé : ${raison}.`, nom);
     assert.equal(await page.$eval('#message-lien', (m) => m.childElementCount), 0, `${nom}: text only`);
     assert.equal(await plateau(), ACCUEIL, nom);
-    assert.equal(await journal(), 'Solution\n', nom);
+    assert.equal(await journal(page), 'Solution\n', nom);
   }
   await axe('a link refused');
   // The sentence stays while the board is played, whose address the
@@ -175,7 +171,7 @@ test('the address changed by hand opens its board, a bad one leaves the board, n
     await change(LIEN);
     await page.waitForFunction((v) => document.getElementById('pion-I').offsetLeft === v, {}, 50);
     assert.equal(await plateau(), LIEN);
-    assert.equal(await journal(), 'Solution\n');
+    assert.equal(await journal(page), 'Solution\n');
     await change('ABBC');
     await page.waitForFunction(() => document.getElementById('message-lien').textContent !== '');
     assert.equal(await message(),
@@ -279,7 +275,7 @@ test('a fragment far longer than any board is refused before it is decoded, at l
       const auChargement = [await page.evaluate(() => window.tempsDepart), await plusLongue(0)];
       assert.match(await message(), raison, 'at load');
       assert.equal(await plateau(), ACCUEIL);
-      assert.equal(await journal(), 'Solution\n');
+      assert.equal(await journal(page), 'Solution\n');
 
       await clicPion('I');
       const debut = await page.evaluate(() => performance.now());
@@ -371,7 +367,7 @@ test('the challenges: home and the farthest boards with their distances, each op
     await page.click(`#defis a[href="${href}"]`);
     await attendsFragment(href);
     assert.equal(await plateau(), href.slice(1));
-    assert.equal(await journal(), 'Solution\n');
+    assert.equal(await journal(page), 'Solution\n');
     await page.click(`#defis a[href="#${ACCUEIL}"]`);
     await attendsFragment('');
     assert.equal(await plateau(), ACCUEIL);

@@ -54,6 +54,12 @@ async function recharge(page) {
   await pret(page);
 }
 
+// The page afresh on another screen, ready.
+async function surEcran(page, viewport) {
+  await page.setViewport(viewport);
+  await recharge(page);
+}
+
 // The site (default: the built one) served on the loopback, and a headless
 // Chromium of its own profile; ferme stops both and removes the profile.
 async function demarre(site = SITE) {
@@ -175,4 +181,4 @@ async function sansViolation(page, etat) {
   assert.deepEqual(r, [], etat);
 }
 
-module.exports = { montreFenetre, sansViolation, demarre, ouvre, pageDuFichier, pret, recharge, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };
+module.exports = { montreFenetre, sansViolation, demarre, ouvre, pageDuFichier, pret, recharge, surEcran, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };

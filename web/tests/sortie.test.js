@@ -10,7 +10,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
-const { SOLVEUR, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+const { SOLVEUR, journal, refuses, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs } = require('./jeu_garde.js');
 
 // Four and three moves off the exit, on the home board's shortest solution.
@@ -23,9 +23,6 @@ o = pageDuFichier((p) => {
   page = p;
 });
 
-const journal = () => page.$eval('#memo1', (m) => m.textContent);
-const refuses = () => page.$$eval('#barre button', (b) => b.filter((e) => e.getAttribute('aria-disabled') === 'true')
-  .map((e) => e.id));
 const reprendre = () => page.$eval('#reprendre', (b) => (b.hidden ? null : b.textContent));
 const resultats = () => page.evaluate(() => JSON.parse(localStorage.getItem('vorel.resultats') || 'null'));
 const axe = (etat) => sansViolation(page, etat);
@@ -136,17 +133,17 @@ test('a reload keeps the board, the count, the history and the log; a new visit 
   await attendsCompte(page, 2);
   await ctrl('z');
   await attendsCompte(page, 1);
-  const avant = { journal: await journal(), hash: await adresse(page) };
-  assert.deepEqual(await refuses(), []);
+  const avant = { journal: await journal(page), hash: await adresse(page) };
+  assert.deepEqual(await refuses(page), []);
 
   await page.reload({ waitUntil: 'load' });
   await pret(page);
   assert.equal(await compte(page), 1);
-  assert.deepEqual({ journal: await journal(), hash: await adresse(page) }, avant);
-  assert.deepEqual(await refuses(), []);
+  assert.deepEqual({ journal: await journal(page), hash: await adresse(page) }, avant);
+  assert.deepEqual(await refuses(page), []);
   await ctrl('y');
   await attendsCompte(page, 2);
-  const fin = await journal();
+  const fin = await journal(page);
 
   await visite(page, o.url);
   assert.equal(await compte(page), 0);
@@ -155,7 +152,7 @@ test('a reload keeps the board, the count, the history and the log; a new visit 
   await axe('the game offered back');
   await page.click('#reprendre');
   await attendsCompte(page, 2);
-  assert.equal(await journal(), fin);
+  assert.equal(await journal(page), fin);
   assert.equal(await reprendre(), null, 'nothing else to take back');
   await ctrl('z');
   await attendsCompte(page, 1);
@@ -167,7 +164,7 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
   await visite(page, o.url);
   await page.click('#tuile-I');
   await attendsCompte(page, 1);
-  const joue = { journal: await journal(), hash: await adresse(page) };
+  const joue = { journal: await journal(page), hash: await adresse(page) };
   await page.waitForFunction(() => document.querySelectorAll('#defis a').length > 1, { timeout: 20000 });
   const defi = await page.$eval('#defis li:last-child a', (a) => {
     a.scrollIntoView();
@@ -183,16 +180,16 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
 
   await page.click('#reprendre');
   await attendsCompte(page, 1);
-  assert.deepEqual({ journal: await journal(), hash: await adresse(page) }, joue);
+  assert.deepEqual({ journal: await journal(page), hash: await adresse(page) }, joue);
   assert.equal(await reprendre(), null, 'the challenge had no move: nothing to keep');
 
   await page.click('#raz-barre');
   await attendsCompte(page, 0);
-  assert.equal(await journal(), '');
+  assert.equal(await journal(page), '');
   assert.equal(await reprendre(), 'Reprendre la partie précédente');
   await page.click('#reprendre');
   await attendsCompte(page, 1);
-  assert.deepEqual({ journal: await journal(), hash: await adresse(page) }, joue);
+  assert.deepEqual({ journal: await journal(page), hash: await adresse(page) }, joue);
   await page.click('#annuler');
   await attendsCompte(page, 0);
   assert.equal(await adresse(page), '');

@@ -6,7 +6,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { pageDuFichier, recharge, rendu, couleurs, sansViolation, LARGEUR_1_1 } = require('./navigateur.js');
+const { pageDuFichier, surEcran, rendu, couleurs, sansViolation, LARGEUR_1_1 } = require('./navigateur.js');
 
 const TOUCHER = { hasTouch: true, isMobile: true };
 const PORTRAIT = { width: 390, height: 844, deviceScaleFactor: 3, ...TOUCHER };
@@ -23,10 +23,7 @@ const o = pageDuFichier((p) => {
   page = p;
 });
 
-async function ecran(viewport) {
-  await page.setViewport(viewport);
-  await recharge(page);
-}
+const ecran = (viewport) => surEcran(page, viewport);
 const vue = () => page.$eval('#jeu', (j) => j.dataset.vue);
 async function bascule(attendue) {
   await page.click('#bascule-vue');
