@@ -887,8 +887,8 @@ TEST(Cli, MessagesPerdus) {
         for (const auto& p : v) s += p + "\n";
         return s;
     };
-    const auto lot = Texte(Lot(30)), rapports = Texte(Lot(8));
     const auto positions = Lot(8);
+    const auto lot = Texte(Lot(30)), rapports = Texte(positions);
     const Dossier dossier;
     struct Cas {
         std::vector<std::string> args;

@@ -67,8 +67,9 @@ TEST_F(Lecture, ChercheAuReposSeulement) {
 TEST_F(Lecture, RechercheVerbeuseDansLaFenetre) {
     solveur->Verbose = true;
     solveur->ChercheClick();
-    EXPECT_EQ(Lignes(*solveur->Memo1).size(), 1 + 787597);
-    EXPECT_EQ(Lignes(*solveur->Memo1)[9], "G pos:14 x:2 y:4");
+    const auto lignes = Lignes(*solveur->Memo1);
+    EXPECT_EQ(lignes.size(), 1 + 787597);
+    EXPECT_EQ(lignes[9], "G pos:14 x:2 y:4");
 }
 
 // A short playback through the window: the labels, the log and the pieces.

@@ -73,16 +73,12 @@ const guetteInvite = () => page.evaluate(() => {
   }).observe(l, { attributes: true });
 });
 
-// A finger, or the mouse, pressed on (x, y), moved by (dx, dy) in n steps
-// a few milliseconds apart, and let go.
-async function geste(x, y, dx, dy, { souris = false, n = 8 } = {}) {
-  const presse = souris ? () => page.mouse.move(x, y).then(() => page.mouse.down()) : () => page.touchscreen.touchStart(x, y);
-  await presse();
-  for (let k = 1; k <= n; k++) {
-    const [px, py] = [x + (dx * k) / n, y + (dy * k) / n];
-    await (souris ? page.mouse.move(px, py) : page.touchscreen.touchMove(px, py));
-  }
-  await (souris ? page.mouse.up() : page.touchscreen.touchEnd());
+// A finger pressed on (x, y), moved by (dx, dy) in n steps a few
+// milliseconds apart, and let go.
+async function geste(x, y, dx, dy, { n = 8 } = {}) {
+  await page.touchscreen.touchStart(x, y);
+  for (let k = 1; k <= n; k++) await page.touchscreen.touchMove(x + (dx * k) / n, y + (dy * k) / n);
+  await page.touchscreen.touchEnd();
 }
 const SENS = { droite: [1, 0], gauche: [-1, 0], bas: [0, 1], haut: [0, -1] };
 
