@@ -50,7 +50,6 @@
 #include "canonique.h"
 #include "chantier.h"
 #include "distances.h"
-#include "encodage.h"
 
 namespace vorel {
 
@@ -114,43 +113,45 @@ struct Listes {
     std::vector<Candidat> candidats;
 };
 
-// Both lists from one pass over the boards, taken a slice of arrangements
-// at a time (the page wants them at start-up and must keep answering), then
-// the levels chosen. Every board with an exit that is not at it goes by, in
-// the order of PourChaquePlateau.
+// Both lists from one pass over the distance table, taken a slice of
+// arrangements (15 boards each) at a time (the page wants them at start-up
+// and must keep answering), then the levels chosen. Every board with an exit
+// that is not at it goes by; only those the lists may take are written out.
 class Construction {
 public:
-    Construction() : parNiveau_(kNiveaux) {
-        PourChaqueArrangement([&](std::uint32_t cle) { cles_.push_back(cle); });
-        listes_.candidats.reserve(kPlateaux / 2);
-    }
+    Construction() : parNiveau_(kNiveaux) { listes_.candidats.reserve(kPlateaux / 2); }
 
     // Goes at most `arrangements` arrangements further; true once the lists
     // are complete.
     bool Poursuit(std::size_t arrangements) {
         const TableDistances& table = TableDistances::Instance();
-        for (; arrangements > 0 && suivant_ < cles_.size(); --arrangements, ++suivant_)
-            PourChaquePlateauDe(cles_[suivant_], [&](const TJeu& jeu, std::uint32_t grandes) {
-                const int d = table.Distance(jeu);
-                if (d <= 0) return;
-                if (d >= kDistanceDuJour) listes_.candidats.push_back({jeu, Fnv64(TexteCanonique(jeu)), d});
-                if (d < kPremierOptimum || (d - kPremierOptimum) % kPasOptimum != 0) return;
-                const int k = (d - kPremierOptimum) / kPasOptimum;
-                if (k < kNiveaux) parNiveau_[static_cast<std::size_t>(k)].push_back({jeu, grandes});
-            });
-        if (suivant_ < cles_.size()) return false;
-        if (listes_.niveaux.empty()) Choisit(table.Distance(kJeuInitial));
+        const std::size_t fin = suivant_ + std::min(arrangements, (kPlateaux - suivant_) / 15) * 15;
+        for (; suivant_ < fin; ++suivant_) {
+            const int d = table.DistanceA(suivant_);
+            if (d <= 0) continue;
+            const int k = (d - kPremierOptimum) / kPasOptimum;
+            const bool niveau = d >= kPremierOptimum && (d - kPremierOptimum) % kPasOptimum == 0 && k < kNiveaux;
+            if (d < kDistanceDuJour && !niveau) continue;
+            const TJeu jeu = table.Plateau(suivant_);
+            if (d >= kDistanceDuJour) listes_.candidats.push_back({jeu, Fnv64(TexteCanonique(jeu)), d});
+            if (niveau) parNiveau_[static_cast<std::size_t>(k)].push_back({jeu, Arrangement(suivant_)});
+        }
+        if (suivant_ < kPlateaux) return false;
+        if (listes_.niveaux.empty()) Choisit(table.Distance(kJeuInitial), Arrangement(table.Index(kJeuInitial)));
         return true;
     }
 
     Listes Prend() && {
-        Poursuit(cles_.size());
+        Poursuit(kPlateaux);
         return std::move(listes_);
     }
 
 private:
-    void Choisit(int optimumDepart) {
-        std::vector<std::uint32_t> prises{CleDePlateau(kJeuInitial).grandes};
+    // The big pieces' arrangement of a board, by its index in the table.
+    static std::uint32_t Arrangement(std::size_t index) { return static_cast<std::uint32_t>(index / 15); }
+
+    void Choisit(int optimumDepart, std::uint32_t arrangementDepart) {
+        std::vector<std::uint32_t> prises{arrangementDepart};
         std::vector<Niveau>& niveaux = listes_.niveaux;
         niveaux.reserve(kNiveaux);
         for (int k = 1; k <= kNiveaux; ++k) {
@@ -189,10 +190,9 @@ private:
 
     struct Choix {
         TJeu jeu;
-        std::uint32_t grandes;
+        std::uint32_t grandes;  // its arrangement
     };
-    std::vector<std::uint32_t> cles_;
-    std::size_t suivant_ = 0;
+    std::size_t suivant_ = 0;  // the next board, by its index in the table
     std::vector<std::vector<Choix>> parNiveau_;  // the boards at each level's optimum
     Listes listes_;
 };
