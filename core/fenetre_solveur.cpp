@@ -7,10 +7,7 @@ namespace vorel {
 
 void FenetreSolveur::ChercheClick() { ChercheDepuis(JeuDepart); }
 
-const std::vector<TCoup>& FenetreSolveur::ChercheDepuis(const TJeu& jeu) {
-    SolutionCoups = Cherche(jeu, *this, Verbose);
-    return SolutionCoups;
-}
+void FenetreSolveur::ChercheDepuis(const TJeu& jeu) { SolutionCoups = Cherche(jeu, *this, Verbose); }
 
 void FenetreSolveur::CheckBox1Click(bool coche) { Verbose = coche; }
 

@@ -28,8 +28,8 @@ public:
     // Runs the search on JeuDepart into this window's log.
     void ChercheClick();
     // Runs the search on a board the game hands over; its path is left in
-    // SolutionCoups and returned. JeuDepart is left as it is.
-    const std::vector<TCoup>& ChercheDepuis(const TJeu& jeu);
+    // SolutionCoups. JeuDepart is left as it is.
+    void ChercheDepuis(const TJeu& jeu);
     // Verbose follows the box, ticked or not after the click.
     void CheckBox1Click(bool coche);
 

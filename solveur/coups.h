@@ -4,9 +4,6 @@
 // one-byte code are in encodage.h.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <cstring>
 
 #include "board/jeu.h"
 #include "board/pieces.h"
@@ -24,12 +21,5 @@ inline void Echange(int i, int j, TJeu& jeu) {
 
 void TracePosition(SortieSolveur& trace, char lettre, int p, int col, int row);
 void TraceDirection(SortieSolveur& trace, char lettre, Direction d);
-
-// The 1-based index of the first occurrence of the letter, 0 when absent.
-// As the text runs row by row, this is the piece's top-left cell.
-inline int PremiereCase(char lettre, const TJeu& jeu) {
-    const void* trouve = std::memchr(jeu.data(), lettre, static_cast<std::size_t>(jeu.size()));
-    return trouve ? static_cast<int>(static_cast<const char*>(trouve) - jeu.data()) + 1 : 0;
-}
 
 }  // namespace vorel

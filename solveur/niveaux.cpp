@@ -221,6 +221,8 @@ const std::vector<Niveau>& Niveaux() {
     return LesListes().niveaux;
 }
 
+int NombreNiveaux() { return kNiveaux; }
+
 int NombreChapitres() { return kChapitres; }
 
 std::string NomChapitre(int chapitre) {

@@ -28,6 +28,8 @@ const std::vector<Niveau>& Niveaux();
 // or their build taken over by a first call of Niveaux() or PlateauDuJour()
 // (which finishes it; later calls build nothing).
 bool PoursuitNiveaux(std::size_t arrangements);
+// The number of levels, known without building them.
+int NombreNiveaux();
 // The number of chapters, and the French name of chapter c (1..NombreChapitres),
 // e.g. « Chapitre 1 : premiers pas »; empty for any other number.
 int NombreChapitres();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "board/jeu.h"
 #include "board/pieces.h"
@@ -14,6 +15,14 @@
 #include "solveur/pas.h"
 
 namespace vorel {
+
+// The 1-based index of the first occurrence of the letter, 0 when absent.
+// As the text runs row by row, this is the piece's top-left cell.
+inline int PremiereCase(char lettre, const TJeu& jeu) {
+    const void* trouve = std::memchr(jeu.data(), lettre, static_cast<std::size_t>(jeu.size()));
+    return trouve ? static_cast<int>(static_cast<const char*>(trouve) - jeu.data()) + 1 : 0;
+}
+
 
 // Pieces of the same shape are alike: boards that differ only by exchanging
 // them are one board. Each letter stands for the first piece of its shape

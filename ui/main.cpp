@@ -124,7 +124,7 @@ std::size_t NumeroDeNiveau(std::string_view s) {
     if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string_view::npos) return 0;
     std::size_t n = 0;
     for (const char c : s) n = 10 * n + static_cast<std::size_t>(c - '0');
-    return n <= vorel::Niveaux().size() ? n : 0;
+    return n <= static_cast<std::size_t>(vorel::NombreNiveaux()) ? n : 0;
 }
 
 // Today's board, at the local date.
@@ -177,8 +177,8 @@ Ouverture LitPosition(int argc, char** argv) {
         // The number given is not repeated: it may hold anything, terminal controls too.
         const std::size_t n = niveaux[0] ? NumeroDeNiveau(*niveaux[0]) : 0;
         if (n == 0) {
-            std::fprintf(stderr, "vorel : niveau inconnu : --niveau attend un numéro de 1 à %zu.\n",
-                         vorel::Niveaux().size());
+            std::fprintf(stderr, "vorel : niveau inconnu : --niveau attend un numéro de 1 à %d.\n",
+                         vorel::NombreNiveaux());
             return {std::nullopt, 2};
         }
         return {vorel::Niveaux()[n - 1].jeu, std::nullopt};
