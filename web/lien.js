@@ -12,12 +12,9 @@ var Lien = (function () {
   let pousse = null;  // the page's queue of events for the game, by name
   let repos = false;
 
-  // Texts the game asks for by number, as bytes: the fragment decoded once
-  // (%XX is one byte, anything else its UTF-8), so that an encoded
-  // character is checked as the character it stands for and %25 does not
-  // become a second escape.
-  const textes = new Map();
-  let numero = 0;
+  // The fragment as bytes for the game, decoded once (%XX is one byte,
+  // anything else its UTF-8), so that an encoded character is checked as the
+  // character it stands for and %25 does not become a second escape.
   function octets(fragment) {
     const utf8 = new TextEncoder();
     const o = [];
@@ -34,10 +31,7 @@ var Lien = (function () {
     }
     return Uint8Array.from(o);
   }
-  function garde(fragment) {
-    textes.set(numero, octets(fragment));
-    return numero++;
-  }
+  const garde = (fragment) => Page.confie(octets(fragment));
 
   function dit(phrase) {
     $('message-lien').textContent = phrase;
@@ -135,9 +129,10 @@ var Lien = (function () {
   // A link to a board, opened in place without a history entry while the
   // game is at rest, as the challenges, the levels and the day's board are;
   // a new tab or window opens it as any link.
-  const LIENS = '#defis a, #jour a, #niveaux a';
+  const LIENS = 'a.lien-plateau';
   function lienVers(texte, ...contenu) {
     const a = document.createElement('a');
+    a.className = 'lien-plateau';
     a.href = '#' + texte;
     a.setAttribute('aria-disabled', String(!repos));
     a.append(...contenu);
@@ -191,13 +186,6 @@ var Lien = (function () {
     depart() {
       const f = location.hash.slice(1);
       return f === '' || refuseLong(f) ? -1 : garde(f);
-    },
-    longueur(n) {
-      return textes.has(n) ? textes.get(n).length : 0;
-    },
-    copie(n, dst) {
-      if (textes.has(n)) HEAPU8.set(textes.get(n), dst);
-      textes.delete(n);
     },
     // The board as it now stands; home: no fragment.
     suit(texte, estDepart) {

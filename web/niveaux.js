@@ -131,6 +131,5 @@ var Niveaux = (function () {
       const ordre = [...niveaux.slice(i + 1), ...niveaux.slice(0, i + 1)];
       return ordre.find((x) => x.texte !== depart && !Resultats.meilleur(x.texte)) || null;
     },
-    demandeJour,
   };
 })();

@@ -46,6 +46,16 @@ var Page = (function () {
   };
   // A key on the board, in either view; i: the piece that holds the focus,
   // as a screen reader may give it, pressed as a click presses it (-1: none).
+  // An event for the game, by its name, from the page's other parts.
+  const envoie = (nom, a, b) => pousse(E[nom], a, b);
+  // Texts handed to the game by number, as bytes, until it copies them
+  // (a link's board, a kept game).
+  const textes = new Map();
+  let numeroTexte = 0;
+  function confie(octets) {
+    textes.set(numeroTexte, octets);
+    return numeroTexte++;
+  }
   function touchePlateau(e, i) {
     if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
     const nom = touchesPlateau[e.key];
@@ -314,10 +324,10 @@ var Page = (function () {
       origine = d.plateau.slice(0, 2);
       vorel.dataset.place = '1';
       ecoute();
-      Lien.branche((nom, a) => pousse(E[nom], a));
+      Lien.branche(envoie);
       // The measuring hooks of the page's test build (mesure.js), if built in.
-      if (typeof Mesure !== 'undefined') Mesure.branche((nom, a, b) => pousse(E[nom], a, b));
-      Vue.branche(d.plateau, (nom, a, b) => pousse(E[nom], a, b), touchePlateau);
+      if (typeof Mesure !== 'undefined') Mesure.branche(envoie);
+      Vue.branche(d.plateau, envoie, touchePlateau);
     },
     // Whether the game is at rest and what can be taken back or played
     // again: the toolbar follows, as the keys do.
@@ -429,9 +439,14 @@ var Page = (function () {
       lignesEnAttente = texte === '' ? 0 : texte.split('\n').length;
       journalVide = texte === '';
     },
-    // An event for the game, by its name, from the page's other parts.
-    envoie(nom, a, b) {
-      pousse(E[nom], a, b);
+    envoie,
+    confie,
+    longueurTexte(n) {
+      return textes.has(n) ? textes.get(n).length : 0;
+    },
+    copieTexte(n, dst) {
+      if (textes.has(n)) HEAPU8.set(textes.get(n), dst);
+      textes.delete(n);
     },
     ajouteBlocSolveur(lignes) {
       memoSolveur.value += '\n' + lignes;

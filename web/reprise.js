@@ -56,7 +56,6 @@ var Stockage = (function () {
         echec();
       }
     },
-    refuse: () => refuse,
   };
 })();
 
@@ -77,10 +76,9 @@ var Reprise = (function () {
   // The game to take back: {partie, journal, offerte} (offerte: left
   // unfinished by an earlier visit).
   let precedente = null;
-  // Games handed to the core by number, with their logs and their texts'
-  // bytes, until it answers.
+  // Games handed to the core, by their texts' numbers, with their logs,
+  // until it answers.
   const textes = new Map();
-  let numero = 0;
 
   const tronque = (j) => (j.length <= JOURNAL_MAX ? j : j.slice(j.indexOf('\n', j.length - JOURNAL_MAX) + 1));
   // A kept game read back: itself if it has a text and a log, else null.
@@ -122,8 +120,9 @@ var Reprise = (function () {
     montreBouton();
   }
   function confie(partie, journal, offerte) {
-    textes.set(numero, { partie, journal, offerte, octets: new TextEncoder().encode(partie) });
-    return numero++;
+    const n = Page.confie(new TextEncoder().encode(partie));
+    textes.set(n, { partie, journal, offerte });
+    return n;
   }
 
   // Taking back the game kept: the core answers by faite; the one it
@@ -157,12 +156,6 @@ var Reprise = (function () {
         if (v) gardePrecedente({ partie: v.partie, journal: v.journal, offerte: true });
       }
       return -1;
-    },
-    longueur(n) {
-      return textes.has(n) ? textes.get(n).octets.length : 0;
-    },
-    copie(n, dst) {
-      if (textes.has(n)) HEAPU8.set(textes.get(n).octets, dst);
     },
     // The core took the game back, or refused it (the game busy, or a text
     // that is no game): its log back in place, or the offer kept.

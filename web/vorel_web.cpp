@@ -59,12 +59,16 @@ EM_JS(void, js_arrivee, (const char* texte), { Page.arrivee(UTF8ToString(texte))
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
       { Mesure.fin(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
 #endif
-// The board in the link, in web/lien.js: the texts the page holds for the
-// game by number (the fragment at start-up is number 0, absent: -1), the
-// board to follow, a link opened or refused, the challenges.
+// A text the page handed to the game by number (a link's board, a kept
+// game), in web/page.js: its length in bytes, then the bytes themselves,
+// after which the page forgets it.
+EM_JS(int, js_texte_longueur, (int n), { return Page.longueurTexte(n); });
+EM_JS(void, js_texte_copie, (int n, char* dst), { Page.copieTexte(n, dst); });
+
+// The board in the link, in web/lien.js: the fragment at start-up by its
+// text's number (absent: -1), the board to follow, a link opened or
+// refused, the challenges.
 EM_JS(int, js_lien_depart, (), { return Lien.depart(); });
-EM_JS(int, js_lien_longueur, (int n), { return Lien.longueur(n); });
-EM_JS(void, js_lien_copie, (int n, char* dst), { Lien.copie(n, dst); });
 EM_JS(void, js_lien_suit, (const char* texte, int n, int depart), { Lien.suit(UTF8ToString(texte, n), depart !== 0); });
 EM_JS(void, js_lien_refuse, (const char* message, int n, int occupe),
       { Lien.refuse(UTF8ToString(message, n), occupe !== 0); });
@@ -83,13 +87,11 @@ EM_ASYNC_JS(void, js_cede, (), { await Page.cede(); });
 EM_ASYNC_JS(void, js_pause, (int ms), { await Page.pause(ms); });
 // The game kept in the browser and taken back, in web/reprise.js: the game
 // as it stands after each change, the one a board opened or "RAZ" replaces,
-// the texts of games to take back by number (at start-up: -1 for none).
+// the game to take back at start-up by its text's number (-1 for none).
 EM_JS(void, js_reprise_suit, (const char* texte, int fin, const char* plateau),
       { Reprise.suit(UTF8ToString(texte), fin !== 0, UTF8ToString(plateau)); });
 EM_JS(void, js_reprise_precedente, (const char* texte), { Reprise.precedente(UTF8ToString(texte)); });
 EM_JS(int, js_reprise_depart, (), { return Reprise.depart(); });
-EM_JS(int, js_reprise_longueur, (int n), { return Reprise.longueur(n); });
-EM_JS(void, js_reprise_copie, (int n, char* dst), { Reprise.copie(n, dst); });
 EM_JS(void, js_reprise_faite, (int n, int ok), { Reprise.faite(n, ok !== 0); });
 // The exit's card, in web/sortie.js: the count, the start board's distance,
 // whether the solver had a hand in it, the start board.
@@ -180,27 +182,29 @@ std::string Chaine(std::string_view t) {
     return s + '"';
 }
 
+// The comma before a member or an element, unless it is the first.
+void Virgule(std::string& json) {
+    if (json.back() != '{' && json.back() != '[') json += ',';
+}
+
 // Hands the page the event and key codes, the labels' elements, the
 // rectangles of the windows, their controls and the board in the windows'
 // client pixels, and the windows' texts (captions, labels, buttons, the
 // board log's opening lines, the names a screen reader gives them), as JSON.
 void DefinitPage() {
-    const auto virgule = [](std::string& json) {
-        if (json.back() != '{' && json.back() != '[') json += ',';
-    };
     std::string json = "{\"evenements\":{";
     for (const NomEvenement& e : kNomsEvenements) {
-        virgule(json);
+        Virgule(json);
         json += '"' + std::string(e.nom) + "\":" + std::to_string(static_cast<int>(e.code));
     }
     json += "},\"touches\":{";
     for (const NomTouche& t : kNomsTouches) {
-        virgule(json);
+        Virgule(json);
         json += '"' + std::string(t.nom) + "\":" + std::to_string(static_cast<int>(t.touche));
     }
     json += "},\"etiquettes\":[";
     for (const char* id : kIdsEtiquettes) {
-        virgule(json);
+        Virgule(json);
         json += '"' + std::string(id) + '"';
     }
     const auto rectangle = [](const Cadre& r) {
@@ -209,31 +213,31 @@ void DefinitPage() {
     };
     json += "],\"fenetre\":" + rectangle({0, 0, kLargeurFenetre, kHauteurFenetre}) + ",\"controles\":{";
     for (std::size_t i = 0; i < kNombreControles; ++i) {
-        virgule(json);
+        Virgule(json);
         json += '"' + std::string(kIdsControles[i]) + "\":" + rectangle(kCadresControles[i]);
     }
     json += "},\"plateau\":" + rectangle(kCadrePlateau) + ",\"textes\":{";
     for (std::size_t i = 0; i < kNombreControles; ++i) {
         const std::string_view t = TexteControle(static_cast<Controle>(i));
         if (t.empty()) continue;
-        virgule(json);
+        Virgule(json);
         json += '"' + std::string(kIdsControles[i]) + "\":" + Chaine(t);
     }
     json += "},\"journal\":[";
     for (std::string_view l : kOuvertureJournal) {
-        virgule(json);
+        Virgule(json);
         json += Chaine(l);
     }
     json += "],\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
             ",\"memo1\":" + Chaine(kNomJournal) + ",\"plateau\":" + Chaine(kNomPlateau) + "},\"solveur\":{\"controles\":{";
     for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
-        virgule(json);
+        Virgule(json);
         json += '"' + std::string(kIdsControlesSolveur[i]) + "\":" + rectangle(kCadresControlesSolveur[i]);
     }
     json += "},\"fenetre\":" + rectangle({0, 0, kCadreFenetreSolveur.width, kCadreFenetreSolveur.height}) +
             ",\"textes\":{";
     for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
-        virgule(json);
+        Virgule(json);
         json += '"' + std::string(kIdsControlesSolveur[i]) + "\":" +
                 Chaine(TexteControleSolveur(static_cast<ControleSolveur>(i)));
     }
@@ -280,6 +284,13 @@ void Mesure(int fois, int quoi) {
 }
 #endif
 
+// The text the page handed over under that number.
+std::string TexteConfie(int numero) {
+    std::string texte(static_cast<std::size_t>(std::max(js_texte_longueur(numero), 0)), '\0');
+    js_texte_copie(numero, texte.data());
+    return texte;
+}
+
 // The names the page gives the directions of a hint.
 const char* NomDirection(Direction d) {
     switch (d) {
@@ -295,7 +306,7 @@ const char* NomDirection(Direction d) {
 void DefinitVue() {
     std::string json = "{";
     for (const Direction d : kOrdreDirections) {
-        if (json.size() > 1) json += ',';
+        Virgule(json);
         json += '"' + std::string(NomDirection(d)) + "\":" + std::to_string(static_cast<int>(d));
     }
     js_vue_directions((json + '}').c_str());
@@ -434,11 +445,7 @@ private:
     // as vorel-solveur takes a position: a bad one, or one that comes while
     // the game is busy, leaves the board as it is and the page says why.
     void OuvreLien(int numero) {
-        std::string texte = kJeuInitial.str();
-        if (numero >= 0) {
-            texte.assign(static_cast<std::size_t>(std::max(js_lien_longueur(numero), 0)), '\0');
-            js_lien_copie(numero, texte.data());
-        }
+        const std::string texte = numero >= 0 ? TexteConfie(numero) : kJeuInitial.str();
         if (const std::optional<std::string> erreur = VerifiePosition(texte)) {
             js_lien_refuse(erreur->data(), static_cast<int>(erreur->size()), 0);
         } else if (partie_.etat() != Etat::Repos) {
@@ -457,7 +464,7 @@ private:
         const TableDistances& t = TableDistances::Instance();
         std::string json = "{\"defis\":[";
         const auto defi = [&](const TJeu& jeu, int d) {
-            if (json.back() != '[') json += ',';
+            Virgule(json);
             json += "{\"texte\":\"" + jeu.str() + "\",\"distance\":\"" + TexteDistance(d) + "\"}";
         };
         defi(kJeuInitial, t.Distance(kJeuInitial));
@@ -466,7 +473,7 @@ private:
         json += "],\"couleurs\":{";
         for (const Piece& p : kPieces) {
             const Couleur c = CouleurDeGenre(p.genre());
-            if (json.back() != '{') json += ',';
+            Virgule(json);
             json += '"' + std::string(1, p.lettre) + "\":[" + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
                     std::to_string(c.b) + ']';
         }
@@ -583,8 +590,7 @@ private:
     // A kept game taken back, at rest only; the one it replaces is kept in
     // turn. The page is told whether it was, and puts its log back.
     void Reprend(int numero) {
-        std::string texte(static_cast<std::size_t>(std::max(js_reprise_longueur(numero), 0)), '\0');
-        js_reprise_copie(numero, texte.data());
+        const std::string texte = TexteConfie(numero);
         const auto lu = Lit(texte);
         bool fait = false;
         if (lu && partie_.etat() == Etat::Repos) {
@@ -616,13 +622,13 @@ private:
     static void DonneNiveaux() {
         std::string json = "{\"niveaux\":[";
         for (const Niveau& n : Niveaux()) {
-            if (json.back() != '[') json += ',';
+            Virgule(json);
             json += "{\"numero\":" + std::to_string(n.numero) + ",\"chapitre\":" + std::to_string(n.chapitre) +
                     ",\"texte\":\"" + n.jeu.str() + "\",\"optimum\":" + std::to_string(n.optimum) + '}';
         }
         json += "],\"chapitres\":{";
         for (int c = 1; c <= NombreChapitres(); ++c) {
-            if (json.back() != '{') json += ',';
+            Virgule(json);
             json += '"' + std::to_string(c) + "\":" + Chaine(NomChapitre(c));
         }
         json += "}}";

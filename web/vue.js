@@ -53,7 +53,7 @@ var Vue = (function () {
   // that follows is the click of the window, prompt included.
   let geste = null;  // { i, id, x0, y0, t0, glisse, sens, cases }
   let suite = null;  // a drag let go: { i, sens, n, lache, depart, c, garde }
-  let clicRepris = null;  // the click that ends a drag is no click: { i, quand }
+  let clicRepris = null;  // the click that ends a drag is no click: the dragged piece
   const kSwipeMs = 300;
 
   function finSuite() {
@@ -99,7 +99,7 @@ var Vue = (function () {
     if (!g || e.pointerId !== g.id) return;
     geste = null;
     if (!g.glisse) return;
-    clicRepris = { i: g.i, quand: e.timeStamp };
+    clicRepris = g.i;
     setTimeout(() => { clicRepris = null; }, 0);
     let n = Math.round(g.cases);
     if (n === 0 && e.timeStamp - g.t0 < kSwipeMs && liberte(g.i, g.sens) > 0) n = 1;
@@ -188,7 +188,7 @@ var Vue = (function () {
       t.addEventListener('click', (e) => {
         const r = clicRepris;
         clicRepris = null;
-        if (r && r.i === i && e.timeStamp - r.quand < 1000) return;
+        if (r === i) return;
         if (e.button === 0) pousse('clicPion', i);
       });
       t.addEventListener('animationend', () => t.classList.remove('secoue'));
