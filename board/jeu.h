@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorel {
 
@@ -108,5 +109,15 @@ struct TCoup {
     constexpr std::string_view vue() const { return {c.data(), c[0] == 0 ? 0u : c[1] == 0 ? 1u : 2u}; }
     friend constexpr bool operator==(const TCoup&, const TCoup&) = default;
 };
+
+// Moves in their order, with separateur between two: "I1H2", "I1 H2".
+inline std::string TexteCoups(const std::vector<TCoup>& coups, std::string_view separateur = "") {
+    std::string t;
+    for (const TCoup& c : coups) {
+        if (!t.empty()) t.append(separateur);
+        t.append(c.vue());
+    }
+    return t;
+}
 
 }  // namespace vorel

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cstdio>
 #include <exception>
 #include <new>
 #include <optional>
@@ -239,12 +240,7 @@ struct Programme {
         const int d = table.Distance(jeu);
         if (d == kSansSortie) return {"aucune solution", true};
         if (mode == Mode::Distance) return {std::to_string(d), false};
-        std::string s;
-        for (const TCoup& c : table.Coups(jeu)) {
-            if (!s.empty()) s.push_back(' ');
-            s.append(c.vue());
-        }
-        return {std::move(s), false};
+        return {TexteCoups(table.Coups(jeu), " "), false};
     }
 
     // The end of a position's answer, in its turn.
@@ -545,16 +541,14 @@ struct Programme {
     // one line and status 2. The date given is not repeated: it may hold
     // anything, terminal controls too.
     int EcritDuJour(const std::optional<std::string>& date) {
-        int annee = 0, mois = 0, jour = 0;
+        Date jour{0, 0, 0};
         if (!date) {
             const std::optional<Date> aujourdhui = Aujourdhui();
             if (!aujourdhui) {
                 Signale("la date du jour est inconnue ; donnez-la : --du-jour AAAA-MM-JJ");
                 return 2;
             }
-            annee = aujourdhui->annee;
-            mois = aujourdhui->mois;
-            jour = aujourdhui->jour;
+            jour = *aujourdhui;
         } else {
             const auto chiffres = [&](std::size_t debut, std::size_t n, int& valeur) {
                 valeur = 0;
@@ -564,21 +558,18 @@ struct Programme {
                 }
                 return true;
             };
-            if (date->size() != 10 || (*date)[4] != '-' || (*date)[7] != '-' || !chiffres(0, 4, annee) ||
-                !chiffres(5, 2, mois) || !chiffres(8, 2, jour))
-                annee = 0;
+            if (date->size() != 10 || (*date)[4] != '-' || (*date)[7] != '-' || !chiffres(0, 4, jour.annee) ||
+                !chiffres(5, 2, jour.mois) || !chiffres(8, 2, jour.jour))
+                jour.annee = 0;
         }
-        const std::optional<Niveau> n = PlateauDuJour(annee, mois, jour);
+        const std::optional<Niveau> n = PlateauDuJour(jour);
         if (!n) {
             Signale("date refusée : attendu AAAA-MM-JJ, un jour du calendrier, de l'an 0001 à 9999");
             return 2;
         }
-        const auto enChiffres = [](int valeur, std::size_t n) {
-            const std::string s = std::to_string(valeur);
-            return std::string(n - std::min(n, s.size()), '0') + s;
-        };
-        const std::string texte = enChiffres(annee, 4) + "-" + enChiffres(mois, 2) + "-" + enChiffres(jour, 2);
-        sortie.Ecrit(texte + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
+        char texte[16];
+        std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", jour.annee, jour.mois, jour.jour);
+        sortie.Ecrit(std::string(texte) + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
         sortie.Vide();
         return 0;
     }

@@ -45,6 +45,7 @@ struct Date {
     int annee, mois, jour;
 };
 std::optional<Date> Aujourdhui();
+inline std::optional<Niveau> PlateauDuJour(const Date& d) { return PlateauDuJour(d.annee, d.mois, d.jour); }
 
 // The date's day in its year, 0 for the 1st of January; -1 for an invalid date.
 int JourDeLAnnee(int annee, int mois, int jour);

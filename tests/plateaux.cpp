@@ -58,11 +58,7 @@ std::string EnOrdreDeLecture(const std::string& jeu) {
     return t;
 }
 
-std::string Texte(const std::vector<TCoup>& coups) {
-    std::string t;
-    for (const TCoup& c : coups) t.append(c.vue());
-    return t;
-}
+std::string Texte(const std::vector<TCoup>& coups) { return TexteCoups(coups); }
 
 std::vector<std::string> Image(std::string_view jeu) {
     std::vector<std::string> l;

@@ -130,8 +130,7 @@ std::size_t NumeroDeNiveau(std::string_view s) {
 // Today's board, at the local date.
 std::optional<vorel::TJeu> PlateauDAujourdhui() {
     const std::optional<vorel::Date> aujourdhui = vorel::Aujourdhui();
-    if (!aujourdhui) return std::nullopt;
-    const auto n = vorel::PlateauDuJour(aujourdhui->annee, aujourdhui->mois, aujourdhui->jour);
+    const auto n = aujourdhui ? vorel::PlateauDuJour(*aujourdhui) : std::nullopt;
     if (!n) return std::nullopt;
     return n->jeu;
 }

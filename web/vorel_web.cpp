@@ -277,8 +277,7 @@ void Mesure(int fois, int quoi) {
         journal.vide();
         const std::vector<TCoup> solution = Cherche(kJeuInitial, journal, false);
         ms.push_back(emscripten_get_now() - t0);
-        coups.clear();
-        for (const TCoup& c : solution) coups.append(c.vue());
+        coups = TexteCoups(solution);
     }
     js_mesure(ms.data(), static_cast<int>(ms.size()), coups.data(), static_cast<int>(coups.size()));
 }
@@ -549,12 +548,7 @@ private:
     // in its history, fields apart by '|': "ABBC…|I1J3|G2|0".
     std::string Enregistre() const {
         const Partie::Enregistrement e = partie_.Exporte();
-        std::string t = e.depart.str() + '|';
-        for (const TCoup& c : e.faits) t.append(c.vue());
-        t += '|';
-        for (const TCoup& c : e.defaits) t.append(c.vue());
-        t += aide_ ? "|1" : "|0";
-        return t;
+        return e.depart.str() + '|' + TexteCoups(e.faits) + '|' + TexteCoups(e.defaits) + (aide_ ? "|1" : "|0");
     }
     // The other way, for a text the page kept; none when it is not one.
     static std::optional<std::pair<Partie::Enregistrement, bool>> Lit(std::string_view t) {
