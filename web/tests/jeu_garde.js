@@ -16,6 +16,9 @@ const journal = (page) => page.$eval('#memo1', (m) => m.textContent);
 const refuses = (page) => page.$$eval('#barre button', (b) => b.filter((e) => e.getAttribute('aria-disabled') === 'true')
   .map((e) => e.id));
 
+// Until the address's fragment is f ('' at home).
+const attendsFragment = (page, f, timeout = 10000) => page.waitForFunction((v) => location.hash === v, { timeout }, f);
+
 // The panel's count of moves.
 const compte = (page) => page.$eval('#coups-joues', (p) => Number(p.textContent.replace(/\D+/g, '') || -1));
 const attendsCompte = (page, n, timeout = 30000) => page.waitForFunction(
@@ -74,5 +77,5 @@ async function visite(page, url, fragment = '') {
 const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
   .filter(Boolean);
 
-module.exports = { ACCUEIL, SOLVEUR, FLECHES, journal, refuses, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+module.exports = { ACCUEIL, SOLVEUR, FLECHES, journal, refuses, attendsFragment, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs };

@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { execFileSync } = require('node:child_process');
 const { pageDuFichier, rendu, sansViolation } = require('./navigateur.js');
-const { ACCUEIL, SOLVEUR, journal, refuses } = require('./jeu_garde.js');
+const { ACCUEIL, SOLVEUR, journal, refuses, attendsFragment } = require('./jeu_garde.js');
 
 // I and J on the bottom row's middle: I can only go left, and the square
 // is 116 + 2 moves from the exit.
@@ -46,7 +46,6 @@ async function ouvreLien(f) {
   await page.goto(o.url + f, { waitUntil: 'load' });
   await prete();
 }
-const attendsFragment = (f) => page.waitForFunction((v) => location.hash === v, { timeout: 10000 }, f);
 const attendsJournal = (pred, arg, timeout = 30000) => page.waitForFunction(pred, { timeout }, arg);
 async function clicPion(l) {
   const avant = (await journal(page)).length;
@@ -70,18 +69,18 @@ test('a link opens its board; the address follows the play, replaced; a reload s
   await clicPion('I');
   const apres = 'ABBCABBCDEEFDGHFI*J*';
   assert.equal(await plateau(), apres);
-  await attendsFragment('#' + apres);
+  await attendsFragment(page, '#' + apres);
   await page.keyboard.down('Control');
   await page.keyboard.press('z');
   await page.keyboard.up('Control');
-  await attendsFragment('#' + LIEN);
+  await attendsFragment(page, '#' + LIEN);
   assert.equal(await plateau(), LIEN);
   await page.waitForFunction(() => document.getElementById('annuler').getAttribute('aria-disabled') === 'true');
   await page.keyboard.down('Control');
   await page.keyboard.press('z');
   await page.keyboard.up('Control');
   await clicPion('I');
-  await attendsFragment('#' + apres);
+  await attendsFragment(page, '#' + apres);
   assert.equal(await page.evaluate(() => history.length), entrees, 'no history entry for a move');
 
   // The reload keeps the game, its log and the move that can be taken back.
@@ -95,7 +94,7 @@ test('a link opens its board; the address follows the play, replaced; a reload s
 
   // "RAZ" goes home, and home has no fragment: the plain address.
   await page.click('#btn-raz');
-  await attendsFragment('');
+  await attendsFragment(page, '');
   assert.equal(await plateau(), ACCUEIL);
   assert.equal(await journal(page), '');
   assert.equal(await page.evaluate(() => location.href), o.url);
@@ -113,7 +112,7 @@ test('"Solveur" from a linked board plays its shortest solution to the exit', { 
   const etapes = (await journal(page)).split('\n').filter((l) => l.startsWith('Etape;'));
   const fin = await plateau();
   assert.equal(fin.slice(17, 19), 'BB', `at the exit: ${fin}`);
-  await attendsFragment('#' + fin);
+  await attendsFragment(page, '#' + fin);
   if (!SOLVEUR) {
     t.skip('VOREL_SOLVEUR is not set: no native solver to compare with');
     return;
@@ -153,7 +152,7 @@ test('a bad link leaves the home board and says why in one sentence, the checker
   // The sentence stays while the board is played, whose address the
   // fragment then becomes.
   await clicPion('I');
-  await attendsFragment('#ABBCABBCDEEFDGHF*I*J');
+  await attendsFragment(page, '#ABBCABBCDEEFDGHF*I*J');
   assert.match(await message(), /^Plateau du lien refusé : /);
 
   // Escapes that spell a board are that board, and the address is then
@@ -161,7 +160,7 @@ test('a bad link leaves the home board and says why in one sentence, the checker
   await page.evaluate(() => { location.hash = '%41BBCABBCDEEFDGHF%2AIJ%2a'; });
   await page.waitForFunction(() => document.getElementById('message-lien').textContent === '');
   assert.equal(await plateau(), LIEN);
-  await attendsFragment('#' + LIEN);
+  await attendsFragment(page, '#' + LIEN);
 });
 
 test('the address changed by hand opens its board, a bad one leaves the board, none goes home', { timeout: 60000 },
@@ -194,7 +193,7 @@ test('the address changed by hand opens its board, a bad one leaves the board, n
     await page.waitForFunction((v) => location.hash.length === 21 && location.hash !== v, {}, '#' + AILLEURS);
     await page.click('#btn-raz');
     await page.waitForFunction(() => document.getElementById('memo1').textContent === '', { timeout: 10000 });
-    await attendsFragment('');
+    await attendsFragment(page, '');
     assert.equal(await plateau(), ACCUEIL);
   });
 
@@ -203,7 +202,7 @@ test('a link opened during the destination prompt is refused as busy, and the ad
     await ouvreLien('');
     await clicPion('I');
     const montre = 'ABBCABBCDEEFDGHF*I*J';
-    await attendsFragment('#' + montre);
+    await attendsFragment(page, '#' + montre);
     // I can now go either way: the prompt waits for a click.
     await page.click('#pion-I');
     await page.waitForSelector('#label1', { visible: true });
@@ -212,7 +211,7 @@ test('a link opened during the destination prompt is refused as busy, and the ad
     assert.equal(await message(), 'Le jeu est occupé : le plateau du lien n\'a pas été ouvert.');
     // No move follows the prompt left to lapse: the address comes back by
     // itself.
-    await attendsFragment('#' + montre);
+    await attendsFragment(page, '#' + montre);
     await page.waitForSelector('#label1', { hidden: true, timeout: 10000 });
     assert.equal(await plateau(), montre);
     assert.equal(await fragment(), '#' + montre);
@@ -365,11 +364,11 @@ test('the challenges: home and the farthest boards with their distances, each op
     const entrees = await page.evaluate(() => history.length);
     const [href] = lointains[lointains.length - 1];
     await page.click(`#defis a[href="${href}"]`);
-    await attendsFragment(href);
+    await attendsFragment(page, href);
     assert.equal(await plateau(), href.slice(1));
     assert.equal(await journal(page), 'Solution\n');
     await page.click(`#defis a[href="#${ACCUEIL}"]`);
-    await attendsFragment('');
+    await attendsFragment(page, '');
     assert.equal(await plateau(), ACCUEIL);
     assert.equal(await page.evaluate(() => history.length), entrees, 'no history entry');
 

@@ -11,7 +11,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
-const { SOLVEUR, FLECHES, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
+const { SOLVEUR, FLECHES, attendsFragment, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
 
 let o;
 let page;
@@ -71,9 +71,8 @@ test('a short level solved by following the hints: marked solved and optimal, in
   await attendsNiveaux();
   const liste = await niveaux();
   const [, premier, optimum] = liste[0];
-  await chapitre(1);
   await page.click(`#niveaux a[href="#${premier}"]`);
-  await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + premier);
+  await attendsFragment(page, '#' + premier);
   await suisIndices(page);
   await attendsCarte(page);
   const c = await carte(page);
@@ -89,7 +88,7 @@ test('a short level solved by following the hints: marked solved and optimal, in
   assert.deepEqual(await statistiques(), figures);
 
   await page.click('#carte-suivant');
-  await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + liste[1][1]);
+  await attendsFragment(page, '#' + liste[1][1]);
   await attendsCompte(page, 0);
   assert.equal(await page.$eval('#reprendre', (b) => b.hidden), false, 'the solved level can be taken back');
 
@@ -112,7 +111,7 @@ test('a level finished the moment the page is ready, its lists still being built
     await attendsNiveaux();
     const [, premier, optimum] = (await niveaux())[0];
     await page.click(`#niveaux a[href="#${premier}"]`);
-    await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + premier);
+    await attendsFragment(page, '#' + premier);
     for (let k = 1; k < optimum; k++) await joueIndice(page);
     // The last move, as the hint gives it, played by keys as soon as the
     // reloaded page is ready.
@@ -139,16 +138,14 @@ test('a level finished the moment the page is ready, its lists still being built
     assert.equal(await page.evaluate(() => window.niveauxAvant), 0);
     const c = await carte(page);
     assert.deepEqual([c.titre, c.detail], ['Niveau 1 résolu', 'Solution optimale !']);
-    await chapitre(1);
     assert.deepEqual(await marque(1), [`✓ ${optimum} ★`, `, résolu en ${optimum} coups, optimal`]);
   });
 
 test('an exit played by the solver on a level leaves no result', { timeout: 120000 }, async () => {
   await attendsNiveaux();
   const [, deuxieme] = (await niveaux())[1];
-  await chapitre(1);
   await page.click(`#niveaux a[href="#${deuxieme}"]`);
-  await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, '#' + deuxieme);
+  await attendsFragment(page, '#' + deuxieme);
   // The view back on the board, once it has scrolled there.
   await page.waitForFunction(() => scrollY === 0, { timeout: 5000 });
   await page.click('#solveur');
@@ -192,7 +189,7 @@ test('the day\'s board of 14/12/2026 is vorel-solveur\'s; solved, it counts a da
         navigator.clipboard.writeText = async (t) => { window.copie = t; };
       });
       await p.click('#jour a');
-      await p.waitForFunction((h) => location.hash === h, { timeout: 10000 }, href);
+      await attendsFragment(p, href);
       await suisIndices(p);
       await attendsCarte(p);
       assert.equal((await carte(p)).titre, 'Plateau du jour résolu');

@@ -10,7 +10,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
-const { SOLVEUR, journal, refuses, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+const { SOLVEUR, journal, refuses, attendsFragment, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs } = require('./jeu_garde.js');
 
 // Four and three moves off the exit, on the home board's shortest solution.
@@ -82,7 +82,7 @@ async () => {
   await attendsCompte(page, 1);
   await page.click('#pion-E');
   await attendsCompte(page, 2);
-  await page.waitForFunction((h) => location.hash === h, { timeout: 5000 }, '#' + COURT);
+  await attendsFragment(page, '#' + COURT, 5000);
   await suisIndices(page);
   await attendsCarte(page);
   const c = await carte(page);
@@ -172,7 +172,7 @@ test('a challenge, then « RAZ »: the game each replaced is taken back from the
   });
   assert.ok(await page.evaluate(() => scrollY > 0), 'the list is below the board');
   await page.$eval('#defis li:last-child a', (a) => a.click());
-  await page.waitForFunction((h) => location.hash === h, { timeout: 10000 }, defi);
+  await attendsFragment(page, defi);
   await attendsCompte(page, 0);
   await page.waitForFunction(() => scrollY === 0, { timeout: 5000 });
   assert.equal(await reprendre(), 'Reprendre la partie précédente');
@@ -224,7 +224,6 @@ test('storage refused: the game plays, a reload starts afresh, and the page says
       const message = 'Ce navigateur ne laisse rien garder à cette page : la partie en cours et vos résultats seront '
         + 'perdus en la quittant.';
       await joueIndice(p);
-      await attendsCompte(p, 1);
       await p.click('#btn-raz');
       await attendsCompte(p, 0);
       await p.click('#reprendre');
