@@ -37,6 +37,7 @@ var Page = (function () {
   let E = null;
   let T = null;
   let etiquettes = [];
+  let accueil = '';  // the home board's text
   let origine = [0, 0];  // the board's corner in the window's client pixels
 
   // The board's keys, by the names the core gives them.
@@ -304,6 +305,7 @@ var Page = (function () {
   return {
     definit(d) {
       E = d.evenements;
+      accueil = d.accueil;
       T = d.touches;
       etiquettes = d.etiquettes.map($);
       // The windows' texts, as the core words them; the window is shown
@@ -441,6 +443,8 @@ var Page = (function () {
     },
     envoie,
     confie,
+    // The home board's text, as the core has it.
+    accueil: () => accueil,
     longueurTexte(n) {
       return textes.has(n) ? textes.get(n).length : 0;
     },

@@ -67,7 +67,6 @@ var Reprise = (function () {
   const INACHEVEE = 'vorel.inachevee';  // the last unfinished game, any tab
   // A log longer than this is kept by its end: storage is a few megabytes.
   const JOURNAL_MAX = 400000;
-  const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
 
   let repos = false;
   // The game as the core last told it: its text, its board, whether the
@@ -149,7 +148,7 @@ var Reprise = (function () {
       const p = valide(Stockage.lit('sessionStorage', PRECEDENTE));
       if (retour && p) gardePrecedente(p);
       const g = retour ? valide(Stockage.lit('sessionStorage', ONGLET)) : null;
-      const plateau = location.hash.slice(1) || ACCUEIL;
+      const plateau = location.hash.slice(1) || Page.accueil();
       if (g && g.plateau === plateau && historique(g.partie)) return confie(g.partie, g.journal, false);
       if (!retour) {
         const v = valide(Stockage.lit('localStorage', INACHEVEE));

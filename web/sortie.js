@@ -10,7 +10,6 @@ var Sortie = (function () {
   const $ = (id) => document.getElementById(id);
   const carte = $('carte');
   const cadre = $('cadre');
-  const ACCUEIL = 'ABBCABBCDEEFDGHFI**J';
   const FLASH = 700;  // ms of the board's flash before the card
   let depart = '';
   let ligne = '';      // the result's shared line
@@ -44,7 +43,7 @@ var Sortie = (function () {
     if (n) Lien.ouvre(n.texte);
   });
   // The address of the start board, not of the board at the exit.
-  const adresse = () => location.origin + location.pathname + location.search + (depart === ACCUEIL ? '' : '#' + depart);
+  const adresse = () => location.origin + location.pathname + location.search + (depart === Page.accueil() ? '' : '#' + depart);
   $('carte-partager').addEventListener('click', () => {
     const url = adresse();
     Lien.offre({ title: 'Vorel', text: ligne, url }, `${ligne} ${url}`, 'résultat', (t) => {

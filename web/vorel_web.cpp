@@ -228,7 +228,7 @@ void DefinitPage() {
         Virgule(json);
         json += Chaine(l);
     }
-    json += "],\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
+    json += "],\"accueil\":" + Chaine(kJeuInitial.vue()) + ",\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
             ",\"memo1\":" + Chaine(kNomJournal) + ",\"plateau\":" + Chaine(kNomPlateau) + "},\"solveur\":{\"controles\":{";
     for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
         Virgule(json);
