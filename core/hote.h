@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,13 +34,11 @@ public:
     // Moves piece i (its rank in kPieces) to (left, top), in the window's
     // client pixels, and marks it for repainting.
     virtual void PlacePion(int indice, int left, int top) = 0;
-    // Processes every pending event and returns. With attente > 0 it may
-    // first wait up to attente ms for one, rather than spin.
-    virtual void ProcessMessages(int attente = 0) = 0;
-    // Milliseconds from a fixed point, never going back.
-    virtual std::int64_t GetTickCount() = 0;
-    // Pauses without processing events.
-    virtual void Sleep(int ms) = 0;
+    // When the game next needs Partie::Avance: in ms from now, 0 as soon as
+    // the window has painted what changed; none when it is at rest and
+    // needs no time until the next event. Told after every change; the next
+    // Avance takes the ms passed since the last time it was told.
+    virtual void Echeance(std::optional<int> ms) = 0;
     virtual void MontreEtiquette(Etiquette e, bool visible) = 0;
     // The board log: appends one line, or empties it.
     virtual void AjouteLigne(std::string_view ligne) = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "partie.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/verification.h"
@@ -33,15 +34,20 @@ std::optional<Direction> DirectionDeTouche(Touche t) {
     }
 }
 
+constexpr bool EstPion(int indice) { return indice >= 0 && indice < kNombrePieces; }
+
 }  // namespace
 
+// ---- Events -------------------------------------------------------------
+
 void Partie::ToucheClavier(Touche t) {
+    if (etat_ == Etat::Fermeture) return;
     const std::optional<Direction> fleche = DirectionDeTouche(t);
     if (etat_ == Etat::Invite) {
         // An arrow answers as a click in that direction's band would;
-        // Escape ends the prompt with no move.
-        if (fleche) reponseClavier_ = fleche;
-        else if (t == Touche::Echap) reponseClavier_ = std::optional<Direction>();
+        // Escape ends the prompt with no move; no other key answers.
+        if (fleche) FinInvite(fleche);
+        else if (t == Touche::Echap) FinInvite(std::nullopt);
         return;
     }
     switch (t) {
@@ -66,137 +72,296 @@ void Partie::ToucheClavier(Touche t) {
 }
 
 void Partie::ClicPion(int indice) {
-    if (etat_ != Etat::Repos) return;  // another move is under way
-    if (indice < 0 || indice >= kNombrePieces) return;
-    Clic(pions_[static_cast<std::size_t>(indice)]);
-    Fin();
+    if (etat_ != Etat::Repos || !EstPion(indice)) return;  // another move is under way
+    Clic(pions_[static_cast<std::size_t>(indice)], Motif::Joueur);
+    Signale();
 }
 
 void Partie::FormMouseDown(int x, int y) {
+    if (etat_ == Etat::Fermeture) return;
     dernierClicX_ = x;
     dernierClicY_ = y;
+    if (etat_ != Etat::Invite) return;
+    // The prompt's answer: the band of the piece the click fell in, if any.
+    FinInvite(pions_[static_cast<std::size_t>(pionInvite_)].ChoisitDestination(x, y));
 }
 
-void Partie::Ferme() { etat_ = Etat::Fermeture; }
-
-bool Partie::Clic(TPionTaquin& p) {
-    const Intention choix = p.Clic(grille_);
-    Direction d = choix.d;
-    bool bouge = choix.quoi == Intention::Glisse;
-    if (choix.quoi == Intention::Demande) bouge = ChoisitDestination(p, d);
-    if (choix.quoi == Intention::Rien) hote_.PionBloque(p.indice());
-    // Whatever chose it, a direction is carried out only if it is free now.
-    const bool fait = bouge && p.Libre(grille_, d) && Glisse(p, d);
-    AfficheGrille();
-    return fait;
+void Partie::Ferme() {
+    if (etat_ == Etat::Invite) hote_.MontreEtiquette(Etiquette::Label1, false);
+    etat_ = Etat::Fermeture;
+    enGlissement_ = false;
+    pousses_.clear();
+    hote_.Echeance(std::nullopt);
 }
 
-bool Partie::ChoisitDestination(const TPionTaquin& p, Direction& d) {
-    etat_ = Etat::Invite;
-    dernierClicX_ = -1;
-    reponseClavier_.reset();
-    hote_.MontreEtiquette(Etiquette::Label1, true);
-    const std::int64_t debut = hote_.GetTickCount();
-    // A close or a "RAZ" ends the wait at once.
-    while (dernierClicX_ < 0 && !reponseClavier_ && etat_ == Etat::Invite) {
-        const std::int64_t reste = kDelaiInvite - (hote_.GetTickCount() - debut);
-        if (reste <= 0) break;
-        hote_.ProcessMessages(static_cast<int>(reste));
+void Partie::BtnRAZClick() {
+    switch (etat_) {
+        case Etat::Repos: Remise(); break;
+        // The prompt ends at once with no move, then the reset.
+        case Etat::Invite:
+            remise_ = true;
+            FinInvite(std::nullopt);
+            break;
+        // Kept until the search or the playback's current slide is over; a
+        // playback between two moves stops there.
+        case Etat::Recherche: remise_ = true; break;
+        case Etat::Lecture:
+            remise_ = true;
+            if (!enGlissement_) FinLecture();
+            break;
+        default: return;
     }
-    hote_.MontreEtiquette(Etiquette::Label1, false);
-    if (etat_ != Etat::Invite) return false;
-    etat_ = Etat::Repos;  // the prompt is only asked at rest
-    if (reponseClavier_) {
-        const std::optional<Direction> choix = *reponseClavier_;
-        reponseClavier_.reset();
-        if (choix) d = *choix;
-        return choix.has_value();
-    }
-    if (dernierClicX_ < 0) return false;
-    const std::optional<Direction> bande = p.ChoisitDestination(dernierClicX_, dernierClicY_);
-    if (bande) d = *bande;
-    return bande.has_value();
+    Signale();
 }
 
-bool Partie::Glisse(TPionTaquin& p, Direction d) {
-    // During the playback the game stays in its playback state.
-    const Etat avant = etat_;
-    if (avant == Etat::Repos) etat_ = Etat::Glissement;
-    const int dx = DeltaX(d), dy = DeltaY(d);
-    for (int pas = 0; pas < kPasGlissement; ++pas) {
-        p.Decale(dx, dy);
-        hote_.PlacePion(p.indice(), p.Left(), p.Top());
-        hote_.ProcessMessages();
-        if (etat_ == Etat::Fermeture) return false;
-    }
-    // Only now does the board change.
-    const bool avaitSortie = EstResolu(GrilleVersJeu(grille_));
-    p.Applique(grille_, d);
-    arrivee_ = !avaitSortie && EstResolu(GrilleVersJeu(grille_));
-    p.Arrive(dx, dy);
-    hote_.PionArrive(p.indice());
-    // Every move made on the board can be taken back; a new one forgets
-    // what could be played again.
-    if (!rejeu_) {
-        faits_.emplace_back(p.lettre(), d);
-        defaits_.clear();
-        ApresCoup();
-    }
-    if (etat_ == Etat::Glissement) etat_ = avant;
-    return true;
+void Partie::SolveurClick() {
+    if (etat_ != Etat::Repos) return;
+    etat_ = Etat::Recherche;  // no piece click until the playback is over
+    hote_.MontreEtiquette(Etiquette::Label2, true);
+    hote_.MontreEtiquette(Etiquette::LblJeu, false);
+    // The search runs at the next Avance, once "Patience..." is painted.
+    Signale();
 }
 
-void Partie::ApresCoup() {
-    hote_.FiguresChangent();
-    if (arrivee_) {
-        arrivee_ = false;
-        // A playback's move, even one whose reset "RAZ" already asked for.
-        hote_.SortieAtteinte(CoupsJoues(), etat_ == Etat::Lecture || etat_ == Etat::RemiseDemandee);
-    }
+void Partie::Button2Click() {
+    if (etat_ != Etat::Repos) return;
+    CommenceLecture(false);
+    Signale();
 }
 
-bool Partie::JoueCoup(TPionTaquin& p, TCoup coup) {
-    p.CoupForce = coup;
-    const bool fait = Clic(p);
-    p.CoupForce = TCoup();
-    return fait;
-}
-
-bool Partie::Rejoue(TCoup coup) {
-    if (PieceDeLettre(coup.lettre()) == nullptr) return false;
-    rejeu_ = true;
-    const bool fait = JoueCoup(pions_[RangDeLettre(coup.lettre())], coup);
-    rejeu_ = false;
-    return fait;
+void Partie::ChercheClick() {
+    // A search from the game's start, at rest only, so that it never runs
+    // under a move.
+    if (etat_ == Etat::Repos) solveur_.ChercheClick();
 }
 
 void Partie::Annule() {
     if (etat_ != Etat::Repos || faits_.empty()) return;
-    const TCoup coup = faits_.back();
+    const CoupJoue c = faits_.back();
     Direction d{};
-    DirectionDeChiffre(coup.c[1], d);
-    if (Rejoue(TCoup(coup.lettre(), Oppose(d)))) {
-        faits_.pop_back();
-        defaits_.push_back(coup);
-        ApresCoup();
-    }
-    Fin();
+    DirectionDeChiffre(c.coup.c[1], d);
+    TPionTaquin& p = pions_[RangDeLettre(c.coup.lettre())];
+    p.CoupForce = TCoup(c.coup.lettre(), Oppose(d));
+    Clic(p, Motif::Annulation);
+    Signale();
 }
 
 void Partie::Refait() {
     if (etat_ != Etat::Repos || defaits_.empty()) return;
-    const TCoup coup = defaits_.back();
-    if (Rejoue(coup)) {
-        defaits_.pop_back();
-        faits_.push_back(coup);
-        ApresCoup();
+    const CoupJoue c = defaits_.back();
+    TPionTaquin& p = pions_[RangDeLettre(c.coup.lettre())];
+    p.CoupForce = c.coup;
+    Clic(p, Motif::Rejeu);
+    Signale();
+}
+
+bool Partie::Pousse(int indice, Direction d) {
+    if (!EstPion(indice) || static_cast<int>(d) < 1 || static_cast<int>(d) > 4) return false;
+    if (etat_ == Etat::Glissement) {
+        // The player's own slide: this push follows it.
+        if (pousses_.size() >= kPoussesEnAttente) return false;
+        pousses_.emplace_back(indice, d);
+        return true;
     }
+    if (etat_ != Etat::Repos) return false;
+    TPionTaquin& p = pions_[static_cast<std::size_t>(indice)];
+    if (!p.Libre(grille_, d)) return false;
+    p.CoupForce = TCoup(p.lettre(), d);
+    Clic(p, Motif::Joueur);
+    Signale();
+    return true;
+}
+
+// ---- Time ---------------------------------------------------------------
+
+std::optional<int> Partie::Echeance() const {
+    switch (etat_) {
+        case Etat::Glissement: return kMsParPas;
+        case Etat::Invite: return std::max(resteInvite_, 0);
+        case Etat::Recherche: return 0;
+        case Etat::Lecture: return enGlissement_ ? kMsParPas : std::max(restePause_, 0);
+        default: return std::nullopt;
+    }
+}
+
+void Partie::Avance(int ms) {
+    int budget = std::max(ms, 0);
+    int pas = 0;  // steps shown in this call
+    // Each round hands the time left to the state it finds; a state that
+    // needs no time (the search) goes on at once.
+    for (;;) {
+        if (enGlissement_) {
+            Mouvement& g = glissement_;
+            if (g.pas < kPasGlissement) {
+                if (budget < kMsParPas || pas >= kPasParAvance) break;
+                budget -= kMsParPas;
+                ++pas;
+                Pas();
+                continue;
+            }
+            // The last step shown: the board changes one step's time later.
+            if (budget < kMsParPas) break;
+            budget -= kMsParPas;
+            Arrive();
+            continue;
+        }
+        if (etat_ == Etat::Invite) {
+            if (budget < resteInvite_) {
+                resteInvite_ -= budget;
+                break;
+            }
+            budget -= resteInvite_;
+            FinInvite(std::nullopt);  // no answer in time
+            continue;
+        }
+        if (etat_ == Etat::Recherche) {
+            const TJeu jeu = GrilleVersJeu(grille_);
+            solveur_.ChercheDepuis(jeu);  // the window does not repaint meanwhile
+            hote_.MontreEtiquette(Etiquette::Label2, false);
+            if (remise_) {
+                hote_.MontreEtiquette(Etiquette::LblJeu, true);
+                Fin();
+            } else {
+                CommenceLecture(true);
+            }
+            continue;
+        }
+        if (etat_ == Etat::Lecture && restePause_ >= 0) {
+            if (budget < restePause_) {
+                restePause_ -= budget;
+                break;
+            }
+            budget -= restePause_;
+            restePause_ = -1;
+            CoupSuivant();
+            continue;
+        }
+        break;
+    }
+    Signale();
+}
+
+void Partie::Signale() { hote_.Echeance(Echeance()); }
+
+// ---- The move's road ----------------------------------------------------
+
+void Partie::Clic(TPionTaquin& p, Motif motif) {
+    const Intention choix = p.Clic(grille_);
+    p.CoupForce = TCoup();
+    switch (choix.quoi) {
+        case Intention::Rien:
+            hote_.PionBloque(p.indice());
+            AfficheGrille();
+            FinCoup();
+            break;
+        case Intention::Demande:
+            etat_ = Etat::Invite;
+            pionInvite_ = p.indice();
+            resteInvite_ = kDelaiInvite;
+            dernierClicX_ = -1;
+            hote_.MontreEtiquette(Etiquette::Label1, true);
+            break;
+        case Intention::Glisse: Lance(p, choix.d, motif); break;
+    }
+}
+
+void Partie::FinInvite(std::optional<Direction> d) {
+    hote_.MontreEtiquette(Etiquette::Label1, false);
+    TPionTaquin& p = pions_[static_cast<std::size_t>(pionInvite_)];
+    pionInvite_ = -1;
+    etat_ = Etat::Repos;  // the prompt is only asked at rest
+    if (d && !remise_) {
+        Lance(p, *d, Motif::Joueur);
+        return;
+    }
+    AfficheGrille();
     Fin();
 }
 
-void Partie::OublieHistorique() {
-    faits_.clear();
-    defaits_.clear();
+void Partie::Lance(TPionTaquin& p, Direction d, Motif motif) {
+    // Whatever chose it, a direction is carried out only if it is free now.
+    if (!p.Libre(grille_, d)) {
+        AfficheGrille();
+        FinCoup();
+        return;
+    }
+    // During the playback the game stays in its playback state.
+    if (etat_ == Etat::Repos) etat_ = Etat::Glissement;
+    glissement_ = Mouvement{p.indice(), d, motif, 0, 0};
+    enGlissement_ = true;
+    Pas();
+}
+
+void Partie::Pas() {
+    Mouvement& g = glissement_;
+    TPionTaquin& p = pions_[static_cast<std::size_t>(g.pion)];
+    p.Decale(DeltaX(g.d), DeltaY(g.d));
+    ++g.pas;
+    hote_.PlacePion(p.indice(), p.Left(), p.Top());
+}
+
+void Partie::Arrive() {
+    const Mouvement g = glissement_;
+    enGlissement_ = false;
+    TPionTaquin& p = pions_[static_cast<std::size_t>(g.pion)];
+    // Only now does the board change.
+    const bool avaitSortie = EstResolu(GrilleVersJeu(grille_));
+    p.Applique(grille_, g.d);
+    arrivee_ = !avaitSortie && EstResolu(GrilleVersJeu(grille_));
+    p.Arrive(DeltaX(g.d), DeltaY(g.d));
+    hote_.PionArrive(p.indice());
+    const TCoup coup(p.lettre(), g.d);
+    switch (g.motif) {
+        // Every move made on the board can be taken back; a new one forgets
+        // what could be played again.
+        case Motif::Joueur:
+        case Motif::Lecture:
+            faits_.push_back({coup, g.motif == Motif::Lecture});
+            defaits_.clear();
+            ApresCoup(g.motif == Motif::Lecture);
+            AfficheGrille();
+            break;
+        case Motif::Annulation:
+            AfficheGrille();
+            defaits_.push_back(faits_.back());
+            faits_.pop_back();
+            ApresCoup(false);
+            break;
+        case Motif::Rejeu:
+            AfficheGrille();
+            faits_.push_back(defaits_.back());
+            defaits_.pop_back();
+            ApresCoup(false);
+            break;
+    }
+    FinCoup();
+}
+
+void Partie::FinCoup() {
+    if (etat_ == Etat::Lecture) {
+        // "RAZ" during the slide ends the playback here, without the pause.
+        if (remise_) FinLecture();
+        else restePause_ = kPauseLecture;
+        return;
+    }
+    Fin();
+    // The pushes that came during the slide, each if still free then.
+    while (etat_ == Etat::Repos && !pousses_.empty()) {
+        const auto [i, d] = pousses_.front();
+        pousses_.pop_front();
+        TPionTaquin& p = pions_[static_cast<std::size_t>(i)];
+        if (!p.Libre(grille_, d)) continue;
+        p.CoupForce = TCoup(p.lettre(), d);
+        Clic(p, Motif::Joueur);
+    }
+}
+
+void Partie::ApresCoup(bool parLecture) {
+    hote_.FiguresChangent();
+    if (arrivee_) {
+        arrivee_ = false;
+        hote_.SortieAtteinte(CoupsJoues(), parLecture);
+    }
 }
 
 void Partie::AfficheGrille() {
@@ -204,96 +369,54 @@ void Partie::AfficheGrille() {
     for (std::string_view l : ImageJeu(jeu)) hote_.AjouteLigne(l);
 }
 
-void Partie::BtnRAZClick() {
-    switch (etat_) {
-        case Etat::Repos: Remise(); break;
-        // Kept until the prompt, the search or the playback's current slide
-        // is over.
-        case Etat::Invite:
-        case Etat::Recherche:
-        case Etat::Lecture: etat_ = Etat::RemiseDemandee; break;
-        default: break;
-    }
-}
-
-void Partie::Remise() {
-    hote_.VideJournal();
-    solveur_.JeuDepart = kJeuInitial;
-    Pose(solveur_.JeuDepart);
-}
-
-void Partie::Ouvre(const TJeu& jeu) {
-    if (etat_ != Etat::Repos || VerifiePosition(jeu.vue())) return;
-    hote_.VideJournal();
-    for (std::string_view l : kOuvertureJournal) hote_.AjouteLigne(l);
-    solveur_.JeuDepart = jeu;
-    Pose(jeu);
-}
-
-void Partie::Pose(const TJeu& jeu) {
-    OublieHistorique();
-    JeuVersGrille(jeu, grille_);
-    for (TPionTaquin& p : pions_) {
-        const std::size_t i = jeu.vue().find(p.lettre());
-        if (i == std::string_view::npos) continue;
-        const Case c = CaseDIndex(static_cast<int>(i));
-        p.Place(c.x, c.y);
-        hote_.PlacePion(p.indice(), p.Left(), p.Top());
-        hote_.PionArrive(p.indice());
-    }
-    hote_.FiguresChangent();
-}
-
 void Partie::Fin() {
-    if (etat_ == Etat::RemiseDemandee) {
-        etat_ = Etat::Repos;
+    if (etat_ == Etat::Fermeture) return;
+    etat_ = Etat::Repos;
+    if (remise_) {
+        remise_ = false;
         Remise();
-    } else if (etat_ != Etat::Fermeture) {
-        etat_ = Etat::Repos;
     }
 }
 
-void Partie::SolveurClick() {
-    if (etat_ != Etat::Repos) return;
-    etat_ = Etat::Recherche;  // no piece click until the playback is over
+// ---- The playback -------------------------------------------------------
 
-    const TJeu jeu = GrilleVersJeu(grille_);
-    hote_.MontreEtiquette(Etiquette::Label2, true);
-    hote_.MontreEtiquette(Etiquette::LblJeu, false);
-    hote_.ProcessMessages();
-    const bool ouvert = etat_ != Etat::Fermeture;
-    if (ouvert) solveur_.ChercheDepuis(jeu);  // the window does not repaint meanwhile
-    hote_.MontreEtiquette(Etiquette::Label2, false);
-    if (etat_ == Etat::Recherche) {
-        etat_ = Etat::Lecture;
-        JoueSolution();
-    }
-    hote_.MontreEtiquette(Etiquette::LblJeu, true);
-    Fin();
-}
-
-void Partie::Button2Click() {
-    if (etat_ != Etat::Repos) return;
+void Partie::CommenceLecture(bool duSolveur) {
     etat_ = Etat::Lecture;
-    JoueSolution();
+    // A copy: the moves stay as found, whatever runs during the playback.
+    lecture_ = solveur_.SolutionCoups;
+    prochain_ = 0;
+    lectureDuSolveur_ = duSolveur;
+    restePause_ = -1;
+    CoupSuivant();
+}
+
+void Partie::CoupSuivant() {
+    if (prochain_ >= lecture_.size()) {
+        FinLecture();
+        return;
+    }
+    const TCoup mv = lecture_[prochain_++];
+    std::string ligne = "Etape;" + std::to_string(prochain_) + ", action:";
+    ligne.append(mv.vue());
+    hote_.AjouteLigne(ligne);
+    const Piece* piece = PieceDeLettre(mv.lettre());
+    if (piece == nullptr) {
+        restePause_ = kPauseLecture;  // no such piece: nothing played
+        return;
+    }
+    TPionTaquin& p = pions_[RangDeLettre(mv.lettre())];
+    p.CoupForce = mv;
+    Clic(p, Motif::Lecture);
+}
+
+void Partie::FinLecture() {
+    restePause_ = -1;
+    lecture_.clear();
+    if (lectureDuSolveur_) hote_.MontreEtiquette(Etiquette::LblJeu, true);
     Fin();
 }
 
-void Partie::JoueSolution() {
-    // A copy: the moves stay as found, whatever runs during the playback.
-    const std::vector<TCoup> coups = solveur_.SolutionCoups;
-    for (std::size_t i = 0; i < coups.size() && etat_ == Etat::Lecture; ++i) {
-        const std::size_t n = i + 1;
-        const TCoup mv = coups[i];
-        std::string ligne = "Etape;" + std::to_string(n) + ", action:";
-        ligne.append(mv.vue());
-        hote_.AjouteLigne(ligne);
-        for (TPionTaquin& p : pions_)
-            if (p.lettre() == mv.lettre()) JoueCoup(p, mv);
-        if (etat_ != Etat::Lecture) break;
-        hote_.Sleep(kPauseLecture);
-    }
-}
+// ---- At rest ------------------------------------------------------------
 
 void Partie::DonneIndice() {
     if (etat_ != Etat::Repos) return;
@@ -304,6 +427,7 @@ void Partie::DonneIndice() {
         hote_.MontreIndice(indice);
         return;
     }
+    ++indices_;
     // The cursor points at the piece, so that Enter plays it.
     const TPionTaquin& p = pions_[RangDeLettre(coup.lettre())];
     curseur_ = Case{p.x(), p.y()};
@@ -316,20 +440,54 @@ int Partie::Distance() const { return TableDistances::Instance().Distance(Grille
 
 TCoup Partie::Indice() const { return TableDistances::Instance().ProchainCoup(GrilleVersJeu(grille_)); }
 
-bool Partie::Pousse(int indice, Direction d) {
-    if (etat_ != Etat::Repos || indice < 0 || indice >= kNombrePieces) return false;
-    TPionTaquin& p = pions_[static_cast<std::size_t>(indice)];
-    if (!p.Libre(grille_, d)) return false;
-    const bool fait = JoueCoup(p, TCoup(p.lettre(), d));
-    Fin();
-    return fait;
+bool Partie::AideDuSolveur() const {
+    return std::any_of(faits_.begin(), faits_.end(), [](const CoupJoue& c) { return c.solveur; });
 }
 
-void Partie::ChercheClick() {
-    // A search from the game's start, at rest only, so that it never runs
-    // under a move.
-    if (etat_ == Etat::Repos) solveur_.ChercheClick();
+void Partie::OublieHistorique() {
+    faits_.clear();
+    defaits_.clear();
+    indices_ = 0;
 }
+
+void Partie::Remise() {
+    hote_.VideJournal();
+    solveur_.JeuDepart = kJeuInitial;
+    origine_ = Origine{};
+    Pose(solveur_.JeuDepart);
+}
+
+bool Partie::Ouvre(const TJeu& jeu, Origine origine) {
+    if (etat_ != Etat::Repos || VerifiePosition(jeu.vue())) return false;
+    hote_.VideJournal();
+    for (std::string_view l : kOuvertureJournal) hote_.AjouteLigne(l);
+    solveur_.JeuDepart = jeu;
+    origine_ = origine;
+    Pose(jeu);
+    return true;
+}
+
+bool Partie::Recommence() {
+    const TJeu depart = solveur_.JeuDepart;
+    return Ouvre(depart, origine_);
+}
+
+void Partie::Pose(const TJeu& jeu) {
+    OublieHistorique();
+    pousses_.clear();
+    JeuVersGrille(jeu, grille_);
+    for (TPionTaquin& p : pions_) {
+        const std::size_t i = jeu.vue().find(p.lettre());
+        if (i == std::string_view::npos) continue;
+        const Case c = CaseDIndex(static_cast<int>(i));
+        p.Place(c.x, c.y);
+        hote_.PlacePion(p.indice(), p.Left(), p.Top());
+        hote_.PionArrive(p.indice());
+    }
+    hote_.FiguresChangent();
+}
+
+// ---- The kept game ------------------------------------------------------
 
 namespace {
 
@@ -352,23 +510,122 @@ bool JoueSurGrille(TGrille& grille, TCoup coup) {
 
 }  // namespace
 
-Partie::Enregistrement Partie::Exporte() const { return {solveur_.JeuDepart, faits_, defaits_}; }
+namespace {
+
+// The kept game's line: "vorel1|start|what|made|taken back|hints", moves as
+// their codes side by side, the solver's with its piece's letter in lower
+// case: "vorel1|ABBCABBCDEEFDGHFI**J|niveau 12|I1j3|G2|1".
+constexpr std::string_view kVersion = "vorel1";
+
+struct NomSorte {
+    Sorte sorte;
+    std::string_view nom;
+    bool numerote;
+};
+constexpr NomSorte kNomsSortes[] = {
+    {Sorte::Accueil, "accueil", false}, {Sorte::Niveau, "niveau", true}, {Sorte::Jour, "jour", true},
+    {Sorte::Defi, "defi", true},         {Sorte::Lien, "lien", false},    {Sorte::Perso, "perso", false},
+};
+
+std::string TexteCoupsJoues(const std::vector<CoupJoue>& coups) {
+    std::string t;
+    for (const CoupJoue& c : coups) {
+        t += c.solveur ? static_cast<char>(c.coup.lettre() - 'A' + 'a') : c.coup.lettre();
+        t += c.coup.c[1];
+    }
+    return t;
+}
+
+// A whole number of at most 9 digits, and nothing else.
+std::optional<int> Nombre(std::string_view t) {
+    if (t.empty() || t.size() > 9) return std::nullopt;
+    int n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::optional<std::vector<CoupJoue>> LitCoups(std::string_view t) {
+    if (t.size() % 2 != 0) return std::nullopt;
+    std::vector<CoupJoue> coups;
+    for (std::size_t i = 0; i < t.size(); i += 2) {
+        const char l = t[i];
+        const bool solveur = l >= 'a' && l <= 'j';
+        const char lettre = solveur ? static_cast<char>(l - 'a' + 'A') : l;
+        Direction d{};
+        if (PieceDeLettre(lettre) == nullptr || !DirectionDeChiffre(t[i + 1], d)) return std::nullopt;
+        coups.push_back({TCoup(lettre, d), solveur});
+    }
+    return coups;
+}
+
+std::optional<Origine> LitOrigine(std::string_view t) {
+    for (const NomSorte& s : kNomsSortes) {
+        if (!s.numerote) {
+            if (t == s.nom) return Origine{s.sorte, 0};
+            continue;
+        }
+        if (t.size() <= s.nom.size() + 1 || !t.starts_with(s.nom) || t[s.nom.size()] != ' ') continue;
+        if (const std::optional<int> n = Nombre(t.substr(s.nom.size() + 1))) return Origine{s.sorte, *n};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Partie::Texte() const {
+    std::string origine;
+    for (const NomSorte& s : kNomsSortes)
+        if (s.sorte == origine_.sorte)
+            origine = std::string(s.nom) + (s.numerote ? " " + std::to_string(origine_.numero) : "");
+    return std::string(kVersion) + '|' + solveur_.JeuDepart.str() + '|' + origine + '|' + TexteCoupsJoues(faits_) +
+           '|' + TexteCoupsJoues(defaits_) + '|' + std::to_string(indices_);
+}
+
+std::optional<std::string> Partie::Reprend(std::string_view texte) {
+    if (etat_ != Etat::Repos) return std::string("Partie gardée refusée : le jeu est occupé.");
+    std::vector<std::string_view> champs;
+    for (std::size_t debut = 0;;) {
+        const std::size_t fin = texte.find('|', debut);
+        champs.push_back(texte.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
+        if (fin == std::string_view::npos) break;
+        debut = fin + 1;
+    }
+    if (champs[0] != kVersion) return std::string("Partie gardée illisible : elle n'est pas de cette version du jeu.");
+    if (champs.size() != 6) return std::string("Partie gardée illisible : elle est incomplète.");
+    if (const std::optional<std::string> erreur = VerifiePosition(champs[1]))
+        return "Partie gardée illisible : son plateau de départ est refusé (" + *erreur + ").";
+    const std::optional<Origine> origine = LitOrigine(champs[2]);
+    const std::optional<std::vector<CoupJoue>> faits = LitCoups(champs[3]);
+    const std::optional<std::vector<CoupJoue>> defaits = LitCoups(champs[4]);
+    const std::optional<int> indices = Nombre(champs[5]);
+    if (!origine || !faits || !defaits || !indices) return std::string("Partie gardée illisible : elle est abîmée.");
+    if (!Reprend(Enregistrement{TJeu(champs[1]), *origine, *faits, *defaits, *indices}))
+        return std::string("Partie gardée illisible : ses coups ne se jouent pas sur son plateau.");
+    return std::nullopt;
+}
+
+Partie::Enregistrement Partie::Exporte() const { return {solveur_.JeuDepart, origine_, faits_, defaits_, indices_}; }
 
 bool Partie::Reprend(const Enregistrement& e) {
     if (etat_ != Etat::Repos || VerifiePosition(e.depart.vue())) return false;
     TGrille grille;
     JeuVersGrille(e.depart, grille);
-    for (const TCoup& c : e.faits)
-        if (!JoueSurGrille(grille, c)) return false;
+    for (const CoupJoue& c : e.faits)
+        if (!JoueSurGrille(grille, c.coup)) return false;
     // What could be played again must play from there, last taken back
     // first.
     TGrille suite = grille;
     for (auto c = e.defaits.rbegin(); c != e.defaits.rend(); ++c)
-        if (!JoueSurGrille(suite, *c)) return false;
+        if (!JoueSurGrille(suite, c->coup)) return false;
     solveur_.JeuDepart = e.depart;
+    origine_ = e.origine;
     Pose(GrilleVersJeu(grille));
     faits_ = e.faits;
     defaits_ = e.defaits;
+    indices_ = std::max(e.indices, 0);
     hote_.FiguresChangent();
     return true;
 }

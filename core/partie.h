@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The game: the board and its pieces, every transition of play ("RAZ",
-// "Solveur", the playback, the destination prompt, the slide), driven by a
-// front end through HoteJeu and the event handlers below.
+// "Solveur", the playback, the destination prompt, the slide), its history
+// and its time. Every event handler returns at once; time moves only when
+// the front end calls Avance, which it does when the game asks (HoteJeu::
+// Echeance).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/grille.h"
@@ -20,13 +25,12 @@ namespace vorel {
 // rest, so that no two moves ever overlap; "RAZ" during the prompt, the
 // search or the playback is kept and carried out once they are over.
 enum class Etat : std::uint8_t {
-    Repos,           // waiting for the player
-    Glissement,      // a piece slides
-    Invite,          // the destination prompt waits for a click
-    Recherche,       // "Solveur": "Patience..." is up, the search runs
-    Lecture,         // the solution is played back
-    RemiseDemandee,  // "RAZ" came while busy: reset when it is over
-    Fermeture,       // the window is closing: every loop gives up
+    Repos,       // waiting for the player
+    Glissement,  // a piece slides (a click, a push, an undo or a redo)
+    Invite,      // the destination prompt waits for a click
+    Recherche,   // "Solveur": "Patience..." is up, the search comes next
+    Lecture,     // the solution is played back
+    Fermeture,   // the window has closed: nothing more is taken
 };
 
 // The keys the game takes, whatever keyboard and toolkit send them.
@@ -42,11 +46,34 @@ enum class Touche : std::uint8_t {
     Indice,  // H: the hint, at rest only
 };
 
+// What the board being played is: home, a level, the day's board, a
+// challenge, a link's board, a board of the player's own.
+enum class Sorte : std::uint8_t { Accueil, Niveau, Jour, Defi, Lien, Perso };
+
+struct Origine {
+    Sorte sorte = Sorte::Accueil;
+    int numero = 0;  // the level's or challenge's number, the day as aaaammjj
+    friend constexpr bool operator==(const Origine&, const Origine&) = default;
+};
+
+// A move of the history, and whether the solver's playback played it.
+struct CoupJoue {
+    TCoup coup;
+    bool solveur = false;
+    friend constexpr bool operator==(const CoupJoue&, const CoupJoue&) = default;
+};
+
 class Partie {
 public:
     static constexpr int kPasGlissement = 50;  // one-pixel steps of a slide
+    static constexpr int kMsParPas = 1;        // a slide's pace: 50 ms a cell
+    // Steps one Avance takes at most: a slide is shown in four updates at
+    // least, however late the time comes.
+    static constexpr int kPasParAvance = (kPasGlissement - 1 + 3) / 4;
     static constexpr int kDelaiInvite = 3000;  // ms the prompt waits
     static constexpr int kPauseLecture = 100;  // ms between two played moves
+    // Pushes kept while a piece slides, played one after the other.
+    static constexpr std::size_t kPoussesEnAttente = 8;
 
     // FormCreate: empties Grille and stands the ten pieces on their home
     // cells. The search reports to the solver window's log.
@@ -54,13 +81,14 @@ public:
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;
 
-    // Events from the front end.
+    // Events from the front end; each returns at once.
     void ClicPion(int indice);  // a left click on piece indice
     void FormMouseDown(int x, int y);
     void BtnRAZClick();
     void SolveurClick();
     void Button2Click();  // the hidden "Joue Solution"
     void ChercheClick();  // the hidden solver window's "Cherche"
+    // The window is gone: the game takes nothing more and needs no time.
     void Ferme();
     // A key, when the board has the keyboard (Annule and Refait: anywhere
     // in the window).
@@ -69,6 +97,21 @@ public:
     // the same slide as any move; at rest only.
     void Annule();
     void Refait();
+    // A move of the player's in a direction the player gave (a swipe, a
+    // drag): piece i slides one cell towards d by the road of a click that
+    // slides, without the prompt. At rest it starts at once; while another
+    // push, an undo or a redo slides it waits its turn and is played, if
+    // still free, when that slide ends. False when it is not taken: not
+    // free at rest, or the game busy otherwise.
+    bool Pousse(int indice, Direction d);
+
+    // Time has passed: ms milliseconds since the last call or the event
+    // that made the game busy. Slides, the prompt's wait, the search and
+    // the playback move on only here.
+    void Avance(int ms);
+    // When the game next needs Avance, in ms from now: 0 as soon as the
+    // window has painted, none at rest.
+    std::optional<int> Echeance() const;
 
     // Puts the pieces of a whole board on their cells at once, without a
     // slide, as the reset does with the home layout.
@@ -76,10 +119,16 @@ public:
     // Opens the game on another board: pieces placed at once, the board log
     // as at start-up ("Solution" and an empty line), history empty (undo
     // stops here). "RAZ" still goes home. Only at rest, and only a board
-    // that VerifiePosition accepts; anything else is ignored.
-    void Ouvre(const TJeu& jeu);
+    // that VerifiePosition accepts; false, with nothing changed, otherwise.
+    bool Ouvre(const TJeu& jeu, Origine origine = {Sorte::Lien, 0});
+    // Brings back the start of the board being played, as Ouvre would (the
+    // design's "RAZ" still goes home). At rest only.
+    bool Recommence();
 
     Etat etat() const { return etat_; }
+    // "RAZ" came while busy: the reset follows once the prompt, the search
+    // or the playback's current slide is over.
+    bool RemiseDemandee() const { return remise_; }
     const TGrille& Grille() const { return grille_; }
     const std::array<TPionTaquin, kNombrePieces>& Pions() const { return pions_; }
     // The keyboard's cell cursor; the top-left cell at start.
@@ -89,8 +138,14 @@ public:
     // Moves on the board since the start or the last "RAZ" (the playback's
     // count; an undo takes one off, a redo adds it back).
     int CoupsJoues() const { return static_cast<int>(faits_.size()); }
-    // The board the game started from (home, or the one it was opened on).
+    // The board the game started from (home, or the one it was opened on),
+    // and what it is.
     const TJeu& Depart() const { return solveur_.JeuDepart; }
+    const Origine& Provenance() const { return origine_; }
+    // Hints given on this game, and whether a move of the solver's is still
+    // in its history.
+    int IndicesPris() const { return indices_; }
+    bool AideDuSolveur() const;
     // From the distance table, without a search: the moves from the board on
     // it to the exit (kSansSortie when the square cannot get out), and the
     // next move of the shortest solution the search would give; empty at the
@@ -99,70 +154,102 @@ public:
     TCoup Indice() const;
 
     // A game as it stands, to keep it or take it back: the board it started
-    // from, the moves made (first first) and the moves taken back (the last
-    // taken back last), as the history holds them.
+    // from and what it is, the moves made (first first) and the moves taken
+    // back (the last taken back last), and the hints given.
     struct Enregistrement {
         TJeu depart;
-        std::vector<TCoup> faits, defaits;
+        Origine origine;
+        std::vector<CoupJoue> faits, defaits;
+        int indices = 0;
     };
     Enregistrement Exporte() const;
-    // Takes a kept game back: its start board (which "RAZ" does not go
-    // back to, as for Ouvre), the board its moves lead to, placed at once
-    // without a slide, and its history. The board log is the front end's to
-    // keep and is left as it is. Only at rest, and only a game whose start
-    // board VerifiePosition accepts and whose moves, then those taken back
-    // in the order a redo plays them, are all free where they come; false,
-    // with nothing changed, otherwise.
+    // The game as one line of text, the only form in which it is kept, and
+    // the game taken back from such a line: its start board (which "RAZ"
+    // does not go back to, as for Ouvre), the board its moves lead to,
+    // placed at once without a slide, and its history. The board log is the
+    // front end's to keep and is left as it is. Only at rest, and only a
+    // line that reads whole, whose start board VerifiePosition accepts and
+    // whose moves, then those taken back in the order a redo plays them,
+    // are all free where they come; otherwise nothing changes and the
+    // answer says why.
+    std::string Texte() const;
+    std::optional<std::string> Reprend(std::string_view texte);
     bool Reprend(const Enregistrement& e);
-    // A move of the player's in a direction the player gave (a swipe, a
-    // drag): piece i slides one cell towards d by the road of a click that
-    // slides (slide, picture, history, figures, exit), without the prompt.
-    // At rest only; nothing at all when that cell is not free.
-    bool Pousse(int indice, Direction d);
 
 private:
+    // Why a piece slides: what its end changes in the history.
+    enum class Motif : std::uint8_t { Joueur, Lecture, Annulation, Rejeu };
+
     void FormCreate();
     // The road of a click on a piece, or of a played move (CoupForce set):
-    // the piece's choice, the prompt if it asks, the slide, the picture.
-    // True when the piece slid.
-    bool Clic(TPionTaquin& p);
-    // The destination prompt; false when no usable answer came.
-    bool ChoisitDestination(const TPionTaquin& p, Direction& d);
-    // Slides p one cell; true once the board has changed.
-    bool Glisse(TPionTaquin& p, Direction d);
-    // Plays the move without asking; true when it was free and is done.
-    bool JoueCoup(TPionTaquin& p, TCoup coup);
-    // Replays a move of the history, kept apart from it.
-    bool Rejoue(TCoup coup);
-    void OublieHistorique();
+    // the piece's choice, then the prompt if it asks, or the slide, or the
+    // picture at once.
+    void Clic(TPionTaquin& p, Motif motif);
+    // The prompt ends: with a direction the player gave, or none.
+    void FinInvite(std::optional<Direction> d);
+    // Starts sliding p one cell towards d when that is free; otherwise the
+    // move ends at once. Either way the picture follows its end.
+    void Lance(TPionTaquin& p, Direction d, Motif motif);
+    void Pas();
+    // The slide's last step is past: the board changes, the history, the
+    // figures and the picture follow, and what comes next begins.
+    void Arrive();
+    void FinCoup();
     // Tells the host what a finished move changed: the figures, and the
     // arrival at the exit if this move made it.
-    void ApresCoup();
+    void ApresCoup(bool parLecture);
     // H at rest: the cursor onto the piece to move next, and the host told.
     void DonneIndice();
-    void JoueSolution();
+    void CommenceLecture(bool duSolveur);
+    void CoupSuivant();
+    void FinLecture();
     // Appends the board picture of Grille to the board log.
     void AfficheGrille();
     void Remise();
-    // Back to rest once busy, through the reset if "RAZ" asked for it.
+    void OublieHistorique();
+    // Back to rest, through the reset if "RAZ" asked for it; the host told
+    // when the game next needs time.
     void Fin();
+    void Signale();
 
     HoteJeu& hote_;
     FenetreSolveur& solveur_;
     Etat etat_ = Etat::Repos;
+    bool remise_ = false;
     TGrille grille_;
     std::array<TPionTaquin, kNombrePieces> pions_;
     // The last mouse-down on the window's free area, in its client pixels;
     // x is -1 while the prompt waits for one.
     int dernierClicX_ = -1;
     int dernierClicY_ = -1;
-    // The prompt's answer from the keyboard: a direction, or none for Escape.
-    std::optional<std::optional<Direction>> reponseClavier_;
     Case curseur_{1, 1};
+    Origine origine_;
+    int indices_ = 0;
     // The moves made on the board, last at the back, and the moves taken
     // back, last taken back at the back.
-    std::vector<TCoup> faits_, defaits_;
-    bool rejeu_ = false;  // a move of the history is being replayed
+    std::vector<CoupJoue> faits_, defaits_;
+
+    // The prompt: the piece that asks, and the time left.
+    int pionInvite_ = -1;
+    int resteInvite_ = 0;
+    // The slide under way: the piece, its way, why, the steps shown, the
+    // time since the last one.
+    struct Mouvement {
+        int pion = -1;
+        Direction d = Direction::Droite;
+        Motif motif = Motif::Joueur;
+        int pas = 0;
+        int ecoule = 0;
+    } glissement_;
+    bool enGlissement_ = false;
+    // The pushes kept for when the slide ends.
+    std::deque<std::pair<int, Direction>> pousses_;
+    // The playback: its moves, the next one, whether "Solveur" started it
+    // (its labels come back at the end), the pause's time left.
+    std::vector<TCoup> lecture_;
+    std::size_t prochain_ = 0;
+    bool lectureDuSolveur_ = false;
+    int restePause_ = -1;
     // The last slide brought the square to the exit from elsewhere.
     bool arrivee_ = false;
 };

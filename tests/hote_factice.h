@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,9 +19,13 @@
 
 namespace vorel::test {
 
-// A platform whose clock moves only when the game waits: one millisecond per
-// round of event processing, the whole pause of a Sleep, and a prompt's wait
-// up to the next scheduled event. Events are actions run at a given time.
+// A platform whose clock moves only while the game needs time, as a front
+// end's timer would move it: one millisecond per round during a slide or
+// before the search, the whole wait of the prompt or of a pause up to the
+// next scheduled event. Events are actions run at a given time. Unless told
+// otherwise (menee false), it drives the game to rest as soon as the game
+// asks for time, so that a test's handler call comes back with its move
+// done; the game's own handlers never wait.
 class HoteFactice : public HoteJeu {
 public:
     std::int64_t maintenant = 0;
@@ -30,33 +34,51 @@ public:
         {Etiquette::Label1, false}, {Etiquette::Label2, false}, {Etiquette::LblJeu, true}};
     std::map<int, std::pair<int, int>> places;  // piece -> last (left, top)
     std::vector<std::pair<int, int>> pas;       // every (left, top) given to a moving piece
-    std::vector<int> pauses;
-    int traitements = 0;
+    std::vector<int> pauses;                    // the playback's pauses the game asked for
+    std::vector<std::optional<int>> echeances;  // every deadline the game told
+    int traitements = 0;                        // rounds of the clock
     std::function<void()> aChaqueTraitement;
+    // The game this host drives (and whose count the figures' hook reads).
+    Partie* partie = nullptr;
+    bool menee = true;
 
-    void A(std::int64_t quand, std::function<void()> f) { evenements_.emplace_back(quand, std::move(f)); }
+    void A(std::int64_t quand, std::function<void()> f) {
+        auto i = std::upper_bound(evenements_.begin(), evenements_.end(), quand,
+                                  [](std::int64_t t, const auto& e) { return t < e.first; });
+        evenements_.emplace(i, quand, std::move(f));
+    }
 
     void PlacePion(int indice, int left, int top) override {
         places[indice] = {left, top};
         pas.emplace_back(left, top);
     }
-    void ProcessMessages(int attente) override {
+    void Echeance(std::optional<int> ms) override {
+        echeances.push_back(ms);
+        if (ms == Partie::kPauseLecture) pauses.push_back(*ms);
+        Mene();
+    }
+    // One round of the clock: time moves on, the events due run, then the
+    // game takes the time, unless an event changed what it was doing (its
+    // new work starts now).
+    void Tour() {
+        const std::optional<int> e = partie->Echeance();
+        if (!e) return;
         ++traitements;
+        const int attente = *e <= Partie::kMsParPas ? 0 : *e;
         std::int64_t fin = maintenant + std::max(attente, 1);
         if (attente > 0 && !evenements_.empty()) fin = std::clamp(evenements_.front().first, maintenant, fin);
+        const int dt = static_cast<int>(fin - maintenant);
         maintenant = fin;
+        const Etat avant = partie->etat();
         if (aChaqueTraitement) aChaqueTraitement();
         while (!evenements_.empty() && evenements_.front().first <= maintenant) {
             auto f = std::move(evenements_.front().second);
-            evenements_.pop_front();
+            evenements_.erase(evenements_.begin());
             f();
         }
+        partie->Avance(partie->etat() == avant ? dt : 0);
     }
-    std::int64_t GetTickCount() override { return maintenant; }
-    void Sleep(int ms) override {
-        pauses.push_back(ms);
-        maintenant += ms;
-    }
+
     void MontreEtiquette(Etiquette e, bool visible) override { etiquettes[e] = visible; }
     void AjouteLigne(std::string_view ligne) override { journal.emplace_back(ligne); }
     void VideJournal() override {
@@ -70,7 +92,6 @@ public:
     Case curseur{1, 1};
     // What the figures' hook saw each time (the count, read from the game),
     // the hints given and the arrivals at the exit.
-    const Partie* partie = nullptr;
     std::vector<int> figures;
     std::vector<std::pair<int, Direction>> indices;
     std::vector<int> sorties;
@@ -85,7 +106,17 @@ public:
     void PionBloque(int indice) override { bloques.push_back(indice); }
 
 private:
-    std::deque<std::pair<std::int64_t, std::function<void()>>> evenements_;
+    // Drives the game to rest, once: the game's own calls meanwhile only
+    // report.
+    void Mene() {
+        if (enCours_ || !menee || partie == nullptr) return;
+        enCours_ = true;
+        while (partie->Echeance()) Tour();
+        enCours_ = false;
+    }
+
+    bool enCours_ = false;
+    std::vector<std::pair<std::int64_t, std::function<void()>>> evenements_;
 };
 
 class FenetreFactice : public FenetreSolveur {

@@ -270,6 +270,7 @@ TEST_F(Jeu, FermeturePendantUnGlissementOuUneInvite) {
 
     // A second game has a board of its own.
     Partie autre{hote, fenetre};
+    hote.partie = &autre;
     EXPECT_EQ(test::Plateau(autre), kDepart);
     autre.Pose(kIMilieu);
     EXPECT_EQ(Plateau(), kDepart);  // and the first keeps its own
@@ -477,13 +478,36 @@ TEST_F(Jeu, Pousse) {
     partie.Pousse(static_cast<int>(RangDeLettre('I')), Direction::Gauche);
     partie.Annule();
     EXPECT_EQ(Plateau(), kIMilieu);
-    // Refused while another move is under way.
+    // During another slide it is kept and played when that slide ends, if
+    // still free then; during the prompt or a playback it is refused.
     Pose(kDepart);
-    bool refuse = false;
-    hote.A(hote.maintenant + 1, [&] { refuse = !partie.Pousse(static_cast<int>(RangDeLettre('J')), Direction::Gauche); });
+    std::vector<bool> pris;
+    const auto pousse = [&](char l, Direction d) { pris.push_back(partie.Pousse(static_cast<int>(RangDeLettre(l)), d)); };
+    hote.A(hote.maintenant + 1, [&] {
+        pousse('J', Direction::Gauche);  // into (3, 5), free once I is in (2, 5)
+        pousse('I', Direction::Droite);  // no longer free then: dropped
+    });
     Clique('I');
-    EXPECT_TRUE(refuse);
-    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(pris, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHF*IJ*");
+    EXPECT_EQ(partie.CoupsJoues(), 2);
+    Pose(kIMilieu);
+    pris.clear();
+    hote.A(hote.maintenant + 1, [&] { pousse('J', Direction::Gauche); });
+    hote.A(hote.maintenant + 2, [&] { partie.ToucheClavier(Touche::Echap); });
+    Clique('I');  // asks
+    hote.A(hote.maintenant + 10, [&] { pousse('H', Direction::Bas); });
+    fenetre.SolutionCoups = {TCoup("I3")};
+    partie.Button2Click();
+    EXPECT_EQ(pris, (std::vector<bool>{false, false}));
+    EXPECT_EQ(Plateau(), kDepart);
+    // A piece that does not exist is refused, at rest as during a slide.
+    EXPECT_FALSE(partie.Pousse(kNombrePieces, Direction::Droite));
+    EXPECT_FALSE(partie.Pousse(-1, Direction::Droite));
+    hote.A(hote.maintenant + 1, [&] { pris.push_back(partie.Pousse(kNombrePieces, Direction::Gauche)); });
+    Clique('I');
+    EXPECT_EQ(pris.back(), false);
+    VerifieAccord();
 }
 
 // A click that finds no way free says so to the host; one that moves, asks,
@@ -663,6 +687,7 @@ TEST_F(Jeu, FermeturePendantLaLecture) {
     EXPECT_LT(Etapes(hote.journal).size(), 10u);
     // Closed before the search: nothing searched, nothing played.
     Partie autre{hote, fenetre};
+    hote.partie = &autre;
     hote.journal.clear();
     hote.A(hote.maintenant, [&] { autre.Ferme(); });
     fenetre.SolutionCoups = {TCoup("I1")};
@@ -989,18 +1014,18 @@ TEST_F(Jeu, ExporteEtReprend) {
 // while a move is under way.
 TEST_F(Jeu, ReprendRefuse) {
     const auto coups = [](std::initializer_list<const char*> l) {
-        std::vector<TCoup> v;
-        for (const char* c : l) v.emplace_back(std::string_view(c));
+        std::vector<CoupJoue> v;
+        for (const char* c : l) v.push_back({TCoup(std::string_view(c)), false});
         return v;
     };
     const struct {
         const char* nom;
         Partie::Enregistrement e;
     } cas[] = {
-        {"two squares", {TJeu("AABCAABCDEEFDGHFI**J"), {}, {}}},
-        {"a move that is not free", {TJeu(kIMilieu), coups({"I1", "A2"}), {}}},
-        {"no such piece", {TJeu(kIMilieu), coups({"K1"}), {}}},
-        {"a redo that is not free", {TJeu(kIMilieu), coups({"I1"}), coups({"B2"})}},
+        {"two squares", {TJeu("AABCAABCDEEFDGHFI**J"), {}, {}, {}}},
+        {"a move that is not free", {TJeu(kIMilieu), {}, coups({"I1", "A2"}), {}}},
+        {"no such piece", {TJeu(kIMilieu), {}, coups({"K1"}), {}}},
+        {"a redo that is not free", {TJeu(kIMilieu), {}, coups({"I1"}), coups({"B2"})}},
     };
     Clique('I');
     const std::string plateau = Plateau();
@@ -1012,7 +1037,7 @@ TEST_F(Jeu, ReprendRefuse) {
         EXPECT_TRUE(hote.figures.empty()) << c.nom;
     }
     // Asked during a slide, from the host's event processing.
-    const Partie::Enregistrement bon{TJeu(kIMilieu), coups({"I1"}), {}};
+    const Partie::Enregistrement bon{TJeu(kIMilieu), {}, coups({"I1"}), {}};
     bool pendant = true;
     hote.aChaqueTraitement = [&] {
         if (partie.etat() != Etat::Repos) pendant = pendant && !partie.Reprend(bon);
@@ -1034,6 +1059,7 @@ TEST(SortieAtteinte, LecturePuisJoueur) {
     } hote;
     FenetreFactice fenetre;
     Partie partie(hote, fenetre);
+    hote.partie = &partie;
     partie.SolveurClick();
     ASSERT_TRUE(EstResolu(test::Plateau(partie)));
     EXPECT_EQ(hote.qui, (std::vector<std::pair<int, bool>>{{116, true}}));
@@ -1051,7 +1077,8 @@ TEST(SortieAtteinte, LecturePuisJoueur) {
     partie.BtnRAZClick();
     hote.qui.clear();
     hote.aChaqueTraitement = [&] {
-        if (partie.etat() == Etat::Lecture && partie.CoupsJoues() == 115) partie.BtnRAZClick();
+        if (partie.etat() == Etat::Lecture && partie.Echeance() == Partie::kMsParPas && partie.CoupsJoues() == 115)
+            partie.BtnRAZClick();
     };
     partie.SolveurClick();
     hote.aChaqueTraitement = nullptr;

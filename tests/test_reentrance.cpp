@@ -51,10 +51,12 @@ struct Occupation {
     std::function<bool(Partie&)> pret;
 };
 
-// "RAZ" during the playback is kept: the state the event then meets.
+// "RAZ" during one of the playback's slides is kept: the state the event
+// then meets.
 bool RemiseEnAttente(Partie& p) {
-    if (p.etat() == Etat::Lecture) p.BtnRAZClick();
-    return p.etat() == Etat::RemiseDemandee;
+    const bool glisse = p.etat() == Etat::Lecture && p.Echeance() == Partie::kMsParPas;
+    if (glisse && !p.RemiseDemandee()) p.BtnRAZClick();
+    return glisse && p.RemiseDemandee();
 }
 
 // The window closes during a slide, the event right behind.
@@ -75,7 +77,7 @@ const std::vector<Occupation>& Occupations() {
          [](Partie& p) { return p.etat() == Etat::Recherche; }},
         {"lecture", Etat::Lecture, [](Partie& p) { p.SolveurClick(); },
          [](Partie& p) { return p.etat() == Etat::Lecture; }},
-        {"remise demandée", Etat::RemiseDemandee, [](Partie& p) { p.SolveurClick(); }, RemiseEnAttente},
+        {"remise demandée", Etat::Lecture, [](Partie& p) { p.SolveurClick(); }, RemiseEnAttente},
         {"fermeture", Etat::Fermeture, [](Partie& p) { p.ClicPion(Rang('H')); }, FermeDuranteUnGlissement},
     };
     return o;
@@ -141,6 +143,7 @@ Issue Joue(const Occupation& o, const Evenement* e, const std::function<void(con
     Hote hote;
     Fenetre fenetre;
     Partie partie{hote, fenetre};
+    hote.partie = &partie;
     partie.ClicPion(Rang('I'));  // right, its only way
     partie.ClicPion(Rang('J'));  // left, its only way
     partie.Annule();

@@ -76,6 +76,11 @@ TForm1::TForm1(TFrmSolveur& solveur, QWidget* parent) : QWidget(parent) {
     setTabOrder(Memo1, Solveur);
     InstalleAccessibilite();
 
+    horloge_ = new QTimer(this);
+    horloge_->setSingleShot(true);
+    horloge_->setTimerType(Qt::PreciseTimer);
+    connect(horloge_, &QTimer::timeout, this,
+            [this] { partie_->Avance(static_cast<int>(std::min<qint64>(depuis_.elapsed(), 1 << 30))); });
     // FormCreate: the game stands its pieces on the board, then each gets its
     // rectangle on the window.
     partie_.emplace(static_cast<HoteJeu&>(*this), static_cast<FenetreSolveur&>(solveur));
@@ -189,8 +194,7 @@ void TForm1::MontreFocus(bool clavier) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    // A slide, a prompt or a playback may be running below this call: they
-    // see the state and stop; the objects live until the event loop is left.
+    // A slide, a prompt or a playback under way stops where it is.
     partie_->Ferme();
     QCoreApplication::quit();
     e->accept();
@@ -221,21 +225,15 @@ void TForm1::MontreIndice(const IndiceCoup& indice) {
     Annonce->Dit(QString::fromStdString(indice.texte));
 }
 
-void TForm1::ProcessMessages(int attente) {
-    if (attente > 0) {
-        // Sleep until an event comes or the time is up, rather than spin.
-        QTimer reveil;
-        reveil.setSingleShot(true);
-        reveil.start(attente);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    } else {
-        vorel::ProcessMessages();
+void TForm1::Echeance(std::optional<int> ms) {
+    if (!ms) {
+        horloge_->stop();
+        return;
     }
+    depuis_.start();
+    // 0: once the event loop has painted what changed ("Patience...").
+    horloge_->start(*ms);
 }
-
-std::int64_t TForm1::GetTickCount() { return vorel::GetTickCount(); }
-
-void TForm1::Sleep(int ms) { vorel::Sleep(ms); }
 
 void TForm1::MontreEtiquette(Etiquette e, bool visible) {
     TLabel* l = e == Etiquette::Label1 ? Label1 : e == Etiquette::Label2 ? Label2 : LblJeu;

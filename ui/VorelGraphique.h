@@ -3,7 +3,9 @@
 // the game and forwards its events; the rules live in Partie.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -51,9 +53,7 @@ protected:
 private:
     // HoteJeu
     void PlacePion(int indice, int left, int top) override;
-    void ProcessMessages(int attente) override;
-    std::int64_t GetTickCount() override;
-    void Sleep(int ms) override;
+    void Echeance(std::optional<int> ms) override;
     void MontreEtiquette(Etiquette e, bool visible) override;
     void AjouteLigne(std::string_view ligne) override;
     void VideJournal() override;
@@ -65,6 +65,10 @@ private:
     void MontreFocus(bool clavier);
 
     std::optional<Partie> partie_;
+    // The game's clock: fires when the game asked for time, and tells it
+    // how much has passed since it asked.
+    QTimer* horloge_ = nullptr;
+    QElapsedTimer depuis_;
     std::unique_ptr<QPushButton> bouton2_;
     StyleFocusVisible* style_;
 };

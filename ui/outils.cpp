@@ -2,13 +2,11 @@
 #include "outils.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
-#include <QThread>
 
 namespace vorel {
 
@@ -138,18 +136,5 @@ QFont Police(const QString& nom, int pixels, QFont::StyleHint genre) {
     f.setPixelSize(pixels);
     return f;
 }
-
-void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-qint64 GetTickCount() {
-    static QElapsedTimer depart = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return depart.elapsed();
-}
-
-void Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 }  // namespace vorel

@@ -91,11 +91,4 @@ QRect Rect(const Cadre& r);
 // does not exist; height in pixels.
 QFont Police(const QString& nom, int pixels, QFont::StyleHint genre);
 
-// Processes all pending events and returns.
-void ProcessMessages();
-// Milliseconds from a fixed point, never going back.
-qint64 GetTickCount();
-// Pauses without processing events.
-void Sleep(int ms);
-
 }  // namespace vorel
