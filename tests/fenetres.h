@@ -37,10 +37,35 @@ protected:
     TPionVue* Pion(char l) { return form->Plaques[RangDeLettre(l)]; }
     // A piece view's rectangle in the window's client pixels.
     QRect Rectangle(const QWidget* v) const { return {v->mapTo(form.get(), QPoint(0, 0)), v->size()}; }
-    void Clique(char l) { QTest::mouseClick(Pion(l), Qt::LeftButton); }
+    // Each of these comes back once the game is at rest again, as a player
+    // who waits for the move to end; from inside a wait (Plus), at once.
+    void Clique(char l) {
+        QTest::mouseClick(Pion(l), Qt::LeftButton);
+        Repos();
+    }
     // A click on the window's free area.
-    void CliqueFenetre(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, p); }
-    // Runs f from the event loop after ms, that is inside whatever runs then.
+    void CliqueFenetre(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(form.get(), b, {}, p);
+        Repos();
+    }
+    void Touche(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(w, k, m);
+        Repos();
+    }
+    void Bouton(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        Repos();
+    }
+    // Runs the event loop, the game's clock with it, until the game needs
+    // no more time.
+    void Repos() {
+        if (attente_) return;
+        attente_ = true;
+        while (form && form->Jeu().Echeance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        attente_ = false;
+    }
+    // Runs f from the event loop after ms, that is while the game does
+    // whatever it does then.
     void Plus(int ms, std::function<void()> f) { QTimer::singleShot(ms, form.get(), std::move(f)); }
     std::string Jeu() const { return Plateau(form->Jeu()); }
     QStringList Journal() const { return Lignes(*form->Memo1); }
@@ -56,6 +81,9 @@ protected:
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TFrmSolveur> solveur;
+
+private:
+    bool attente_ = false;
 };
 
 // The board picture, as the board log shows it.

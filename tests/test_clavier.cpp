@@ -32,7 +32,7 @@ TEST_F(Clavier, AnnuleEtRefaitDepuisLeJournal) {
     };
     for (const Cas& c : cas) {
         const QString avant = form->Memo1->toPlainText();
-        QTest::keyClick(form->Memo1, c.touches.key(), c.touches.keyboardModifiers());
+        Touche(form->Memo1, c.touches.key(), c.touches.keyboardModifiers());
         EXPECT_EQ(Jeu(), c.attendu) << QKeySequence(c.touches).toString().toStdString();
         EXPECT_EQ(form->Memo1->toPlainText(), avant + "\n" + ImageQt(c.attendu).join("\n"));
         EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
@@ -76,6 +76,7 @@ TEST_F(Clavier, PressionDuBusEtInviteAuClavier) {
         });
         // The queued press runs here, its prompt waiting for the key.
         QCoreApplication::processEvents();
+        Repos();
         EXPECT_TRUE(invite);
         EXPECT_EQ(QApplication::focusWidget(), form->BtnRAZ);
         EXPECT_EQ(Jeu(), c.attendu) << c.touche;

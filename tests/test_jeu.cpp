@@ -119,7 +119,7 @@ TEST_F(Partie, FocusVisible) {
     QTest::keyClick(form->Plateau, Qt::Key_Right);
     EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
     Clique('A');
-    QTest::keyClick(form->Plateau, Qt::Key_Z, Qt::ControlModifier);  // a shortcut alone shows nothing
+    Touche(form->Plateau, Qt::Key_Z, Qt::ControlModifier);  // a shortcut alone shows nothing
     EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
 }
 
@@ -137,7 +137,7 @@ TEST_F(Partie, AuClavier) {
     }
     EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
     EXPECT_EQ(form->Plateau->Curseur()->geometry(), QRect(0, 0, 50, 50));
-    const auto touche = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(form->Plateau, k, m); };
+    const auto touche = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { Touche(form->Plateau, k, m); };
 
     for (int k = 0; k < 5; ++k) touche(Qt::Key_Down);  // stops at the edge
     EXPECT_EQ(Rectangle(form->Plateau->Curseur()), QRect(50, 250, 50, 50));
@@ -189,6 +189,7 @@ TEST_F(Partie, Accessibilite) {
     action->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Jeu(), kDepart);  // queued: the caller is answered at once
     QCoreApplication::processEvents();
+    Repos();
     EXPECT_EQ(Jeu(), kIMilieu);
     EXPECT_EQ(i->text(QAccessible::Description), "petite, colonne 2, ligne 5");
 }
@@ -201,7 +202,7 @@ TEST_F(Partie, DistanceDecrite) {
     EXPECT_EQ(description(), "Sortie en 116 coups");
     Clique('I');
     EXPECT_EQ(description(), "Sortie en 115 coups");
-    QTest::keyClick(form->BtnRAZ, Qt::Key_Z, Qt::ControlModifier);
+    Touche(form->BtnRAZ, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(description(), "Sortie en 116 coups");
     const std::string pres = PresDeLaSortie(1);
     EXPECT_EQ(description(), "Sortie en 1 coup");
@@ -247,7 +248,7 @@ TEST_F(Partie, Indice) {
     EXPECT_EQ(Rectangle(form->Plateau->Curseur()), Rectangle(Pion('I')));
     EXPECT_EQ(annonce->text(QAccessible::Name), "Indice : pièce I vers la droite");
     EXPECT_EQ(Jeu(), kDepart);
-    QTest::keyClick(form->Plateau, Qt::Key_Return);  // plays it
+    Touche(form->Plateau, Qt::Key_Return);  // plays it
     EXPECT_EQ(Jeu(), kIMilieu);
 
     // The board kept the keyboard, but a mouse press hid its frame: H shows
@@ -277,6 +278,7 @@ TEST_F(Partie, ClicsDepuisLeDepart) {
     Clique('A');
     EXPECT_EQ(Journal().mid(2), ImageQt(kDepart));
     QTest::mouseClick(Pion('I'), Qt::RightButton);  // only the left button plays
+    Repos();
     EXPECT_EQ(Jeu(), kDepart);
     Clique('I');
     EXPECT_EQ(Jeu(), kIMilieu);
@@ -326,7 +328,7 @@ TEST_F(Partie, Remise) {
     Clique('G');
     ASSERT_NE(Jeu(), kDepart);
     solveur->JeuDepart = "CAFDCAFDEEIHGBB*JBB*";
-    QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
+    Bouton(form->BtnRAZ);
     EXPECT_EQ(Journal(), QStringList{});
     EXPECT_TRUE(form->Memo1->document()->isEmpty());
     EXPECT_EQ(Jeu(), kDepart);

@@ -82,7 +82,7 @@ TEST_F(Lecture, SolveurPresDeLaSortie) {
         jeuCache = !form->LblJeu->isVisible();
         Clique('G');  // ignored during the playback
     });
-    QTest::mouseClick(form->Solveur, Qt::LeftButton);
+    Bouton(form->Solveur);
     EXPECT_TRUE(patience);
     EXPECT_TRUE(jeuCache);
     EXPECT_FALSE(form->Label2->isVisible());
@@ -109,9 +109,9 @@ TEST_F(Lecture, GagneAuClavier) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->Solveur->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->Solveur, Qt::Key_Space);
+    Touche(form->Solveur, Qt::Key_Space);
     EXPECT_TRUE(EstResolu(Jeu()));
-    QTest::keyClick(form->Solveur, Qt::Key_Z, Qt::ControlModifier);
+    Touche(form->Solveur, Qt::Key_Z, Qt::ControlModifier);
     const std::vector<TCoup>& s = solveur->SolutionCoups;
     EXPECT_EQ(Jeu(), Joue(Joue(depart, s[s.size() - 3].vue()), s[s.size() - 2].vue()));
     VerifieAccord();
@@ -119,7 +119,7 @@ TEST_F(Lecture, GagneAuClavier) {
 
 TEST_F(Lecture, RazPendantLaLecture) {
     Plus(600, [&] { QTest::mouseClick(form->BtnRAZ, Qt::LeftButton); });
-    QTest::mouseClick(form->Solveur, Qt::LeftButton);
+    Bouton(form->Solveur);
     EXPECT_EQ(Journal(), QStringList{});  // the reset ran after the playback stopped
     EXPECT_EQ(Jeu(), kDepart);
     EXPECT_EQ(solveur->JeuDepart, kJeuInitial);
@@ -134,7 +134,7 @@ TEST_F(Lecture, FermeturePendantLaLecture) {
     Plus(600, [&] { form->close(); });
     QElapsedTimer t;
     t.start();
-    QTest::mouseClick(form->Solveur, Qt::LeftButton);
+    Bouton(form->Solveur);
     EXPECT_LT(t.elapsed(), 5000);  // far from the whole playback
     EXPECT_TRUE(Ferme());
     EXPECT_LT(Etapes(Journal()).size(), 116);
