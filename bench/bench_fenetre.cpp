@@ -29,6 +29,27 @@ void Recherche(benchmark::State& state, bool verbose) {
 void BM_FenetreMuette(benchmark::State& state) { Recherche(state, false); }
 void BM_FenetreVerbeuse(benchmark::State& state) { Recherche(state, true); }
 
+// Runs the event loop, the game's timer with it, until the game is at rest.
+void JusquAuRepos(TForm1& fenetre) {
+    while (fenetre.Jeu().Echeance()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// One slide of one cell in a shown game window, from the push to the board
+// changed, its 50 steps driven by the window's timer.
+void BM_Glissement(benchmark::State& state) {
+    TFrmSolveur solveur;
+    TForm1 fenetre(solveur);
+    fenetre.show();
+    QCoreApplication::processEvents();
+    const int i = static_cast<int>(RangDeLettre('I'));
+    bool aDroite = true;
+    for (auto _ : state) {
+        fenetre.Jeu().Pousse(i, aDroite ? Direction::Droite : Direction::Gauche);
+        JusquAuRepos(fenetre);
+        aDroite = !aDroite;
+    }
+}
+
 // "Solveur" from the home board in a shown game window: the search, then the
 // 116 played moves, each slide painted, 100 ms between moves. The page's own
 // playback is measured against this one.
@@ -41,12 +62,14 @@ void BM_LectureDepuisLeDepart(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
         fenetre.Jeu().SolveurClick();
+        JusquAuRepos(fenetre);
         state.PauseTiming();
         if (!EstResolu(GrilleVersJeu(fenetre.Jeu().Grille()))) state.SkipWithError("the square is not out");
         state.ResumeTiming();
     }
 }
 
+BENCHMARK(BM_Glissement)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->UseRealTime();
 BENCHMARK(BM_LectureDepuisLeDepart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_FenetreMuette)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FenetreVerbeuse)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);

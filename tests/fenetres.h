@@ -61,7 +61,7 @@ protected:
     void Repos() {
         if (attente_) return;
         attente_ = true;
-        while (form && form->Jeu().Echeance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (form && form->Jeu().Echeance()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         attente_ = false;
     }
     // Runs f from the event loop after ms, that is while the game does
