@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/pieces.h"
+
 namespace vorel {
 
 inline constexpr int kColonnes = 4;
@@ -94,21 +96,68 @@ constexpr bool DirectionDeChiffre(char c, Direction& d) {
     return true;
 }
 
-// A one-cell slide: the piece letter then the direction digit ("G2" is G one
-// cell down). Empty where no move is set.
-struct TCoup {
-    std::array<char, 2> c{};
+// A one-cell slide of one piece: the one move type of the board, the solver
+// and the game. One byte: 4 x the rank of the piece in kOrdreGeneration +
+// the rank of the direction in kOrdreDirections, so that codes in
+// increasing order are the moves in generation order and code ^ 1 is the
+// way back. Its text, the piece letter then the direction digit ("G2" is G
+// one cell down), is for the edges: logs, command line, address, kept game.
+class TCoup {
+public:
+    using Code = std::uint8_t;
+    static constexpr std::size_t kCodes = 4 * kNombrePieces;
+    // No move: above every code, and so is its partner (kSans ^ 1).
+    static constexpr Code kSans = 63;
 
     constexpr TCoup() = default;
-    constexpr TCoup(char lettre, Direction d) : c{lettre, ChiffreDirection(d)} {}
-    constexpr explicit TCoup(std::string_view s) {
-        for (std::size_t i = 0; i < s.size() && i < 2; ++i) c[i] = s[i];
+    // Empty when the letter is no piece's.
+    constexpr TCoup(char lettre, Direction d) {
+        const int k = RangDeGeneration(lettre);
+        if (k < 0) return;
+        for (std::size_t r = 0; r < kOrdreDirections.size(); ++r)
+            if (kOrdreDirections[r] == d) code_ = static_cast<Code>(4 * k + static_cast<int>(r));
     }
-    constexpr bool empty() const { return c[0] == 0; }
-    constexpr char lettre() const { return c[0]; }
-    constexpr std::string_view vue() const { return {c.data(), c[0] == 0 ? 0u : c[1] == 0 ? 1u : 2u}; }
+    // Its text: exactly a piece's letter and a direction digit; empty for
+    // anything else.
+    constexpr explicit TCoup(std::string_view texte) {
+        Direction d{};
+        if (texte.size() == 2 && DirectionDeChiffre(texte[1], d)) *this = TCoup(texte[0], d);
+    }
+    // The move of a code; empty for any code that is none.
+    static constexpr TCoup DeCode(Code code) {
+        TCoup c;
+        if (code < kCodes) c.code_ = code;
+        return c;
+    }
+
+    constexpr bool empty() const { return code_ >= kCodes; }
+    constexpr Code code() const { return code_; }
+    // Its piece's letter (0 when empty) and its direction (right when empty).
+    constexpr char lettre() const { return empty() ? '\0' : kOrdreGeneration[code_ / 4u]; }
+    constexpr Direction direction() const { return empty() ? Direction::Droite : kOrdreDirections[code_ % 4u]; }
+    // The same piece one cell back.
+    constexpr TCoup Retour() const { return empty() ? *this : DeCode(static_cast<Code>(code_ ^ 1u)); }
+    // Its text; "" when empty.
+    constexpr std::string_view vue() const;
+
     friend constexpr bool operator==(const TCoup&, const TCoup&) = default;
+
+private:
+    Code code_ = kSans;
 };
+
+// The text of every move, by its code.
+inline constexpr std::array<std::array<char, 2>, TCoup::kCodes> kTextesCoups = [] {
+    std::array<std::array<char, 2>, TCoup::kCodes> t{};
+    for (std::size_t c = 0; c < TCoup::kCodes; ++c)
+        t[c] = {kOrdreGeneration[c / 4], ChiffreDirection(kOrdreDirections[c % 4])};
+    return t;
+}();
+
+constexpr std::string_view TCoup::vue() const {
+    if (empty()) return {};
+    return {kTextesCoups[code_].data(), 2};
+}
 
 // Moves in their order, with separateur between two: "I1H2", "I1 H2".
 inline std::string TexteCoups(const std::vector<TCoup>& coups, std::string_view separateur = "") {

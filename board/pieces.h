@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vorel {
@@ -53,6 +54,26 @@ constexpr std::size_t RangDeLettre(char lettre) { return static_cast<std::size_t
 constexpr const Piece* PieceDeLettre(char lettre) {
     if (lettre < 'A' || lettre > 'J') return nullptr;
     return &kPieces[RangDeLettre(lettre)];
+}
+
+// The pieces by shape, singles first, then verticals, the horizontal piece
+// and the square, each shape in letter order (G H I J A C D F E B): the
+// order of the move codes, in which the search moves the pieces, so that
+// ties between shortest paths follow it.
+inline constexpr std::array<char, kNombrePieces> kOrdreGeneration = [] {
+    std::array<char, kNombrePieces> o{};
+    std::size_t n = 0;
+    for (Genre g : {Genre::Simple, Genre::Vertical, Genre::Horizontal, Genre::Carre})
+        for (const Piece& p : kPieces)
+            if (p.genre() == g) o[n++] = p.lettre;
+    return o;
+}();
+
+// The rank of a letter in kOrdreGeneration, -1 for any other code.
+constexpr int RangDeGeneration(char lettre) {
+    for (std::size_t k = 0; k < kOrdreGeneration.size(); ++k)
+        if (kOrdreGeneration[k] == lettre) return static_cast<int>(k);
+    return -1;
 }
 
 }  // namespace vorel

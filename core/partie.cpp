@@ -138,10 +138,8 @@ void Partie::ChercheClick() {
 void Partie::Annule() {
     if (etat_ != Etat::Repos || faits_.empty()) return;
     const CoupJoue c = faits_.back();
-    Direction d{};
-    DirectionDeChiffre(c.coup.c[1], d);
     TPionTaquin& p = pions_[RangDeLettre(c.coup.lettre())];
-    p.CoupForce = TCoup(c.coup.lettre(), Oppose(d));
+    p.CoupForce = c.coup.Retour();
     Clic(p, Motif::Annulation);
     Signale();
 }
@@ -422,11 +420,11 @@ void Partie::DonneIndice() {
     if (etat_ != Etat::Repos) return;
     const TCoup coup = Indice();
     IndiceCoup indice{-1, Direction::Droite, TexteIndice(coup, Distance())};
-    if (coup.empty() || !DirectionDeChiffre(coup.c[1], indice.d) || !PieceDeLettre(coup.lettre())) {
-        indice.d = Direction::Droite;
+    if (coup.empty()) {
         hote_.MontreIndice(indice);
         return;
     }
+    indice.d = coup.direction();
     ++indices_;
     // The cursor points at the piece, so that Enter plays it.
     const TPionTaquin& p = pions_[RangDeLettre(coup.lettre())];
@@ -495,8 +493,8 @@ namespace {
 // is not on the board or that way is not free.
 bool JoueSurGrille(TGrille& grille, TCoup coup) {
     const Piece* piece = PieceDeLettre(coup.lettre());
-    Direction d{};
-    if (piece == nullptr || !DirectionDeChiffre(coup.c[1], d)) return false;
+    if (coup.empty() || piece == nullptr) return false;
+    const Direction d = coup.direction();
     const TJeu jeu = GrilleVersJeu(grille);
     const std::size_t i = jeu.vue().find(coup.lettre());
     if (i == std::string_view::npos) return false;
@@ -531,7 +529,7 @@ std::string TexteCoupsJoues(const std::vector<CoupJoue>& coups) {
     std::string t;
     for (const CoupJoue& c : coups) {
         t += c.solveur ? static_cast<char>(c.coup.lettre() - 'A' + 'a') : c.coup.lettre();
-        t += c.coup.c[1];
+        t += ChiffreDirection(c.coup.direction());
     }
     return t;
 }
@@ -553,10 +551,10 @@ std::optional<std::vector<CoupJoue>> LitCoups(std::string_view t) {
     for (std::size_t i = 0; i < t.size(); i += 2) {
         const char l = t[i];
         const bool solveur = l >= 'a' && l <= 'j';
-        const char lettre = solveur ? static_cast<char>(l - 'a' + 'A') : l;
-        Direction d{};
-        if (PieceDeLettre(lettre) == nullptr || !DirectionDeChiffre(t[i + 1], d)) return std::nullopt;
-        coups.push_back({TCoup(lettre, d), solveur});
+        const char texte[2] = {solveur ? static_cast<char>(l - 'a' + 'A') : l, t[i + 1]};
+        const TCoup coup(std::string_view(texte, 2));
+        if (coup.empty()) return std::nullopt;
+        coups.push_back({coup, solveur});
     }
     return coups;
 }

@@ -69,8 +69,7 @@ Intention TPionTaquin::Bouge(const TGrille& grille, bool peutDemander) const {
     // A forced move is taken without counting or asking; the game carries
     // it out only if it is free then.
     if (!CoupForce.empty()) {
-        if (!DirectionDeChiffre(CoupForce.c[1], d)) return {};
-        return {Intention::Glisse, d};
+        return {Intention::Glisse, CoupForce.direction()};
     }
     int libres = 0;
     for (Direction e : kOrdreDirections)

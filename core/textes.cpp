@@ -65,10 +65,9 @@ std::string TexteDistance(int d) {
 }
 
 std::string TexteIndice(TCoup c, int d) {
-    Direction sens{};
-    if (c.empty() || !DirectionDeChiffre(c.c[1], sens)) return TexteDistance(d);
+    if (c.empty()) return TexteDistance(d);
     const char* vers = "";
-    switch (sens) {
+    switch (c.direction()) {
         case Direction::Droite: vers = "vers la droite"; break;
         case Direction::Gauche: vers = "vers la gauche"; break;
         case Direction::Bas: vers = "vers le bas"; break;

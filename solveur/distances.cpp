@@ -240,7 +240,7 @@ std::vector<TCoup> TableDistances::Coups(const TJeu& jeu) const {
     Parcours e;
     if (!Depart(jeu, e)) return coups;
     coups.reserve(static_cast<std::size_t>(e.distance));
-    while (Avance(e)) coups.push_back(CoupDeCode(e.coup));
+    while (Avance(e)) coups.push_back(TCoup::DeCode(e.coup));
     return coups;
 }
 
@@ -248,7 +248,7 @@ TCoup TableDistances::ProchainCoup(const TJeu& jeu) const {
     Parcours e;
     if (!Depart(jeu, e)) return TCoup{};
     Avance(e);
-    return CoupDeCode(e.coup);
+    return TCoup::DeCode(e.coup);
 }
 
 int TableDistances::DistanceMax() const {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The solver's encodings of a board, shared by the search and the distance
-// table: the exit, the order in which the pieces are moved and the one-byte
-// move code, the arrangement key of the big pieces and its hash, the rank of
-// a pair of empty cells, the piece placements and the board text made from
-// them, and the one walk over every board of the piece set.
+// table: the exit, the move code's parts, the arrangement key of the big
+// pieces and its hash, the rank of a pair of empty cells, the piece
+// placements and the board text made from them, and the one walk over every
+// board of the piece set.
 #pragma once
 
 #include <array>
@@ -27,55 +27,19 @@ constexpr bool CarreSorti(std::uint32_t caseCarre) { return caseCarre == kCaseSo
 // ---------------------------------------------------------------------------
 // The order of the moves and their code.
 
-// The order in which the search moves the pieces: by shape, singles first,
-// then verticals, the horizontal piece and the square, each shape in letter
-// order (G H I J A C D F E B). Ties between shortest paths follow it.
-inline constexpr std::array<char, kNombrePieces> kOrdreGeneration = [] {
-    std::array<char, kNombrePieces> o{};
-    std::size_t n = 0;
-    for (Genre g : {Genre::Simple, Genre::Vertical, Genre::Horizontal, Genre::Carre})
-        for (const Piece& p : kPieces)
-            if (p.genre() == g) o[n++] = p.lettre;
-    return o;
-}();
-
-// The rank of a letter in kOrdreGeneration, -1 for any other code.
-constexpr int RangDeGeneration(char lettre) {
-    for (std::size_t k = 0; k < kOrdreGeneration.size(); ++k)
-        if (kOrdreGeneration[k] == lettre) return static_cast<int>(k);
-    return -1;
-}
-
-// A move inside the solver and the distance table, one byte: 4 x the rank
-// of the piece in kOrdreGeneration + the rank of the direction in
-// kOrdreDirections. Codes in increasing order are the moves in generation
-// order, and code ^ 1 is the way back (recherche.cpp checks both). TCoup,
-// letter and digit, is for the edges: texts, the game, the command line.
-using CodeCoup = std::uint8_t;
-inline constexpr std::size_t kCodesCoups = 4 * kNombrePieces;
-// No move: above every code, and so is its partner (kSansCoup ^ 1).
-inline constexpr CodeCoup kSansCoup = 63;
+// A move inside the solver and the distance table is a TCoup's one-byte
+// code (board/jeu.h), written here from the ranks of the piece in
+// kOrdreGeneration and of the direction in kOrdreDirections; the hot paths
+// keep the byte, TCoup::DeCode gives the move back.
+using CodeCoup = TCoup::Code;
+inline constexpr std::size_t kCodesCoups = TCoup::kCodes;
+inline constexpr CodeCoup kSansCoup = TCoup::kSans;
 
 constexpr CodeCoup CodeDe(std::size_t rangPiece, std::size_t rangDirection) {
     return static_cast<CodeCoup>(4 * rangPiece + rangDirection);
 }
 constexpr std::size_t RangPiece(CodeCoup code) { return code / 4u; }
 constexpr std::size_t RangDirection(CodeCoup code) { return code % 4u; }
-
-// The two conversions between the edges' TCoup and the code. kSansCoup and
-// the empty TCoup stand for each other, and for anything that names no move.
-constexpr TCoup CoupDeCode(CodeCoup code) {
-    if (code >= kCodesCoups) return TCoup{};
-    return TCoup(kOrdreGeneration[RangPiece(code)], kOrdreDirections[RangDirection(code)]);
-}
-constexpr CodeCoup CodeDeCoup(TCoup coup) {
-    const int k = RangDeGeneration(coup.lettre());
-    Direction d{};
-    if (k < 0 || coup.vue().size() != 2 || !DirectionDeChiffre(coup.c[1], d)) return kSansCoup;
-    for (std::size_t r = 0; r < kOrdreDirections.size(); ++r)
-        if (kOrdreDirections[r] == d) return CodeDe(static_cast<std::size_t>(k), r);
-    return kSansCoup;
-}
 
 // The cell a piece's top-left cell moves to, one slide in direction d.
 constexpr int CaseApres(int p, Direction d) { return p + DeltaX(d) + kColonnes * DeltaY(d); }

@@ -35,19 +35,20 @@ std::string TexteDuree(std::chrono::steady_clock::duration d) {
 }
 
 // The fast loop's couplings with the move code. Code ^ 1 is the way back of
-// code, as both conversions with TCoup say: opposite directions sit side by
-// side in kOrdreDirections. Every code and kSansCoup ^ 1 fit the 64-bit word
-// of free slides, where kSansCoup ^ 1 marks no move.
+// code: opposite directions sit side by side in kOrdreDirections. Every code
+// and kSansCoup ^ 1 fit the 64-bit word of free slides, where kSansCoup ^ 1
+// marks no move.
 constexpr bool CodesCoherents() {
     if (kOrdreDirections.size() != 4) return false;
     for (std::size_t c = 0; c < kCodesCoups; ++c) {
         const auto code = static_cast<CodeCoup>(c);
-        const TCoup coup = CoupDeCode(code);
-        Direction d{};
-        if (coup.empty() || CodeDeCoup(coup) != code || !DirectionDeChiffre(coup.c[1], d)) return false;
-        if (CodeDeCoup(TCoup(coup.lettre(), Oppose(d))) != (code ^ 1u)) return false;
+        const TCoup coup = TCoup::DeCode(code);
+        if (coup.empty() || coup.code() != code || CodeDe(static_cast<std::size_t>(RangDeGeneration(coup.lettre())),
+                                                          RangDirection(code)) != code)
+            return false;
+        if (TCoup(coup.lettre(), Oppose(coup.direction())).code() != (code ^ 1u)) return false;
     }
-    return CoupDeCode(kSansCoup).empty() && CodeDeCoup(TCoup{}) == kSansCoup;
+    return TCoup::DeCode(kSansCoup).empty() && TCoup{}.code() == kSansCoup;
 }
 static_assert(CodesCoherents());
 static_assert((kSansCoup ^ 1u) >= kCodesCoups && kSansCoup < 64);
@@ -300,7 +301,7 @@ std::vector<TCoup> TRecherche::Remonte(std::size_t i) {
     // the start's: reaching it is reaching the start.
     while (noeuds_[i].parent >= 0) {
         ++n;
-        const TCoup coup = CoupDeCode(noeuds_[i].coup);
+        const TCoup coup = TCoup::DeCode(noeuds_[i].coup);
         coups.push_back(coup);
         texte.append(coup.vue());
         std::string l = "Etape:" + std::to_string(n) + " ";

@@ -98,17 +98,24 @@ TEST(Coups, CodeDesCoups) {
         {"A1", 16}, {"F2", 30}, {"E3", 33}, {"B1", 36}, {"B4", 39},
     };
     for (const auto& [texte, code] : cas) {
-        EXPECT_EQ(CodeDeCoup(TCoup(texte)), code) << texte;
-        EXPECT_EQ(CoupDeCode(static_cast<CodeCoup>(code)), TCoup(texte)) << code;
+        EXPECT_EQ(TCoup(texte).code(), code) << texte;
+        EXPECT_EQ(TCoup::DeCode(static_cast<CodeCoup>(code)), TCoup(texte)) << code;
+        EXPECT_EQ(TCoup::DeCode(static_cast<CodeCoup>(code)).vue(), texte) << code;
     }
     for (unsigned c = 0; c < 256; ++c) {
-        const TCoup coup = CoupDeCode(static_cast<CodeCoup>(c));
-        if (c < kCodesCoups) EXPECT_EQ(CodeDeCoup(coup), c) << c;
-        else EXPECT_TRUE(coup.empty()) << c;
+        const TCoup coup = TCoup::DeCode(static_cast<CodeCoup>(c));
+        if (c < kCodesCoups) {
+            EXPECT_EQ(coup.code(), c) << c;
+            EXPECT_EQ(coup.Retour().code(), c ^ 1u) << c;
+            EXPECT_EQ(coup.Retour().direction(), Oppose(coup.direction())) << c;
+        } else {
+            EXPECT_TRUE(coup.empty()) << c;
+            EXPECT_EQ(coup.vue(), "") << c;
+        }
     }
     // Anything that names no move of a piece.
-    for (const char* faux : {"", "B", "B0", "B5", "K1", "*1", "b1", "1B"})
-        EXPECT_EQ(CodeDeCoup(TCoup(faux)), kSansCoup) << faux;
+    for (const char* faux : {"", "B", "B0", "B5", "K1", "*1", "b1", "1B", "B11"})
+        EXPECT_EQ(TCoup(faux).code(), kSansCoup) << faux;
 }
 
 TEST(Coups, Echange) {
