@@ -30,6 +30,7 @@
 #include "solveur/encodage.h"
 #include "tests/generateurs.h"
 #include "tests/journal_memoire.h"
+#include "tests/plateaux.h"
 
 extern char** environ;
 
@@ -81,7 +82,7 @@ struct Lot {
         for (int i = 0; i < kMaisons; ++i) m << kJeuInitial.vue() << '\n';
         std::ofstream e(espace, std::ios::binary);
         // Every board of the piece set, as the tests list them.
-        PourChaquePlateau([&](const TJeu& t) { e << t.vue() << '\n'; });
+        for (const std::string& t : test::TousLesPlateaux()) e << t << '\n';
     }
     ~Lot() { fs::remove_all(dossier); }
 };

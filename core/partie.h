@@ -113,9 +113,6 @@ public:
     // window has painted, none at rest.
     std::optional<int> Echeance() const;
 
-    // Puts the pieces of a whole board on their cells at once, without a
-    // slide, as the reset does with the home layout.
-    void Pose(const TJeu& jeu);
     // Opens the game on another board: pieces placed at once, the board log
     // as at start-up ("Solution" and an empty line), history empty (undo
     // stops here). "RAZ" still goes home. Only at rest, and only a board
@@ -206,6 +203,9 @@ private:
     // Appends the board picture of Grille to the board log.
     void AfficheGrille();
     void Remise();
+    // Puts the pieces of a whole board on their cells at once, without a
+    // slide, as the reset does with the home layout.
+    void Pose(const TJeu& jeu);
     void OublieHistorique();
     // Back to rest, through the reset if "RAZ" asked for it; the host told
     // when the game next needs time.

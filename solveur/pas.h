@@ -33,10 +33,6 @@ public:
     constexpr const std::array<PasGlissement, 4>& Depuis(int largeur, int hauteur, int p) const {
         return pas_[largeur - 1][hauteur - 1][p - 1];
     }
-    // Every cell that one of those four slides could enter.
-    constexpr std::uint32_t Atteintes(int largeur, int hauteur, int p) const {
-        return atteintes_[largeur - 1][hauteur - 1][p - 1];
-    }
 
     static constexpr TablePas Calcule() {
         TablePas tp;
@@ -60,14 +56,12 @@ public:
                             pas.masque |= 1u << pas.entre[i];
                             pas.bascule |= 1u << pas.entre[i] | 1u << pas.quitte[i];
                         }
-                        tp.atteintes_[l - 1][h - 1][p - 1] |= pas.masque;
                     }
         return tp;
     }
 
 private:
     std::array<std::array<std::array<std::array<PasGlissement, 4>, kCases>, 2>, 2> pas_{};
-    std::array<std::array<std::array<std::uint32_t, kCases>, 2>, 2> atteintes_{};
 };
 
 inline constexpr TablePas kTablePas = TablePas::Calcule();

@@ -35,6 +35,8 @@ protected:
     }
 
     TPionVue* Pion(char l) { return form->Plaques[RangDeLettre(l)]; }
+    // The board's cell cursor, as drawn.
+    const QWidget* Curseur() const { return form->Plateau->findChild<QWidget*>(QStringLiteral("curseur")); }
     // A piece view's rectangle in the window's client pixels.
     QRect Rectangle(const QWidget* v) const { return {v->mapTo(form.get(), QPoint(0, 0)), v->size()}; }
     // Each of these comes back once the game is at rest again, as a player
@@ -72,8 +74,8 @@ protected:
     bool Ferme() { return form->Jeu().etat() == Etat::Fermeture; }
     // Every piece's cell, rectangle and view agree with Grille.
     void VerifieAccord() const;
-    // Puts the pieces of a board text on their cells at once.
-    void Pose(const std::string& jeu) { form->Jeu().Pose(jeu); }
+    // Opens the game on a board, its pieces put on their cells at once.
+    void Pose(const std::string& jeu) { ASSERT_TRUE(form->Jeu().Ouvre(jeu)); }
     // Puts the board n moves from the exit on the home board's solution,
     // which it leaves in the solver window's SolutionCoups; returns that
     // board.

@@ -50,6 +50,17 @@ inline std::uint32_t MasqueVides(const TJeu& jeu) {
     return m;
 }
 
+// For each top-left cell of a piece of that size, every cell that one of
+// its four slides could enter.
+template <int largeur, int hauteur>
+inline constexpr std::array<std::uint32_t, kCases> kAtteintes = [] {
+    std::array<std::uint32_t, kCases> a{};
+    for (int p = 1; p <= kCases; ++p)
+        for (const PasGlissement& s : kTablePas.Depuis(largeur, hauteur, p))
+            if (s.masque != ~0u) a[static_cast<std::size_t>(p - 1)] |= s.masque;
+    return a;
+}();
+
 // The frame shared by the four shapes, from the piece's top-left cell p
 // (1-based) and the board's empty cells. ajoute(position, parent, coup)
 // receives every successor, in the order right, left, down, up; each is
@@ -63,7 +74,7 @@ void CoupsDepuis(char lettre, int p, const TJeu& jeu, std::uint32_t vides, Recep
         TracePosition(trace, lettre, p, c.x, c.y);
     }
     // Most pieces touch no empty cell: they are done at once.
-    if ((kTablePas.Atteintes(largeur, hauteur, p) & vides) == 0) return;
+    if ((kAtteintes<largeur, hauteur>[static_cast<std::size_t>(p - 1)] & vides) == 0) return;
     const auto& pas = kTablePas.Depuis(largeur, hauteur, p);
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {

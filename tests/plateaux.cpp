@@ -8,6 +8,29 @@
 
 namespace vorel::test {
 
+namespace {
+
+// Every board of the piece set once (65,880), pieces of the same shape taken
+// as alike, f(text) lettered as PlateauDe does: by arrangement in the order
+// of PourChaqueArrangement, then the singles' cells in increasing
+// lexicographic order.
+template <class F>
+void PourChaquePlateau(F&& f) {
+    PourChaqueArrangement([&](std::uint32_t cle) {
+        const std::uint32_t libres = ~Couvertes(cle) & ((1u << kCases) - 1);
+        std::array<std::uint32_t, 6> c{};
+        int n = 0;
+        for (std::uint32_t m = libres; m != 0; m &= m - 1) c[static_cast<std::size_t>(n++)] = m & (0u - m);
+        // The four singles on cells i < j < k < l, the two others empty.
+        for (std::size_t i = 0; i < 6; ++i)
+            for (std::size_t j = i + 1; j < 6; ++j)
+                for (std::size_t k = j + 1; k < 6; ++k)
+                    for (std::size_t l = k + 1; l < 6; ++l) f(PlateauDe(cle, libres & ~(c[i] | c[j] | c[k] | c[l])));
+    });
+}
+
+}  // namespace
+
 std::vector<std::string> TousLesPlateaux() {
     std::vector<std::string> v;
     v.reserve(65880);

@@ -16,7 +16,7 @@ inline const std::string kIMilieu = "ABBCABBCDEEFDGHF*I*J";  // I at (2, 5), bot
 
 // Every distinct board of the piece set, pieces of the same shape taken as
 // alike: A, C, D, F and G, H, I, J are lettered in the order of their cells
-// (the solver's PourChaquePlateau, in its order).
+// (by arrangement of the big pieces, as the solver walks them).
 std::vector<std::string> TousLesPlateaux();
 
 // The board after one slide given as a move code, or "" when the slide is

@@ -97,7 +97,7 @@ TEST_F(Automate, ChaqueEtatChaqueEvenement) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         partie.BtnRAZClick();
-        partie.Pose(c.plateau);
+        ASSERT_TRUE(partie.Ouvre(c.plateau));
         c.avant(partie);
         // Where the state needs a move first, it is there at once.
         ASSERT_EQ(partie.etat(), c.etatAvant);

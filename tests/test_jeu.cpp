@@ -113,14 +113,14 @@ TEST_F(Partie, FocusVisible) {
 
     // The board's cursor is its focus frame.
     form->Plateau->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    EXPECT_TRUE(Curseur()->isVisible());
     Clique('A');
-    EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
+    EXPECT_FALSE(Curseur()->isVisible());
     QTest::keyClick(form->Plateau, Qt::Key_Right);
-    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    EXPECT_TRUE(Curseur()->isVisible());
     Clique('A');
     Touche(form->Plateau, Qt::Key_Z, Qt::ControlModifier);  // a shortcut alone shows nothing
-    EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
+    EXPECT_FALSE(Curseur()->isVisible());
 }
 
 // The board is the last tab stop; while it has the focus its cursor shows,
@@ -131,16 +131,16 @@ TEST_F(Partie, AuClavier) {
     form->BtnRAZ->setFocus(Qt::TabFocusReason);
     for (QWidget* suivant : {static_cast<QWidget*>(form->Memo1), static_cast<QWidget*>(form->Solveur),
                              static_cast<QWidget*>(form->Plateau)}) {
-        EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
+        EXPECT_FALSE(Curseur()->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), suivant);
     }
-    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
-    EXPECT_EQ(form->Plateau->Curseur()->geometry(), QRect(0, 0, 50, 50));
+    EXPECT_TRUE(Curseur()->isVisible());
+    EXPECT_EQ(Curseur()->geometry(), QRect(0, 0, 50, 50));
     const auto touche = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { Touche(form->Plateau, k, m); };
 
     for (int k = 0; k < 5; ++k) touche(Qt::Key_Down);  // stops at the edge
-    EXPECT_EQ(Rectangle(form->Plateau->Curseur()), QRect(50, 250, 50, 50));
+    EXPECT_EQ(Rectangle(Curseur()), QRect(50, 250, 50, 50));
     touche(Qt::Key_Return);  // I, its only way: right
     EXPECT_EQ(Jeu(), kIMilieu);
     touche(Qt::Key_Right);
@@ -165,7 +165,7 @@ TEST_F(Partie, AuClavier) {
     VerifieAccord();
 
     form->BtnRAZ->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(form->Plateau->Curseur()->isVisible());
+    EXPECT_FALSE(Curseur()->isVisible());
 }
 
 // What a screen reader sees: a group "Plateau" of ten push buttons, each
@@ -244,8 +244,8 @@ TEST_F(Partie, Indice) {
     form->Solveur->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form->Solveur, Qt::Key_H);
     EXPECT_EQ(QApplication::focusWidget(), form->Plateau);
-    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
-    EXPECT_EQ(Rectangle(form->Plateau->Curseur()), Rectangle(Pion('I')));
+    EXPECT_TRUE(Curseur()->isVisible());
+    EXPECT_EQ(Rectangle(Curseur()), Rectangle(Pion('I')));
     EXPECT_EQ(annonce->text(QAccessible::Name), "Indice : pièce I vers la droite");
     EXPECT_EQ(Jeu(), kDepart);
     Touche(form->Plateau, Qt::Key_Return);  // plays it
@@ -255,9 +255,9 @@ TEST_F(Partie, Indice) {
     // it again, on the next piece to move.
     Clique('A');
     ASSERT_EQ(QApplication::focusWidget(), form->Plateau);
-    ASSERT_FALSE(form->Plateau->Curseur()->isVisible());
+    ASSERT_FALSE(Curseur()->isVisible());
     QTest::keyClick(form->Plateau, Qt::Key_H);
-    EXPECT_TRUE(form->Plateau->Curseur()->isVisible());
+    EXPECT_TRUE(Curseur()->isVisible());
     EXPECT_EQ(annonce->text(QAccessible::Name).toStdString(), TexteIndice(form->Jeu().Indice(), form->Jeu().Distance()));
 }
 

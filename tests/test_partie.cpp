@@ -39,7 +39,7 @@ protected:
     void Clique(char l) { partie.ClicPion(static_cast<int>(RangDeLettre(l))); }
     // Puts the pieces of a board text on their cells at once, the log empty.
     void Pose(const std::string& jeu) {
-        partie.Pose(jeu);
+        ASSERT_TRUE(partie.Ouvre(jeu));
         hote.journal.clear();
         hote.pas.clear();
     }
@@ -272,7 +272,7 @@ TEST_F(Jeu, FermeturePendantUnGlissementOuUneInvite) {
     Partie autre{hote, fenetre};
     hote.partie = &autre;
     EXPECT_EQ(test::Plateau(autre), kDepart);
-    autre.Pose(kIMilieu);
+    autre.Ouvre(kIMilieu);
     EXPECT_EQ(Plateau(), kDepart);  // and the first keeps its own
     const std::int64_t debut = hote.maintenant;
     hote.A(debut + 50, [&] { autre.Ferme(); });
@@ -321,7 +321,7 @@ TEST_F(Jeu, ChercheAuReposSeulement) {
     EXPECT_TRUE(fenetre.SolutionCoups.empty());
     partie.ChercheClick();
     ASSERT_EQ(fenetre.blocs.size(), 1u);
-    EXPECT_EQ(fenetre.SolutionCoups.size(), 116u);
+    EXPECT_EQ(fenetre.SolutionCoups.size(), 115u);  // from the board the game was opened on
     EXPECT_EQ(Plateau(), kDepart);  // searched, not played
 }
 

@@ -21,6 +21,7 @@ class CadreCurseur : public QWidget {
 public:
     explicit CadreCurseur(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("curseur"));
         resize(kCellule, kCellule);
         hide();
     }

@@ -20,7 +20,6 @@ public:
     void PlaceCurseur(int x, int y);
     // The keyboard is in use, or a mouse press has come since.
     void Clavier(bool clavier);
-    const QWidget* Curseur() const { return curseur_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
