@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board/verification.h"
+#include "cli/arguments.h"
 #include "cli/flux.h"
 #include "cli/lots.h"
 #include "solveur/distances.h"
@@ -71,7 +72,9 @@ constexpr std::string_view kAide =
     "             par défaut), le même pour tous : une ligne avec la date, le\n"
     "             plateau et le nombre de coups de sa solution la plus courte,\n"
     "             séparés par une espace ; une date qui n'existe pas est\n"
-    "             refusée en une ligne (code 2)\n"
+    "             refusée en une ligne (code 2), comme, sans date, une date\n"
+    "             du jour inconnue ou hors de l'an 0001 à 9999 ; ni --niveaux\n"
+    "             ni --du-jour ne prend de position ou d'autre option\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
     "\n"
@@ -197,6 +200,7 @@ struct Programme {
     std::optional<std::string> date;
     bool verbeux = false;  // --verbose
     unsigned fils = FilsParDefaut();
+    bool filsDonnes = false;  // -j, which only searches and --analyse take
     int statut = 0;
     // The solver's report; --coups writes only the moves.
     JournalSortie rapport{sortie};
@@ -447,6 +451,7 @@ struct Programme {
                 const auto lu = LitNombreDeFils(n);
                 if (!lu) return MauvaiseUtilisation("-j attend un nombre de fils d'exécution, de 1 à 1024");
                 fils = *lu;
+                filsDonnes = true;
             } else if (!options_finies && (a == "--help" || a == "-h")) {
                 sortie.Ecrit(kUsage);
                 sortie.Ecrit("\n");
@@ -458,7 +463,7 @@ struct Programme {
                 sortie.Vide();
                 return 0;
             } else if (!options_finies && a.size() > 1 && a[0] == '-') {
-                return MauvaiseUtilisation("option inconnue : " + std::string(a));
+                return MauvaiseUtilisation("option inconnue" + EnFinDeMessage(a));
             } else {
                 positions.emplace_back(a);
             }
@@ -468,7 +473,7 @@ struct Programme {
         if (verbeux && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
         if (verbeux && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
         if (niveaux || duJour) {
-            if ((niveaux && duJour) || analyse || verbeux || mode != Mode::Rapport || !positions.empty())
+            if ((niveaux && duJour) || analyse || verbeux || filsDonnes || mode != Mode::Rapport || !positions.empty())
                 return MauvaiseUtilisation("--niveaux et --du-jour ne prennent ni position ni autre option");
             return niveaux ? EcritNiveaux() : EcritDuJour(date);
         }
@@ -537,38 +542,18 @@ struct Programme {
         return 0;
     }
 
-    // --du-jour: "AAAA-MM-JJ plateau optimum"; a date that is not one, in
-    // one line and status 2. The date given is not repeated: it may hold
-    // anything, terminal controls too.
+    // --du-jour: "AAAA-MM-JJ plateau optimum"; a date that is not one, or
+    // no date known, in one line and status 2.
     int EcritDuJour(const std::optional<std::string>& date) {
-        Date jour{0, 0, 0};
-        if (!date) {
-            const std::optional<Date> aujourdhui = Aujourdhui();
-            if (!aujourdhui) {
-                Signale("la date du jour est inconnue ; donnez-la : --du-jour AAAA-MM-JJ");
-                return 2;
-            }
-            jour = *aujourdhui;
-        } else {
-            const auto chiffres = [&](std::size_t debut, std::size_t n, int& valeur) {
-                valeur = 0;
-                for (std::size_t k = debut; k < debut + n; ++k) {
-                    if ((*date)[k] < '0' || (*date)[k] > '9') return false;
-                    valeur = 10 * valeur + ((*date)[k] - '0');
-                }
-                return true;
-            };
-            if (date->size() != 10 || (*date)[4] != '-' || (*date)[7] != '-' || !chiffres(0, 4, jour.annee) ||
-                !chiffres(5, 2, jour.mois) || !chiffres(8, 2, jour.jour))
-                jour.annee = 0;
-        }
-        const std::optional<Niveau> n = PlateauDuJour(jour);
+        const JourDemande jour =
+            LitJour(date ? std::optional<std::string_view>(*date) : std::nullopt, date ? std::nullopt : Aujourdhui());
+        const std::optional<Niveau> n = jour.date ? PlateauDuJour(*jour.date) : std::nullopt;
         if (!n) {
-            Signale("date refusée : attendu AAAA-MM-JJ, un jour du calendrier, de l'an 0001 à 9999");
+            Signale(jour.refus);
             return 2;
         }
         char texte[16];
-        std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", jour.annee, jour.mois, jour.jour);
+        std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", jour.date->annee, jour.date->mois, jour.date->jour);
         sortie.Ecrit(std::string(texte) + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
         sortie.Vide();
         return 0;

@@ -501,6 +501,8 @@ TEST(Cli, OptionsEtAide) {
         {{"--coups", "-", "-j"}, kFils},
         {{"--coups", "-", "-j", "--"}, kFils},
         {{"--jobs=2", "--coups", "-"}, "option inconnue : --jobs=2"},
+        // Not written back: it would reach the terminal.
+        {{"--\x1b[2J"}, "option inconnue"},
     };
     for (const auto& [args, message] : mauvaises) {
         r = Lance(args, kUnCoup + "\n");

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 // vorel-solveur --niveaux and --du-jour, run as a user would: their lines
-// against the library's lists, refused dates and misuse with status 2.
+// against the library's lists, refused dates and misuse with status 2, and
+// the day's date at a clock of the test's.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "lance.h"
 #include "solveur/niveaux.h"
 
@@ -18,7 +24,10 @@ namespace vorel {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Dossier;
 using test::Lance;
+using test::LanceAvec;
+using test::Lancement;
 using test::Lis;
 using test::Resultat;
 
@@ -110,6 +119,88 @@ TEST(CliNiveaux, DuJourAujourdhui) {
     ::tzset();
 }
 
+// The C library's time() replaced, through LD_PRELOAD, by one that gives
+// the instant in HORLOGE_DU_TEST: a clock set anywhere, for the program only.
+class Horloge {
+public:
+    Horloge() {
+        std::ofstream(d_.p / "horloge.c") << "#include <stdlib.h>\n#include <time.h>\n"
+                                             "time_t time(time_t* t) {\n"
+                                             "    const char* h = getenv(\"HORLOGE_DU_TEST\");\n"
+                                             "    const time_t v = h ? (time_t)strtoll(h, 0, 10) : 0;\n"
+                                             "    if (t) *t = v;\n"
+                                             "    return v;\n"
+                                             "}\n";
+        std::vector<std::string> args{"cc", "-shared", "-fPIC", "-o", so_.string(), (d_.p / "horloge.c").string()};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        int w = 0;
+        pret_ = ::posix_spawnp(&pid, "cc", nullptr, nullptr, argv.data(), environ) == 0 &&
+                ::waitpid(pid, &w, 0) == pid && WIFEXITED(w) && WEXITSTATUS(w) == 0;
+    }
+    bool Prete() const { return pret_; }
+    // vorel-solveur ARGS at that instant, in UTC.
+    Resultat Lance(long long instant, const std::vector<std::string>& args) const {
+        Lancement l{args, "", {}, {}, {}};
+        // Under AddressSanitizer, its runtime need not come first.
+        l.prelude = "HORLOGE_DU_TEST=" + std::to_string(instant) + " TZ=UTC0 LD_PRELOAD='" + so_.string() +
+                    "' ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}\n"
+                    "export HORLOGE_DU_TEST TZ LD_PRELOAD ASAN_OPTIONS";
+        return LanceAvec(l);
+    }
+
+private:
+    Dossier d_;
+    fs::path so_ = d_.p / "horloge.so";
+    bool pret_ = false;
+};
+
+// Without a date, the clock's: outside the calendar the game knows, that is
+// what the refusal says, not a malformed date. The first clock is there to
+// show that the program reads this one.
+TEST(CliNiveaux, DuJourSelonLHorloge) {
+    const Horloge horloge;
+    ASSERT_TRUE(horloge.Prete()) << "cc -shared a échoué";
+    const Resultat r = horloge.Lance(1797249600, {"--du-jour"});  // 2026-12-14 12:00 UTC
+    EXPECT_EQ(r.statut, 0) << r.erreur;
+    EXPECT_EQ(r.sortie, "2026-12-14 GEEHIBBACBBACDFJ*DF* 49\n");
+    EXPECT_EQ(r.erreur, "");
+    struct Cas {
+        long long instant;
+        std::string an;
+    };
+    for (const Cas& c : {Cas{253403208000, "10000"}, Cas{-62136460800, "0"}}) {  // 10000-01-11, 0000-12-22
+        SCOPED_TRACE(c.an);
+        const Resultat h = horloge.Lance(c.instant, {"--du-jour"});
+        EXPECT_EQ(h.statut, 2);
+        EXPECT_EQ(h.sortie, "");
+        EXPECT_EQ(h.erreur, "vorel-solveur: la date du jour, en l'an " + c.an +
+                                ", sort du calendrier du jeu (de l'an 0001 à 9999) ; donnez-en une : --du-jour "
+                                "AAAA-MM-JJ\n");
+        // A date given does not need the clock.
+        EXPECT_EQ(horloge.Lance(c.instant, {"--du-jour", "2026-12-14"}).sortie, r.sortie);
+    }
+}
+
+// The same reading for both programs, the clock's date given as it is.
+TEST(CliNiveaux, LitJour) {
+    const std::string kRefus = "date refusée : attendu AAAA-MM-JJ, un jour du calendrier, de l'an 0001 à 9999";
+    const std::optional<Date> jour = Date{2026, 12, 14};
+    auto lu = cli::LitJour(std::nullopt, jour);
+    ASSERT_TRUE(lu.date.has_value());
+    EXPECT_EQ(std::tie(lu.date->annee, lu.date->mois, lu.date->jour), std::tuple(2026, 12, 14));
+    lu = cli::LitJour("9999-12-31", std::nullopt);
+    ASSERT_TRUE(lu.date.has_value());
+    EXPECT_EQ(std::tie(lu.date->annee, lu.date->mois, lu.date->jour), std::tuple(9999, 12, 31));
+    EXPECT_FALSE(cli::LitJour("2026-02-30", jour).date.has_value()) << "the date given, not today's";
+    EXPECT_EQ(cli::LitJour("2026-02-30", jour).refus, kRefus);
+    EXPECT_EQ(cli::LitJour(std::nullopt, std::nullopt).refus,
+              "la date du jour est inconnue ; donnez-la : --du-jour AAAA-MM-JJ");
+    EXPECT_FALSE(cli::LitJour(std::nullopt, Date{10000, 1, 1}).date.has_value());
+}
+
 TEST(CliNiveaux, DatesRefusees) {
     for (const std::string date : {"2026-02-30", "2026-13-01", "garbage", "2025-02-29", "0000-01-01", "2026-12-1",
                                    "2026-12-014", "2026/12/14", "20261214", "2026-1a-01", "", "\x1b[31m2026-12-14"}) {
@@ -126,7 +217,9 @@ TEST(CliNiveaux, MauvaiseUtilisation) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--niveaux", "ABBCABBCDEEFDGHFI**J"}, {"--niveaux", "--du-jour"},
           {"--du-jour", "2026-12-14", "--coups"}, {"--analyse", "--niveaux"}, {"--niveaux", "--verbose"},
-          {"--du-jour", "2026-12-14", "ABBCABBCDEEFDGHFI**J"}}) {
+          {"--du-jour", "2026-12-14", "ABBCABBCDEEFDGHFI**J"},
+          // -j is for searches: these make none.
+          {"--niveaux", "-j", "2"}, {"-j2", "--du-jour"}, {"--du-jour", "2026-12-14", "-j", "1"}}) {
         SCOPED_TRACE(args[0] + " " + args[1]);
         const Resultat r = Lance(args);
         EXPECT_EQ(r.statut, 2);

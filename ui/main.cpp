@@ -16,13 +16,14 @@
 #include "VorelGraphique.h"
 #include "board/verification.h"
 #include "bureau.h"
+#include "cli/arguments.h"
 #include "solveur/niveaux.h"
 
 namespace {
 
 constexpr std::string_view kAide =
     "Usage : vorel [--help | --version]\n"
-    "        vorel [POSITION | --niveau N | --du-jour]\n"
+    "        vorel [POSITION | --niveau N | --du-jour [AAAA-MM-JJ]]\n"
     "\n"
     "Ouvre le plateau de Vorel, un taquin à pièces coulissantes : amenez le\n"
     "grand carré rouge à la sortie, au milieu du bord inférieur, en cliquant\n"
@@ -39,7 +40,8 @@ constexpr std::string_view kAide =
     "\n"
     "--niveau N ouvre le niveau N (de 1 à 60, du plus court au plus long ;\n"
     "vorel-solveur --niveaux les liste), --du-jour le plateau du jour, le même\n"
-    "pour tous à la date locale d'aujourd'hui (vorel-solveur --du-jour).\n"
+    "pour tous à une même date : aujourd'hui (date locale), ou le jour\n"
+    "AAAA-MM-JJ donné, de l'an 0001 à 9999 (vorel-solveur --du-jour).\n"
     "\n"
     "Clavier :\n"
     "  Tab              passe de « RAZ » au journal, à « Solveur », au plateau\n"
@@ -54,16 +56,18 @@ constexpr std::string_view kAide =
     "\n"
     "Options :\n"
     "  --niveau N ouvre le niveau N\n"
-    "  --du-jour  ouvre le plateau du jour\n"
+    "  --du-jour [AAAA-MM-JJ]\n"
+    "             ouvre le plateau du jour, d'aujourd'hui ou de cette date\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
-    "Les autres options sont ignorées, sauf celles de Qt (-platform...).\n"
+    "Le jeu prend aussi les options de Qt (-platform, -style...) ; il refuse\n"
+    "les autres.\n"
     "\n"
     "Code de sortie :\n"
     "  0  la fenêtre a été fermée, ou l'aide ou la version a été affichée\n"
     "  1  aucun affichage graphique n'est disponible\n"
-    "  2  la position donnée n'est pas un plateau du jeu, ou le niveau\n"
-    "     n'existe pas\n"
+    "  2  la position donnée n'est pas un plateau du jeu, le niveau n'existe\n"
+    "     pas, la date est refusée ou inconnue, ou l'option est inconnue\n"
     "  3  l'aide ou la version n'a pas pu être écrite\n";
 
 // All of texte on standard output; false, errno set, if it cannot go.
@@ -108,13 +112,23 @@ std::optional<int> RepondOption(int argc, char** argv) {
     return std::nullopt;
 }
 
-// Qt's options that take the next argument as their value: that value is
-// not a position.
+// Qt's options that take the next argument as their value (not a
+// position), with one dash or two as Qt reads them.
 bool OptionQtAValeur(std::string_view a) {
     if (a.starts_with("--")) a.remove_prefix(1);
     for (std::string_view o : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
                                "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session",
                                "-style", "-stylesheet", "-display", "-name", "-visual", "-im"})
+        if (a == o) return true;
+    return false;
+}
+
+// Qt's other options: with their value after "=", or without one.
+bool OptionQtSansValeur(std::string_view a) {
+    if (a.starts_with("--")) a.remove_prefix(1);
+    for (std::string_view o : {"-style=", "-stylesheet=", "-qmljsdebugger="})
+        if (a.starts_with(o)) return true;
+    for (std::string_view o : {"-reverse", "-widgetcount", "-testability", "-nograb", "-dograb", "-sync"})
         if (a == o) return true;
     return false;
 }
@@ -127,18 +141,11 @@ std::size_t NumeroDeNiveau(std::string_view s) {
     return n <= static_cast<std::size_t>(vorel::NombreNiveaux()) ? n : 0;
 }
 
-// Today's board, at the local date.
-std::optional<vorel::TJeu> PlateauDAujourdhui() {
-    const std::optional<vorel::Date> aujourdhui = vorel::Aujourdhui();
-    const auto n = aujourdhui ? vorel::PlateauDuJour(*aujourdhui) : std::nullopt;
-    if (!n) return std::nullopt;
-    return n->jeu;
-}
-
 // The board to open, read before any Qt object: the one argument that is
 // not an option, or everything after "--", or the level of --niveau N, or
-// the board of the day of --du-jour. A bad one is refused in one French line
-// with status 2, as vorel-solveur refuses it, and no window.
+// the board of the day of --du-jour, today's or that of the date after it.
+// A bad one, or an option that neither the game nor Qt takes, is refused in
+// one French line with status 2, as vorel-solveur refuses it, and no window.
 struct Ouverture {
     std::optional<vorel::TJeu> jeu;
     std::optional<int> statut;
@@ -148,6 +155,7 @@ Ouverture LitPosition(int argc, char** argv) {
     std::vector<std::string_view> positions;
     std::vector<std::optional<std::string_view>> niveaux;  // each --niveau, with its number if any
     bool duJour = false;
+    std::optional<std::string_view> date;  // of --du-jour, none for today
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -158,9 +166,18 @@ Ouverture LitPosition(int argc, char** argv) {
         } else if (options && a.starts_with("--niveau=")) {
             niveaux.emplace_back(a.substr(9));
         } else if (options && a == "--du-jour") {
+            // The date, when given, is the next argument, as for vorel-solveur.
             duJour = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') date = argv[++i];
+        } else if (options && OptionQtAValeur(a)) {
+            if (i + 1 < argc) ++i;
+        } else if (options && OptionQtSansValeur(a)) {
+            // Left to QApplication, which reads it.
         } else if (options && a.starts_with("-") && a.size() > 1) {
-            if (OptionQtAValeur(a) && i + 1 < argc) ++i;
+            std::setlocale(LC_ALL, "");
+            std::fprintf(stderr, "vorel : option inconnue%s (vorel --help donne celles du jeu).\n",
+                         vorel::cli::EnFinDeMessage(a).c_str());
+            return {std::nullopt, 2};
         } else {
             positions.push_back(a);
         }
@@ -183,12 +200,13 @@ Ouverture LitPosition(int argc, char** argv) {
         return {vorel::Niveaux()[n - 1].jeu, std::nullopt};
     }
     if (duJour) {
-        const std::optional<vorel::TJeu> jeu = PlateauDAujourdhui();
-        if (!jeu) {
-            std::fputs("vorel : la date du jour est inconnue : pas de plateau du jour.\n", stderr);
+        const vorel::cli::JourDemande jour = vorel::cli::LitJour(date, date ? std::nullopt : vorel::Aujourdhui());
+        const auto n = jour.date ? vorel::PlateauDuJour(*jour.date) : std::nullopt;
+        if (!n) {
+            std::fprintf(stderr, "vorel : %s\n", jour.refus.c_str());
             return {std::nullopt, 2};
         }
-        return {*jeu, std::nullopt};
+        return {n->jeu, std::nullopt};
     }
     if (const std::optional<std::string> erreur = vorel::VerifiePosition(positions[0])) {
         std::fprintf(stderr, "vorel : position refusée : %s\n", erreur->c_str());

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # --help and --version answer without any display, with status 0; a board
-# on the command line, a level's number (--niveau N) and --du-jour are
-# checked before a display is sought (a bad one: status 2, one line); other
-# options are ignored, so without a display the game still says there is
-# none (status 1).
+# on the command line, a level's number (--niveau N), --du-jour and its date
+# and every option are checked before a display is sought (a bad one, or an
+# option neither the game nor Qt takes: status 2, one line); Qt's options
+# are left to Qt, so without a display the game still says there is none
+# (status 1). The day's date is also read at a clock of the test's.
 # Usage: options.sh VOREL VERSION
 set -uo pipefail
 vorel=$1 version=$2
@@ -16,17 +17,43 @@ sans_affichage="^vorel : aucun affichage graphique n'est disponible\.$"
 refusee='^vorel : position refusée : .+$'
 niveau_inconnu='^vorel : niveau inconnu : --niveau attend un numéro de 1 à 60\.$'
 un_seul='^vorel : un seul plateau à la fois'
+inconnue='^vorel : option inconnue : --?[a-z]+ \(vorel --help donne celles du jeu\)\.$'
+date_refusee="^vorel : date refusée : attendu AAAA-MM-JJ, un jour du calendrier, de l'an 0001 à 9999$"
+# « . » for the « ; » that separates the fields below.
+hors_calendrier="^vorel : la date du jour, en l'an 10000, sort du calendrier du jeu \(de l'an 0001 à 9999\) . donnez-en une : --du-jour AAAA-MM-JJ$"
 echecs=0
+
+# The C library's time() replaced, through LD_PRELOAD, by one that gives the
+# instant in HORLOGE_DU_TEST.
+cat > "$tmp/horloge.c" << 'FIN'
+#include <stdlib.h>
+#include <time.h>
+time_t time(time_t* t) {
+    const char* h = getenv("HORLOGE_DU_TEST");
+    const time_t v = h ? (time_t)strtoll(h, 0, 10) : 0;
+    if (t) *t = v;
+    return v;
+}
+FIN
+cc -shared -fPIC -o "$tmp/horloge.so" "$tmp/horloge.c" || { echo "ÉCHEC (horloge) : cc -shared a échoué" >&2; exit 1; }
+# 10000-01-11 12:00 UTC: past the calendar the game knows.
+apres_9999=253403208000
+
 # name ; arguments ; expected status ; pattern of the first line on standard
 # output (empty: no output) ; pattern of the one line on standard error
-# (empty: nothing)
+# (empty: nothing) ; the clock's instant (empty: the machine's)
 cas=(
   "aide;--help;0;$aide;"
   "aide courte;-h;0;$aide;"
   "version;--version;0;^vorel ${version//./\\.}\$;"
   "première option;--version --help;0;^vorel ${version//./\\.}\$;"
   "option parmi d'autres;partie --help;0;$aide;"
-  "option inconnue;--inconnue;1;;$sans_affichage"
+  "option inconnue;--inconnue;2;;$inconnue"
+  "option de vorel-solveur;--niveaux;2;;$inconnue"
+  "option inconnue courte;-x;2;;$inconnue"
+  "option inconnue après une position;ABBCABBCDEEFDGHFI**J --bogus;2;;$inconnue"
+  "option inconnue, caractères de contrôle tus;--"$'\e'"[31m;2;;^vorel : option inconnue \(vorel --help donne celles du jeu\)\.$"
+  "options de Qt;-reverse -style=fusion --widgetcount -style fusion;1;;$sans_affichage"
   "position;CAFDCAFDEEIHG*BBJ*BB;1;;$sans_affichage"
   "position après une option de Qt;-platform xcb CAFDCAFDEEIHG*BBJ*BB;1;;$sans_affichage"
   "position refusée;partie.txt;2;;$refusee"
@@ -45,12 +72,22 @@ cas=(
   "deux niveaux;--niveau 3 --niveau 4;2;;$un_seul"
   "plateau du jour;--du-jour;1;;$sans_affichage"
   "plateau du jour et niveau;--du-jour --niveau 2;2;;$un_seul"
+  "plateau d'une date;--du-jour 2026-12-14;1;;$sans_affichage"
+  "plateau d'une date et niveau;--du-jour 2026-12-14 --niveau 2;2;;$un_seul"
+  "date qui n'existe pas;--du-jour 2026-02-30;2;;$date_refusee"
+  "date mal écrite;--du-jour 14/12/2026;2;;$date_refusee"
+  "date du jour après l'an 9999;--du-jour;2;;$hors_calendrier;$apres_9999"
+  "date donnée, horloge après l'an 9999;--du-jour 2026-12-14;1;;$sans_affichage;$apres_9999"
   "--niveau après --;-- --niveau;2;;$refusee"
 )
 for c in "${cas[@]}"; do
-  IFS=';' read -r nom arguments attendu sortie erreur <<< "$c"
+  IFS=';' read -r nom arguments attendu sortie erreur horloge <<< "$c"
   read -r -a args <<< "$arguments"
-  env -i PATH="$PATH" HOME="$tmp" XDG_RUNTIME_DIR="$tmp/run" LSAN_OPTIONS="$LSAN_OPTIONS" \
+  # Under AddressSanitizer, its runtime need not come first.
+  preload=()
+  [ -z "$horloge" ] || preload=(HORLOGE_DU_TEST="$horloge" LD_PRELOAD="$tmp/horloge.so"
+    ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}")
+  env -i PATH="$PATH" HOME="$tmp" XDG_RUNTIME_DIR="$tmp/run" LSAN_OPTIONS="$LSAN_OPTIONS" "${preload[@]}" \
     timeout 20 "$vorel" "${args[@]}" > "$tmp/sortie" 2> "$tmp/erreurs"
   statut=$?
   raison=
