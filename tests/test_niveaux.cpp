@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -116,12 +117,85 @@ TEST(Niveaux, DepartASaPlace) {
     EXPECT_EQ(std::count_if(n.begin(), n.end(), [](const Niveau& v) { return v.jeu == kJeuInitial; }), 1);
 }
 
-// Both lists as text, the levels and the board of the day for a few dates.
-std::string EnTexte() {
+// The levels as vorel-solveur --niveaux writes them.
+std::string NiveauxEnTexte() {
     std::string t;
     for (const Niveau& n : Niveaux())
         t += std::to_string(n.numero) + ' ' + std::to_string(n.chapitre) + ' ' + n.jeu.str() + ' ' +
              std::to_string(n.optimum) + '\n';
+    return t;
+}
+
+// All 60 levels, written down: a change to any rule of their choice (the
+// empty cells that touch, not across a row's end, among them) shows here,
+// where the build a slice at a time is only compared with the build at once.
+constexpr std::string_view kSoixanteNiveaux =
+    "1 1 EEACGHACDIBBDFBBJF** 8\n"
+    "2 1 EE**GACDHACDIFBBJFBB 10\n"
+    "3 1 EEACGDACHDBBFIBBFJ** 12\n"
+    "4 1 *AGC*AHCEEIJDFBBDFBB 14\n"
+    "5 1 GAHI*AJC*EECBBDFBBDF 16\n"
+    "6 1 **ACDFACDFBBGHBBEEIJ 18\n"
+    "7 1 GAH*CAI*CEEJDFBBDFBB 20\n"
+    "8 1 EE**ABBGABBHCIDFCJDF 22\n"
+    "9 1 GEE*BBH*BBACDFACDFIJ 24\n"
+    "10 1 GHI*ACJ*ACEEDFBBDFBB 26\n"
+    "11 2 ACGHACIJDFEEDFBB**BB 28\n"
+    "12 2 GHBBEEBBAC**ACDFIJDF 30\n"
+    "13 2 EEBBAGBBAHCD*FCD*FIJ 32\n"
+    "14 2 EEBBA*BBA*GCDHFCDIFJ 34\n"
+    "15 2 AGCDAHCDBBIFBBJFEE** 36\n"
+    "16 2 AC*GAC*HBBDFBBDFEEIJ 38\n"
+    "17 2 *ACG*ACHBBDFBBDFEEIJ 40\n"
+    "18 2 EEAG**ACBBHCBBDFIJDF 42\n"
+    "19 2 GHIACD*ACD*FBBJFBBEE 44\n"
+    "20 2 **GACHIACDBBFDBBFJEE 46\n"
+    "21 3 ACEEACBB*DBB*DFGHIFJ 48\n"
+    "22 3 GHBBACBBACEEDFI*DFJ* 50\n"
+    "23 3 **ACGHACIBBDFBBDFJEE 52\n"
+    "24 3 BB*ABB*AGHEECDFICDFJ 54\n"
+    "25 3 BBA*BBA*GHEECDIFCDJF 56\n"
+    "26 3 A*GCA*HCBBIJBBDFEEDF 58\n"
+    "27 3 *AGH*AICBBJCBBDFEEDF 60\n"
+    "28 3 BBGABBHAIJEE*CDF*CDF 62\n"
+    "29 3 G*ACD*ACDHBBFIBBFEEJ 64\n"
+    "30 3 GHBBACBBAC**IJDFEEDF 66\n"
+    "31 4 BBGHBB*IAC*JACDFEEDF 68\n"
+    "32 4 BBACBBACGHI*DFJ*DFEE 70\n"
+    "33 4 G**ACBBACBBDFHIDFJEE 72\n"
+    "34 4 BBGABBHAEECD*FCD*FIJ 74\n"
+    "35 4 BBG*BBH*ACDFACDFIJEE 76\n"
+    "36 4 ACBBACBBG*DFH*DFIJEE 78\n"
+    "37 4 ACBBACBBDFGHDFIJ**EE 80\n"
+    "38 4 GBBAHBBAEECDIFCDJF** 82\n"
+    "39 4 BBAGBBACDHICDJ*FEE*F 84\n"
+    "40 4 AGBBAHBBCID*CFD*JFEE 86\n"
+    "41 5 BBGHBBACD*ACD*IFJEEF 88\n"
+    "42 5 GA**CABBCDBBHDIFEEJF 90\n"
+    "43 5 GABBHABB*CDF*CDFIEEJ 92\n"
+    "44 5 AGBBAHBBCDF*CDF*IEEJ 94\n"
+    "45 5 ABBGABBCD*FCD*FHIEEJ 96\n"
+    "46 5 BBACBBACEEDF*GDF*HIJ 98\n"
+    "47 5 GHBBIJBBACEEACDF**DF 100\n"
+    "48 5 GABB*ABB*EECHDFCIDFJ 102\n"
+    "49 5 *BBA*BBACEEDCFGDHFIJ 104\n"
+    "50 5 ABBCABBCEE*GHD*FIDJF 106\n"
+    "51 6 ABBCABBCGDEEHDFI**FJ 108\n"
+    "52 6 GHIJBBEEBB**ACDFACDF 110\n"
+    "53 6 ABBCABBCGHEE*DIF*DJF 112\n"
+    "54 6 ACBBACBBDGHIDFEEJF** 114\n"
+    "55 6 ABBCABBCDEEFDGHFI**J 116\n"
+    "56 6 ABBGABBCEEDCFHDIFJ** 118\n"
+    "57 6 GBBACBBACDEE*DHF*IJF 120\n"
+    "58 6 GBBA*BBA*CEEDCHFDIJF 122\n"
+    "59 6 ABB*ABB*EECGDHCFDIJF 124\n"
+    "60 6 BBA*BBA*GCEEDCHFDIJF 126\n";
+
+TEST(Niveaux, LesSoixante) { EXPECT_EQ(NiveauxEnTexte(), kSoixanteNiveaux); }
+
+// Both lists as text, the levels and the board of the day for a few dates.
+std::string EnTexte() {
+    std::string t = NiveauxEnTexte();
     for (const auto& [a, m, j] : {std::tuple{2026, 12, 14}, std::tuple{2024, 2, 29}, std::tuple{1, 1, 1}}) {
         const std::optional<Niveau> n = PlateauDuJour(a, m, j);
         t += n ? n->jeu.str() + ' ' + std::to_string(n->optimum) + '\n' : "-\n";
