@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The page's side of the game: it draws what the core asks for and queues
-// the player's events; the core takes them when it processes its messages.
+// The page's side of the game: it draws what the core asks for, hands it the
+// player's events as they come and its time when it asks for it.
 var Page = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
@@ -45,10 +45,26 @@ var Page = (function () {
     ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
     Enter: 'entree', ' ': 'entree', Escape: 'echap',
   };
-  // A key on the board, in either view; i: the piece that holds the focus,
-  // as a screen reader may give it, pressed as a click presses it (-1: none).
-  // An event for the game, by its name, from the page's other parts.
-  const envoie = (nom, a, b) => pousse(E[nom], a, b);
+  // A call into the game. What the page does when the game calls it may send
+  // an event back (the lists are asked for when the state first comes): it
+  // goes once the call under way is over, so that no call of the game's is
+  // ever nested in another. The answer: the game's, 0 for one sent later.
+  let dansLeJeu = false;
+  function appelle(f, a, b, c) {
+    if (dansLeJeu) {
+      queueMicrotask(() => appelle(f, a, b, c));
+      return 0;
+    }
+    dansLeJeu = true;
+    try {
+      return f(a, b, c);
+    } finally {
+      dansLeJeu = false;
+    }
+  }
+  // An event for the game, by its name, from any part of the page, handled
+  // at once; for a push, whether the game took it.
+  const envoie = (nom, a, b) => appelle(_vorel_evenement, E[nom], a | 0, b | 0) !== 0;
   // Texts handed to the game by number, as bytes, until it copies them
   // (a link's board, a kept game).
   const textes = new Map();
@@ -57,13 +73,15 @@ var Page = (function () {
     textes.set(numeroTexte, octets);
     return numeroTexte++;
   }
+  // A key on the board, in either view; i: the piece that holds the focus,
+  // as a screen reader may give it, pressed as a click presses it (-1: none).
   function touchePlateau(e, i) {
     if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
     const nom = touchesPlateau[e.key];
     if (!nom) return;
     e.preventDefault();  // no scrolling
-    if (i >= 0 && nom === 'entree') pousse(E.clicPion, i);
-    else pousse(E.touche, T[nom]);
+    if (i >= 0 && nom === 'entree') envoie('clicPion', i);
+    else envoie('touche', T[nom]);
   }
   // Text being typed keeps its own undo (none in the window but its log).
   const saisie = (el) => el instanceof HTMLTextAreaElement || el.isContentEditable
@@ -81,30 +99,31 @@ var Page = (function () {
   const toucheIndice = (e) => !e.ctrlKey && !e.altKey && !e.metaKey
     && (/^[a-z]$/i.test(e.key) ? e.key.toLowerCase() === 'h' : e.code === 'KeyH');
 
-  const file = [];
-  let reveil = null;
-  function pousse(type, a, b) {
-    file.push([type, a | 0, b | 0]);
-    if (reveil) reveil();
-  }
-
-  // Lines for the board log wait here until the core lets the page run: one
-  // write per batch instead of one per line. The log is an editable box of
-  // blocks of lines: a batch is added to the last block's text, and a full
-  // block is followed by a new one, so that the text already there is neither
-  // rewritten nor laid out again, however long the log.
+  // Lines for the board log wait here until the task that adds them is over:
+  // one write per task (an event, a frame of a slide) instead of one per
+  // line. The log is an editable box of blocks of lines: a batch is added to
+  // the last block's text, and a full block is followed by a new one, so that
+  // the text already there is neither rewritten nor laid out again, however
+  // long the log.
   const kLignesBloc = 200;
   let journalVide = false;  // no line at all, which an empty text cannot tell
   let enAttente = '';
   let lignesEnAttente = 0;
   let lignesBloc = 0;  // in the last block, since the page made it
   let bloc = memo.lastElementChild;
+  let ecriture = false;  // a write is due at the end of this task
+  function prevoitEcriture() {
+    if (ecriture) return;
+    ecriture = true;
+    queueMicrotask(ecrit);
+  }
   // The box follows its end once laid out, without a layout of its own.
   const suitLaFin = new ResizeObserver(() => {
     memo.scrollTop = memo.scrollHeight;
   });
   suitLaFin.observe(bloc);
   function ecrit() {
+    ecriture = false;
     if (enAttente === '') return;
     // A block of the page's, still in the box (the player may have edited
     // or emptied it), with room left.
@@ -128,55 +147,79 @@ var Page = (function () {
   const canal = new MessageChannel();
   const suites = [];
   canal.port1.onmessage = () => suites.shift()();
-  const tache = () => new Promise((fin) => {
-    suites.push(fin);
+  function tache(f) {
+    suites.push(f);
     canal.port2.postMessage(null);
-  });
-  // A label shown or hidden since the last yield: the yield waits for it to
-  // be painted, as "Patience..." must be before the search holds the page.
-  let etiquetteChangee = false;
-  // After the next frame; a hidden tab paints none, hence the bound.
-  const apresImage = () => new Promise((fin) => {
-    const t = setTimeout(fin, 100);
-    requestAnimationFrame(() => tache().then(() => {
-      clearTimeout(t);
-      fin();
-    }));
-  });
-
-  // The pace of a slide, in either view. The core moves a piece in 50
-  // steps, yielding after each; a step is taken only once its time has come,
-  // and the page waits for the next frame in between: one slide lasts about
-  // as long as on the desktop (about 55 ms) and is painted on every frame of
-  // it. However fast the steps come due, the steps after the first are
-  // spread over four frames at least: a slow screen or a busy machine gets
-  // no fewer frames, and the slide lasts longer.
-  const kPas = 50;
-  const kDuree = 50;  // ms, one cell, from the first step to the last
-  const kPasParImage = Math.ceil((kPas - 1) / 4);
-  let glissement = null;  // { i, t0, n, images }: the piece moving, its steps and frames so far
-  function pas(i) {
-    if (glissement && glissement.i === i) glissement.n++;
-    else glissement = { i, t0: performance.now(), n: 1, images: 0 };
   }
-  function rythme() {
-    const g = glissement;
-    // A hidden page paints nothing: no frame to wait for.
-    if (!g || g.n >= kPas || document.hidden) return null;
-    const du = g.t0 + g.n * kDuree / (kPas - 1);
-    if (performance.now() >= du && g.n <= g.images * kPasParImage) return Promise.resolve();
-    return new Promise((fin) => {
-      // A page hidden meanwhile paints no frame: the slide goes on.
-      const t = setTimeout(() => {
-        g.images++;
-        tache().then(fin);
-      }, Math.max(du - performance.now(), 0) + 250);
-      requestAnimationFrame(() => {
-        clearTimeout(t);
-        g.images++;
-        fin();
-      });
-    });
+
+  // The game's time. The core says when it next needs some (echeance): on
+  // the screen's next frame for a slide's steps, so that each frame shows
+  // them; once the next frame is painted for 0, so that what changed is
+  // seen first ("Patience..." before the search); after a timer for a longer
+  // wait (the prompt, the playback's pauses). It then gets the ms gone by
+  // since its time last moved. A call's own work is no time of the game's:
+  // the search does not hurry the slide after it.
+  const kImageMs = 16;  // a wait this short is the next frame's
+  const kSecoursMs = 250;  // a page hidden meanwhile paints no frame
+  let voulu = -1;  // the wait the core asked for, ms; -1 at rest
+  let reveil = null;  // cancels the wake-up planned for it
+  let depuis = 0;  // when the game's time last moved
+  let enAvance = false;
+  function planifie(ms) {
+    let fait = false;
+    let minuterie = 0;
+    let image = 0;
+    const annule = () => {
+      fait = true;
+      clearTimeout(minuterie);
+      cancelAnimationFrame(image);
+    };
+    const lance = () => {
+      if (fait) return;
+      annule();
+      avance();
+    };
+    if (ms > kImageMs) {
+      minuterie = setTimeout(lance, ms);
+    } else if (document.hidden) {
+      // No frame to wait for: as soon as the time has come, task after task.
+      const guette = () => {
+        if (fait) return;
+        if (performance.now() - depuis >= ms) lance();
+        else tache(guette);
+      };
+      tache(guette);
+    } else {
+      image = requestAnimationFrame(ms === 0 ? () => tache(lance) : lance);
+      minuterie = setTimeout(lance, ms + kSecoursMs);
+    }
+    return annule;
+  }
+  function echeance(ms) {
+    // An event that leaves the wait as it was: it goes on.
+    if (!enAvance && ms === voulu) return;
+    if (reveil) reveil();
+    reveil = null;
+    // An event that makes the game busy, or changes what it waits for: its
+    // time starts now.
+    if (!enAvance) depuis = performance.now();
+    voulu = ms;
+    if (ms >= 0) reveil = planifie(ms);
+  }
+  function avance() {
+    reveil = null;
+    const debut = performance.now();
+    const ms = Math.floor(debut - depuis);
+    depuis += ms;
+    enAvance = true;
+    try {
+      appelle(_vorel_avance, ms);
+    } finally {
+      enAvance = false;
+    }
+    depuis += performance.now() - debut;
+    // A call that told no new wait leaves the old one.
+    if (!reveil && voulu >= 0) reveil = planifie(voulu);
   }
 
   // Says a sentence through the live region; dit(texte, false) takes it
@@ -237,7 +280,7 @@ var Page = (function () {
       if (!e.target.closest('button, input, #memo1')) e.preventDefault();
       const p = appui ? enPixels(...appui, 1 / (window.devicePixelRatio || 1)) : enPixels(e.clientX, e.clientY, 1);
       appui = null;
-      if (libre(e.target)) pousse(E.souris, ...p);  // controls keep their own clicks
+      if (libre(e.target)) envoie('souris', ...p);  // controls keep their own clicks
     });
     // A finger on the free area is taken where it touched, as a mouse
     // would be: the browser would move a tap near a piece onto the piece,
@@ -255,7 +298,7 @@ var Page = (function () {
     vorel.addEventListener('touchend', (e) => {
       if (!doigt) return;
       e.preventDefault();
-      pousse(E.souris, ...doigt);
+      envoie('souris', ...doigt);
       doigt = null;
     });
     // A right click is no menu in the window, as on the desktop: on the free
@@ -269,7 +312,7 @@ var Page = (function () {
       // H anywhere but in text being typed, the log's included.
       if (!saisie(e.target) && toucheIndice(e)) {
         e.preventDefault();
-        pousse(E.touche, T.indice);
+        envoie('touche', T.indice);
         return;
       }
       // The board log is the game's, not text being typed: the game's undo
@@ -278,19 +321,19 @@ var Page = (function () {
       const nom = raccourci(e);
       if (!nom) return;
       e.preventDefault();
-      pousse(E.touche, T[nom]);
+      envoie('touche', T[nom]);
     });
-    $('btn-raz').addEventListener('click', () => pousse(E.raz));
-    $('solveur').addEventListener('click', () => pousse(E.solveur));
-    $('button2').addEventListener('click', () => pousse(E.joue));
-    $('cherche').addEventListener('click', () => pousse(E.cherche));
-    $('checkbox1').addEventListener('click', (e) => pousse(E.verbose, e.target.checked ? 1 : 0));
+    $('btn-raz').addEventListener('click', () => envoie('raz'));
+    $('solveur').addEventListener('click', () => envoie('solveur'));
+    $('button2').addEventListener('click', () => envoie('joue'));
+    $('cherche').addEventListener('click', () => envoie('cherche'));
+    $('checkbox1').addEventListener('click', (e) => envoie('verbose', e.target.checked ? 1 : 0));
     // The page's own toolbar: the keys and, on small screens, the window's
     // buttons within a finger's reach. What the game cannot take now it
     // refuses, as it refuses the keys; the toolbar only says so (etat).
-    const barre = { annuler: () => pousse(E.touche, T.annule), refaire: () => pousse(E.touche, T.refait),
-      indice: () => pousse(E.touche, T.indice), 'raz-barre': () => pousse(E.raz),
-      'solveur-barre': () => pousse(E.solveur) };
+    const barre = { annuler: () => envoie('touche', T.annule), refaire: () => envoie('touche', T.refait),
+      indice: () => envoie('touche', T.indice), 'raz-barre': () => envoie('raz'),
+      'solveur-barre': () => envoie('solveur') };
     // (No destructuring in for-of: Emscripten's minifier mangles it.)
     Object.keys(barre).forEach((id) => $(id).addEventListener('click', barre[id]));
   }
@@ -331,15 +374,15 @@ var Page = (function () {
       if (typeof Mesure !== 'undefined') Mesure.branche(envoie);
       Vue.branche(d.plateau, envoie, touchePlateau);
     },
-    // Whether the game is at rest and what can be taken back or played
-    // again: the toolbar follows, as the keys do.
-    etat(repos, annuler, refaire) {
+    // Whether the game is at rest or a piece slides, and what can be taken
+    // back or played again: the toolbar follows, as the keys do.
+    etat(repos, glisse, annuler, refaire) {
       const permis = { annuler: repos && annuler, refaire: repos && refaire, indice: repos,
         'solveur-barre': repos };
       Object.keys(permis).forEach((id) => $(id).setAttribute('aria-disabled', String(!permis[id])));
       Lien.etat(repos);
       document.dispatchEvent(new CustomEvent('vorel-etat', { detail: { repos } }));
-      Vue.etat(repos);
+      Vue.etat(repos, glisse);
     },
     // A push button for screen readers, described by its kind and cells
     // (decritPion), and no tab stop: the board is one.
@@ -360,7 +403,7 @@ var Page = (function () {
       p.style.height = h + 'px';
       p.style.backgroundColor = `rgb(${r},${g},${b})`;
       p.addEventListener('click', (e) => {
-        if (e.button === 0) pousse(E.clicPion, i);
+        if (e.button === 0) envoie('clicPion', i);
       });
       plateau.append(p, d);
       pions[i] = p;
@@ -368,14 +411,11 @@ var Page = (function () {
       Vue.creePion(i, lettre, nom, d.id, left, top, w, h, p.style.backgroundColor);
     },
     placePion(i, left, top) {
-      pas(i);
       place(pions[i].style, left, top);
       Vue.placePion(i, left, top);
     },
     decritPion(i, texte) {
       descriptions[i].textContent = texte;
-      // Piece i at rest: its slide is over.
-      if (glissement && glissement.i === i) glissement = null;
     },
     placeCurseur(left, top, w, h) {
       place(curseur.style, left, top);
@@ -385,7 +425,6 @@ var Page = (function () {
     montreEtiquette(e, visible, dite) {
       const l = etiquettes[e];
       l.hidden = !visible;
-      etiquetteChangee = true;
       // Said as it comes up; emptied as it goes, so that it is said again
       // the next time.
       dit(l.textContent, visible && dite);
@@ -421,6 +460,7 @@ var Page = (function () {
       enAttente += (journalVide && enAttente === '' ? '' : '\n') + ligne;
       journalVide = false;
       lignesEnAttente++;
+      prevoitEcriture();
     },
     videJournal() {
       enAttente = '';
@@ -440,7 +480,10 @@ var Page = (function () {
       enAttente = texte;
       lignesEnAttente = texte === '' ? 0 : texte.split('\n').length;
       journalVide = texte === '';
+      prevoitEcriture();
     },
+    // The lines waiting written now, as at the end of the task.
+    ecrit,
     envoie,
     confie,
     // The home board's text, as the core has it.
@@ -456,42 +499,13 @@ var Page = (function () {
       memoSolveur.value += '\n' + lignes;
       memoSolveur.scrollTop = memoSolveur.scrollHeight;
     },
-    prochainEvenement(a, b) {
-      const e = file.shift();
-      if (!e) return 0;
-      HEAP32[a >> 2] = e[1];
-      HEAP32[b >> 2] = e[2];
-      return e[0];
-    },
-    attend(ms) {
-      ecrit();
-      etiquetteChangee = false;
-      if (file.length > 0) return Promise.resolve();
-      return new Promise((fin) => {
-        const t = setTimeout(() => {
-          reveil = null;
-          fin();
-        }, ms);
-        reveil = () => {
-          clearTimeout(t);
-          reveil = null;
-          fin();
-        };
-      });
-    },
-    cede() {
-      ecrit();
-      // A slide's steps follow the screen's frames.
-      const r = rythme();
-      if (r) return r;
-      if (!etiquetteChangee) return tache();
-      etiquetteChangee = false;
-      return apresImage();
-    },
-    pause(ms) {
-      ecrit();
-      etiquetteChangee = false;
-      return new Promise((fin) => setTimeout(fin, ms));
+    echeance,
+    // main is over: the start-up's slices follow, a task each.
+    demarre() {
+      const tranche = () => {
+        if (appelle(_vorel_tranche)) tache(tranche);
+      };
+      tache(tranche);
     },
     pret() {
       document.documentElement.dataset.pret = '1';

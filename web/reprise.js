@@ -3,11 +3,11 @@
 // its game (sessionStorage) for a reload or a tab the phone brings back; the
 // last unfinished game is kept for a new visit (localStorage), which starts
 // as ever and offers it back; the game a board opened or « RAZ » replaced
-// can be taken back from the panel. A game is the core's text (start board,
-// moves made and taken back, the solver's hand) and the log as the page
-// shows it, kept here: the log holds what the moves alone cannot give back
-// (the playback's lines, a click on a piece that could not move, the
-// player's own edits).
+// can be taken back from the panel. A game is the core's text, kept as the
+// core wrote it and read by the core alone, what the core said of it (its
+// board, whether it has a history), and the log as the page shows it, kept
+// here: the log holds what the moves alone cannot give back (the playback's
+// lines, a click on a piece that could not move, the player's own edits).
 var Stockage = (function () {
   'use strict';
   // Said once, the first time the browser refuses: what is kept is the game
@@ -70,20 +70,21 @@ var Reprise = (function () {
 
   let repos = false;
   // The game as the core last told it: its text, its board, whether the
-  // square is out.
+  // square is out, whether it has a history.
   let courante = null;
-  // The game to take back: {partie, journal, offerte} (offerte: left
-  // unfinished by an earlier visit).
+  // The game to take back: {partie, journal, historique, offerte} (offerte:
+  // left unfinished by an earlier visit). Only a game with a history is
+  // kept to be taken back.
   let precedente = null;
   // Games handed to the core, by their texts' numbers, with their logs,
   // until it answers.
   const textes = new Map();
 
   const tronque = (j) => (j.length <= JOURNAL_MAX ? j : j.slice(j.indexOf('\n', j.length - JOURNAL_MAX) + 1));
-  // A kept game read back: itself if it has a text and a log, else null.
-  const valide = (g) => (g && typeof g.partie === 'string' && typeof g.journal === 'string' ? g : null);
-  // Whether a game's text has any history (moves made or taken back).
-  const historique = (partie) => !/^[^|]*\|\|\|/.test(partie);
+  // A kept game read back: itself if it has a text, a log and what the core
+  // said of its history, else null.
+  const valide = (g) => (g && typeof g.partie === 'string' && typeof g.journal === 'string'
+    && typeof g.historique === 'boolean' ? g : null);
 
   // The game is written a moment after it changes, the log then whole, and
   // at once when the page is hidden or left.
@@ -92,11 +93,12 @@ var Reprise = (function () {
     clearTimeout(minuterie);
     minuterie = 0;
     if (!courante) return;
-    const g = { partie: courante.partie, plateau: courante.plateau, journal: tronque(Page.journal()) };
+    const g = { partie: courante.partie, plateau: courante.plateau, historique: courante.historique,
+      journal: tronque(Page.journal()) };
     Stockage.ecrit('sessionStorage', ONGLET, g);
     // For a new visit: the last game left with moves on the board, unsolved.
-    if (historique(g.partie) && !courante.fin) Stockage.ecrit('localStorage', INACHEVEE, g);
-    else if (historique(g.partie) || courante.fin) Stockage.efface('localStorage', INACHEVEE);
+    if (g.historique && !courante.fin) Stockage.ecrit('localStorage', INACHEVEE, g);
+    else if (g.historique || courante.fin) Stockage.efface('localStorage', INACHEVEE);
   }
   function planifie() {
     if (!minuterie) minuterie = setTimeout(ecrit, 300);
@@ -149,16 +151,17 @@ var Reprise = (function () {
       if (retour && p) gardePrecedente(p);
       const g = retour ? valide(Stockage.lit('sessionStorage', ONGLET)) : null;
       const plateau = location.hash.slice(1) || Page.accueil();
-      if (g && g.plateau === plateau && historique(g.partie)) return confie(g.partie, g.journal, false);
+      if (g && g.plateau === plateau && g.historique) return confie(g.partie, g.journal, false);
       if (!retour) {
         const v = valide(Stockage.lit('localStorage', INACHEVEE));
-        if (v) gardePrecedente({ partie: v.partie, journal: v.journal, offerte: true });
+        if (v && v.historique) gardePrecedente({ partie: v.partie, journal: v.journal, historique: true, offerte: true });
       }
       return -1;
     },
-    // The core took the game back, or refused it (the game busy, or a text
-    // that is no game): its log back in place, or the offer kept.
-    faite(n, ok) {
+    // The core took the game back, or refused it: its log back in place;
+    // refused while the game was busy, the offer kept; refused as no game
+    // this page can play (damaged, or from another version), let go.
+    faite(n, ok, occupe) {
       const t = textes.get(n);
       textes.delete(n);
       if (!t) return;
@@ -167,20 +170,22 @@ var Reprise = (function () {
         if (t.offerte) Stockage.efface('localStorage', INACHEVEE);
         Reprise.montrePlateau();
         planifie();
-      } else if (!precedente && historique(t.partie)) {
-        gardePrecedente({ partie: t.partie, journal: t.journal, offerte: t.offerte });
+      } else if (!precedente && occupe) {
+        gardePrecedente({ partie: t.partie, journal: t.journal, historique: true, offerte: t.offerte });
       }
     },
-    // The game as it now stands, after each change.
-    suit(partie, fin, plateau) {
-      courante = { partie, fin, plateau };
-      Resultats.suit(partie.slice(0, partie.indexOf('|')));
+    // The game as it now stands, after each change: its text, whether the
+    // square is out, its board, the board it started from, whether it has
+    // a history.
+    suit(partie, fin, plateau, depart, historique) {
+      courante = { partie, fin, plateau, historique };
+      Resultats.suit(depart);
       planifie();
     },
-    // A game that a board opened or « RAZ » is about to replace, its log as
-    // it is now.
+    // A game with a history that a board opened or « RAZ » is about to
+    // replace, its log as it is now.
     precedente(partie) {
-      gardePrecedente({ partie, journal: tronque(Page.journal()), offerte: false });
+      gardePrecedente({ partie, journal: tronque(Page.journal()), historique: true, offerte: false });
     },
     // The view back on the board, after it was opened from the panel; the
     // keyboard goes with it if the panel had it.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The page's front end: the game window and the hidden solver window drawn by
-// the page's script, and the event loop. Event listeners only queue events;
-// every handler runs here, on the one wasm stack, and every wait lets the
-// browser run (ASYNCIFY).
+// the page's script. Nothing here waits: the page calls in for each event
+// (vorel_evenement), when the game's time has come (vorel_avance) and for
+// each slice of the start-up (vorel_tranche), and every call returns at once.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -44,11 +44,14 @@ EM_JS(void, js_montre_etiquette, (int e, int visible, int annonce),
 EM_JS(void, js_ajoute_ligne, (const char* texte, int n), { Page.ajouteLigne(UTF8ToString(texte, n)); });
 EM_JS(void, js_vide_journal, (), { Page.videJournal(); });
 EM_JS(void, js_ajoute_bloc_solveur, (const char* texte, int n), { Page.ajouteBlocSolveur(UTF8ToString(texte, n)); });
-EM_JS(int, js_evenement, (int* a, int* b), { return Page.prochainEvenement(a, b); });
+// When the game next needs vorel_avance, in ms from now (-1: at rest).
+EM_JS(void, js_echeance, (int ms), { Page.echeance(ms); });
+// main is over: the page drives the start-up's slices (vorel_tranche).
+EM_JS(void, js_demarre, (), { Page.demarre(); });
 EM_JS(void, js_pret, (), { Page.pret(); });
 EM_JS(void, js_definit, (const char* json), { Page.definit(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, js_etat, (int repos, int annuler, int refaire),
-      { Page.etat(repos !== 0, annuler !== 0, refaire !== 0); });
+EM_JS(void, js_etat, (int repos, int glisse, int annuler, int refaire),
+      { Page.etat(repos !== 0, glisse !== 0, annuler !== 0, refaire !== 0); });
 EM_JS(void, js_figures, (const char* coups, const char* distance),
       { Page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
 EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
@@ -79,20 +82,17 @@ EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToStr
 EM_JS(void, js_vue_directions, (const char* json), { Vue.directions(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, js_pion_bloque, (int i), { Vue.bloque(i); });
 EM_JS(void, js_libertes, (const int* n, int lg), { Vue.libertes(Array.from(HEAP32.subarray(n >> 2, (n >> 2) + lg))); });
-// Waits until an event is queued or ms have passed.
-EM_ASYNC_JS(void, js_attend, (int ms), { await Page.attend(ms); });
-// Lets the browser run its tasks and paint, then comes back.
-EM_ASYNC_JS(void, js_cede, (), { await Page.cede(); });
-// A pause during which queued events stay queued.
-EM_ASYNC_JS(void, js_pause, (int ms), { await Page.pause(ms); });
-// The game kept in the browser and taken back, in web/reprise.js: the game
-// as it stands after each change, the one a board opened or "RAZ" replaces,
-// the game to take back at start-up by its text's number (-1 for none).
-EM_JS(void, js_reprise_suit, (const char* texte, int fin, const char* plateau),
-      { Reprise.suit(UTF8ToString(texte), fin !== 0, UTF8ToString(plateau)); });
+// The game kept in the browser and taken back, in web/reprise.js: the
+// game's text as the core writes it after each change, with what the page
+// needs to know of it (whether the square is out, the board now, the start
+// board, whether it has a history); the one a board opened or "RAZ"
+// replaces; the game to take back at start-up by its text's number (-1 for
+// none), and whether it was (or refused only because the game was busy).
+EM_JS(void, js_reprise_suit, (const char* texte, int fin, const char* plateau, const char* depart, int historique),
+      { Reprise.suit(UTF8ToString(texte), fin !== 0, UTF8ToString(plateau), UTF8ToString(depart), historique !== 0); });
 EM_JS(void, js_reprise_precedente, (const char* texte), { Reprise.precedente(UTF8ToString(texte)); });
 EM_JS(int, js_reprise_depart, (), { return Reprise.depart(); });
-EM_JS(void, js_reprise_faite, (int n, int ok), { Reprise.faite(n, ok !== 0); });
+EM_JS(void, js_reprise_faite, (int n, int ok, int occupe), { Reprise.faite(n, ok !== 0, occupe !== 0); });
 // The exit's card, in web/sortie.js: the count, the start board's distance,
 // whether the solver had a hand in it, the start board.
 EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart),
@@ -104,8 +104,8 @@ EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Niveaux.jour(
 namespace vorel {
 namespace {
 
-// Kinds of queued events. page.js knows them only by the names handed over
-// at start-up (DefinitPage), so the numbers live here alone.
+// Kinds of events. page.js knows them only by the names handed over at
+// start-up (DefinitPage), so the numbers live here alone.
 enum Evenement : int {
     kAucun = 0,
     kClicPion,
@@ -120,7 +120,7 @@ enum Evenement : int {
     kReprend,  // a: the number of a kept game the page holds
     kNiveaux,  // the levels, asked once
     kJour,     // a: a date as aaaammjj, the player's own
-    kPousse,   // a: the piece; b: the direction's code, plus 8 times the cells
+    kPousse,   // a: the piece; b: the direction's code; one cell
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
 #endif
@@ -311,6 +311,19 @@ void DefinitVue() {
     js_vue_directions((json + '}').c_str());
 }
 
+// One slice of a build a step at a time: steps until it is done or the
+// slice has taken kTrancheMs, the browser running between two slices. True
+// once done.
+template <class Pas>
+bool Tranche(Pas pas) {
+    constexpr double kTrancheMs = 4;
+    const double debut = emscripten_get_now();
+    bool fini = false;
+    do fini = pas();
+    while (!fini && emscripten_get_now() - debut < kTrancheMs);
+    return fini;
+}
+
 class Form1Page final : public HoteJeu {
 public:
     explicit Form1Page(FenetreSolveur& solveur) : solveur_(solveur), partie_(*this, solveur) {
@@ -326,53 +339,81 @@ public:
         PlaceCurseur(c.x, c.y);
     }
 
-    [[noreturn]] void Boucle() {
-        // The distance table, then the figures, then the challenges, each
-        // in tasks of a few milliseconds with the browser running between
-        // them: the page answers and paints while the game gets ready. The
-        // panel keeps their room from its first layout: nothing moves when
-        // they come.
-        EnTranches([] { return TableDistances::PoursuitInstance(500); });
-        // A board in the link is on the board before the page is first
-        // shown ready.
+    // Once the distance table is built: a board in the link is on the board
+    // before the page is first shown ready, or else, after a reload or a tab
+    // brought back, the game that was there; then the figures.
+    void OuvrePartie() {
         if (const int lien = js_lien_depart(); lien >= 0) OuvreLien(lien);
-        // A reload or a tab brought back: the game that was there.
         if (const int gardee = js_reprise_depart(); gardee >= 0) Reprend(gardee);
         FiguresChangent();
-        js_cede();
+    }
+    // In a task of its own after the figures: the challenges, then the game
+    // ready for the player.
+    void Pret() {
         DonneDefis();
         SignaleEtat();
         js_pret();
-        // The levels and the board of the day, which the page asks for
-        // first thing, built while the game already plays: the player's
-        // events are taken between two slices, the page's questions about
-        // the lists answered once they are built.
-        EnTranches([this] {
-            Distribue();
-            SignaleEtat();
-            return listesPretes_ || PoursuitNiveaux(8);
-        });
+    }
+    // The levels and the board of the day, which the page asks for first
+    // thing, built a slice at a time while the game already plays; true
+    // once they are, and what the page asked of them answered.
+    bool PoursuitListes() {
+        if (!Tranche([this] { return listesPretes_ || PoursuitNiveaux(8); })) return false;
         AcheveListes();
-        for (;;) {
-            js_attend(kAttenteRepos);
-            Distribue();
-            SignaleEtat();
+        return true;
+    }
+
+    // An event from the page, handled at once; for a push, whether the game
+    // took it (free now, or kept for when the slide under way ends).
+    bool Evenement(int type, int a, int b) {
+        switch (type) {
+            case kClicPion: partie_.ClicPion(a); break;
+            case kSourisFenetre: partie_.FormMouseDown(a, b); break;
+            case kRAZ:
+                GardePrecedente();
+                partie_.BtnRAZClick();
+                break;
+            case kSolveur: partie_.SolveurClick(); break;
+            case kJoueSolution: partie_.Button2Click(); break;
+            case kCherche: partie_.ChercheClick(); break;
+            case kVerbose: solveur_.CheckBox1Click(a != 0); break;
+#ifdef VOREL_MESURES
+            case kMesure: Mesure(std::clamp(a, 1, 1000), b); break;
+#endif
+            case kTouche:
+                if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
+                break;
+            case kOuvre: OuvreLien(a); break;
+            case kReprend: Reprend(a); break;
+            case kNiveaux:
+                if (listesPretes_) DonneNiveaux();
+                else niveauxDemandes_ = true;
+                break;
+            case kJour:
+                if (listesPretes_) DonneJour(a);
+                else jourDemande_ = a;
+                break;
+            case kPousse: return partie_.Pousse(a, static_cast<Direction>(b));
+            default: break;
         }
+        return true;
+    }
+    void Avance(int ms) { partie_.Avance(ms); }
+
+    // Tells the page whether the game is at rest or sliding and what can be
+    // taken back or played again, when that changes: its own controls
+    // follow.
+    void SignaleEtat() {
+        const Etat e = partie_.etat();
+        const int etat = (e == Etat::Repos ? 1 : 0) | (e == Etat::Glissement ? 2 : 0) |
+                         (partie_.PeutAnnuler() ? 4 : 0) | (partie_.PeutRefaire() ? 8 : 0);
+        if (etat == etatSignale_) return;
+        etatSignale_ = etat;
+        js_etat(etat & 1, etat & 2, etat & 4, etat & 8);
     }
 
     void PlacePion(int indice, int left, int top) override { js_place_pion(indice, left, top); }
-
-    void ProcessMessages(int attente) override {
-        SignaleEtat();
-        if (attente > 0)
-            js_attend(attente);
-        else
-            js_cede();
-        Distribue();
-    }
-
-    std::int64_t GetTickCount() override { return static_cast<std::int64_t>(emscripten_get_now()); }
-    void Sleep(int ms) override { js_pause(ms); }
+    void Echeance(std::optional<int> ms) override { js_echeance(ms ? std::max(*ms, 0) : -1); }
 
     // The prompt and "Patience..." are read out as they come up; the hint
     // stays where it is.
@@ -392,12 +433,13 @@ public:
         js_place_curseur(x * k, y * k, k, k);
     }
     // The panel says what the desktop says, in the core's words; the link
-    // follows the board.
+    // and the kept game follow the board.
     void FiguresChangent() override {
         js_figures(TexteCoupsJoues(partie_.CoupsJoues()).c_str(), TexteDistance(partie_.Distance()).c_str());
         const TJeu jeu = GrilleVersJeu(partie_.Grille());
         js_lien_suit(jeu.data(), jeu.size(), jeu == kJeuInitial ? 1 : 0);
-        SuitPartie();
+        js_reprise_suit(partie_.Texte().c_str(), EstResolu(jeu) ? 1 : 0, jeu.str().c_str(),
+                        partie_.Depart().str().c_str(), Historique() ? 1 : 0);
         DonneLibertes();
     }
     void MontreIndice(const IndiceCoup& indice) override {
@@ -408,7 +450,7 @@ public:
         AcheveListes();
         const int optimum = TableDistances::Instance().Distance(partie_.Depart());
         js_arrivee(TexteArrivee(coups, optimum).c_str());
-        js_sortie(coups, optimum, parLecture || aide_ ? 1 : 0, partie_.Depart().str().c_str());
+        js_sortie(coups, optimum, parLecture || partie_.AideDuSolveur() ? 1 : 0, partie_.Depart().str().c_str());
     }
 
     void PionBloque(int indice) override { js_pion_bloque(indice); }
@@ -425,21 +467,6 @@ private:
         js_libertes(n.data(), static_cast<int>(n.size()));
     }
 
-    // A build a slice at a time, after the task that drew the window: the
-    // browser runs whenever a slice has taken kTrancheMs. pas() goes one
-    // step further and says whether the build is done.
-    template <class Pas>
-    static void EnTranches(Pas pas) {
-        constexpr double kTrancheMs = 4;
-        bool fini = false;
-        while (!fini) {
-            js_cede();
-            const double debut = emscripten_get_now();
-            do fini = pas();
-            while (!fini && emscripten_get_now() - debut < kTrancheMs);
-        }
-    }
-
     // A text from the link (-1: a link without one, the home board), taken
     // as vorel-solveur takes a position: a bad one, or one that comes while
     // the game is busy, leaves the board as it is and the page says why.
@@ -451,7 +478,8 @@ private:
             js_lien_refuse("", 0, 1);
         } else {
             GardePrecedente();
-            partie_.Ouvre(TJeu(texte));
+            const TJeu jeu(texte);
+            partie_.Ouvre(jeu, {jeu == kJeuInitial ? Sorte::Accueil : Sorte::Lien, 0});
             js_lien_ouvert();
         }
     }
@@ -480,61 +508,6 @@ private:
         js_lien_defis(json.c_str());
     }
 
-    // Tells the page whether the game is at rest and what can be taken back
-    // or played again, when that changes: its own controls follow.
-    void SignaleEtat() {
-        const int etat = (partie_.etat() == Etat::Repos ? 1 : 0) | (partie_.PeutAnnuler() ? 2 : 0) |
-                         (partie_.PeutRefaire() ? 4 : 0);
-        if (etat == etatSignale_) return;
-        etatSignale_ = etat;
-        js_etat(etat & 1, etat & 2, etat & 4);
-    }
-
-    // setTimeout's own limit is about 24 days; the loop simply waits again.
-    static constexpr int kAttenteRepos = 1 << 30;
-
-    void Distribue() {
-        int a = 0, b = 0;
-        while (const int type = js_evenement(&a, &b)) {
-            switch (type) {
-                case kClicPion: partie_.ClicPion(a); break;
-                case kSourisFenetre: partie_.FormMouseDown(a, b); break;
-                case kRAZ:
-                    GardePrecedente();
-                    partie_.BtnRAZClick();
-                    break;
-                case kSolveur: partie_.SolveurClick(); break;
-                case kJoueSolution: partie_.Button2Click(); break;
-                case kCherche: partie_.ChercheClick(); break;
-                case kVerbose: solveur_.CheckBox1Click(a != 0); break;
-#ifdef VOREL_MESURES
-                case kMesure: Mesure(std::clamp(a, 1, 1000), b); break;
-#endif
-                case kTouche:
-                    if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
-                    break;
-                case kOuvre: OuvreLien(a); break;
-                case kReprend: Reprend(a); break;
-                case kNiveaux:
-                    if (listesPretes_) DonneNiveaux();
-                    else niveauxDemandes_ = true;
-                    break;
-                case kJour:
-                    if (listesPretes_) DonneJour(a);
-                    else jourDemande_ = a;
-                    break;
-                case kPousse:
-                    // One move per cell, each as the player's own; the first
-                    // refused ends the run.
-                    if ((b & 7) >= 1 && (b & 7) <= 4)
-                        for (int k = 0; k < std::clamp(b >> 3, 1, kLignes); ++k)
-                            if (!partie_.Pousse(a, static_cast<Direction>(b & 7))) break;
-                    break;
-                default: break;
-            }
-        }
-    }
-
     FenetreSolveur& solveur_;
     Partie partie_;
     int etatSignale_ = -1;
@@ -543,63 +516,25 @@ private:
     bool niveauxDemandes_ = false;
     int jourDemande_ = -1;
 
-    // The game as text for the page to keep: start board, moves made, moves
-    // taken back, and whether the solver's playback played any move still
-    // in its history, fields apart by '|': "ABBC…|I1J3|G2|0".
-    std::string Enregistre() const {
-        const Partie::Enregistrement e = partie_.Exporte();
-        return e.depart.str() + '|' + TexteCoups(e.faits) + '|' + TexteCoups(e.defaits) + (aide_ ? "|1" : "|0");
-    }
-    // The other way, for a text the page kept; none when it is not one.
-    static std::optional<std::pair<Partie::Enregistrement, bool>> Lit(std::string_view t) {
-        std::vector<std::string_view> champs;
-        for (std::size_t debut = 0;;) {
-            const std::size_t fin = t.find('|', debut);
-            champs.push_back(t.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
-            if (fin == std::string_view::npos) break;
-            debut = fin + 1;
-        }
-        if (champs.size() != 4 || champs[0].size() != static_cast<std::size_t>(kCases) ||
-            champs[1].size() % 2 != 0 || champs[2].size() % 2 != 0 || (champs[3] != "0" && champs[3] != "1"))
-            return std::nullopt;
-        Partie::Enregistrement e{TJeu(champs[0]), {}, {}};
-        for (std::size_t i = 0; i < champs[1].size(); i += 2) e.faits.emplace_back(champs[1].substr(i, 2));
-        for (std::size_t i = 0; i < champs[2].size(); i += 2) e.defaits.emplace_back(champs[2].substr(i, 2));
-        return std::make_pair(std::move(e), champs[3] == "1");
-    }
-    // After every change: the page keeps the game as it now stands. The
-    // solver's hand stays on the game until its history is empty again.
-    void SuitPartie() {
-        if (partie_.etat() == Etat::Lecture || partie_.etat() == Etat::RemiseDemandee) aide_ = true;
-        if (!partie_.PeutAnnuler() && !partie_.PeutRefaire()) aide_ = false;
-        const std::string t = Enregistre();
-        const TJeu jeu = GrilleVersJeu(partie_.Grille());
-        js_reprise_suit(t.c_str(), EstResolu(jeu) ? 1 : 0, jeu.str().c_str());
-    }
+    // Moves made or taken back: a game worth keeping to be taken back.
+    bool Historique() const { return partie_.PeutAnnuler() || partie_.PeutRefaire(); }
     // A board opened or "RAZ" is about to replace a game with a history:
     // the page keeps it to be taken back.
     void GardePrecedente() {
-        if (partie_.PeutAnnuler() || partie_.PeutRefaire()) js_reprise_precedente(Enregistre().c_str());
+        if (Historique()) js_reprise_precedente(partie_.Texte().c_str());
     }
-    // A kept game taken back, at rest only; the one it replaces is kept in
-    // turn. The page is told whether it was, and puts its log back.
+    // A kept game taken back, as the core reads it; the one it replaces is
+    // kept in turn. The page is told whether it was, or was refused only
+    // because the game was busy, and puts its log back.
     void Reprend(int numero) {
         const std::string texte = TexteConfie(numero);
-        const auto lu = Lit(texte);
-        bool fait = false;
-        if (lu && partie_.etat() == Etat::Repos) {
-            const std::string avant = Enregistre();
-            const bool avaitHistorique = partie_.PeutAnnuler() || partie_.PeutRefaire();
-            fait = partie_.Reprend(lu->first);
-            if (fait) {
-                if (avaitHistorique) js_reprise_precedente(avant.c_str());
-                aide_ = lu->second && (partie_.PeutAnnuler() || partie_.PeutRefaire());
-                SuitPartie();
-            }
-        }
-        js_reprise_faite(numero, fait ? 1 : 0);
+        const bool occupe = partie_.etat() != Etat::Repos;
+        const std::string avant = partie_.Texte();
+        const bool avaitHistorique = Historique();
+        const bool fait = !partie_.Reprend(std::string_view(texte));
+        if (fait && avaitHistorique) js_reprise_precedente(avant.c_str());
+        js_reprise_faite(numero, fait ? 1 : 0, occupe ? 1 : 0);
     }
-    bool aide_ = false;
 
     // The lists complete, built at once if their slices have not finished,
     // and what the page asked of them before, answered.
@@ -635,15 +570,84 @@ private:
     }
 };
 
+// The game's two windows, made by the start-up's first slice.
+struct Jeu {
+    FrmSolveurPage solveur;
+    Form1Page form1{solveur};
+};
+std::optional<Jeu> jeu;
+
+// The start-up, a task of the page's at a time: the pieces drawn; the
+// distance table in slices; the board and the figures; the challenges and
+// the game ready; the levels in slices, the player's events already taken.
+// The panel keeps the figures' and the challenges' room from its first
+// layout: nothing moves when they come.
+enum class Etape { Pieces, Table, Pret, Listes, Fini };
+Etape etape = Etape::Pieces;
+// Events that came before the game was ready, played once it is.
+std::vector<std::array<int, 3>> enAttente;
+
+bool PretAJouer() { return etape >= Etape::Listes; }
+
 }  // namespace
 }  // namespace vorel
+
+// The page's calls. Each returns at once.
+extern "C" {
+
+// An event by its code (DefinitPage); for a push, whether the game took it.
+EMSCRIPTEN_KEEPALIVE int vorel_evenement(int type, int a, int b) {
+    using namespace vorel;
+    if (!PretAJouer()) {
+        enAttente.push_back({type, a, b});
+        return 1;
+    }
+    const bool pris = jeu->form1.Evenement(type, a, b);
+    jeu->form1.SignaleEtat();
+    return pris ? 1 : 0;
+}
+
+// ms milliseconds of the game's time have passed, as it asked (js_echeance).
+EMSCRIPTEN_KEEPALIVE void vorel_avance(int ms) {
+    using namespace vorel;
+    if (!PretAJouer()) return;
+    jeu->form1.Avance(ms);
+    jeu->form1.SignaleEtat();
+}
+
+// The start-up's next slice, of a few milliseconds; whether more are left.
+EMSCRIPTEN_KEEPALIVE int vorel_tranche() {
+    using namespace vorel;
+    switch (etape) {
+        case Etape::Pieces:
+            jeu.emplace();
+            etape = Etape::Table;
+            return 1;
+        case Etape::Table:
+            if (!Tranche([] { return TableDistances::PoursuitInstance(500); })) return 1;
+            jeu->form1.OuvrePartie();
+            etape = Etape::Pret;
+            return 1;
+        case Etape::Pret:
+            jeu->form1.Pret();
+            etape = Etape::Listes;
+            for (const auto& [type, a, b] : enAttente) jeu->form1.Evenement(type, a, b);
+            enAttente = {};
+            jeu->form1.SignaleEtat();
+            return 1;
+        case Etape::Listes:
+            if (!jeu->form1.PoursuitListes()) return 1;
+            etape = Etape::Fini;
+            return 0;
+        case Etape::Fini: break;
+    }
+    return 0;
+}
+
+}  // extern "C"
 
 int main() {
     vorel::DefinitPage();
     vorel::DefinitVue();
-    // The window laid out, its pieces drawn in a task of their own.
-    js_cede();
-    static vorel::FrmSolveurPage solveur;
-    static vorel::Form1Page form1(solveur);
-    form1.Boucle();
+    js_demarre();
 }

@@ -16,6 +16,7 @@ var Vue = (function () {
   let codes = {};       // each direction's code, by its name
   let libertes = [];    // cells free in a row, by piece and direction code
   let repos = false;
+  let glisse = false;   // a piece slides: a click, a push, an undo or a redo
 
   const VECTEURS = { droite: [1, 0], gauche: [-1, 0], bas: [0, 1], haut: [0, -1] };
   const liberte = (i, sens) => libertes[i * 4 + codes[sens] - 1] || 0;
@@ -50,18 +51,28 @@ var Vue = (function () {
   // went: the piece follows as far as that way is free and, let go, settles
   // on the nearest cell, one move per cell; a quick flick under half a cell
   // is a swipe, one cell. A press that does not move is a tap: the click
-  // that follows is the click of the window, prompt included.
+  // that follows is the click of the window, prompt included. Gestures are
+  // taken at rest and while a piece slides: the game plays a push that
+  // comes during a slide once that slide is over, and the view holds a tap
+  // until then, the game taking clicks at rest only.
   let geste = null;  // { i, id, x0, y0, t0, glisse, sens, cases }
-  let suite = null;  // a drag let go: { i, sens, n, lache, depart, c, garde }
+  // The drags let go, by piece, until the piece has settled:
+  // { sens, n, lache, depart, c, garde }.
+  const suites = new Map();
   let clicRepris = null;  // the click that ends a drag is no click: the dragged piece
   const kSwipeMs = 300;
+  const tapes = [];  // pieces tapped during a slide, first first
 
-  function finSuite() {
-    if (!suite) return;
-    clearTimeout(suite.garde);
-    const i = suite.i;
-    suite = null;
+  function finSuite(i) {
+    const s = suites.get(i);
+    if (!s) return;
+    clearTimeout(s.garde);
+    suites.delete(i);
     retour(i);
+  }
+  // The taps held for rest, one at a time: each may start a slide of its own.
+  function joueTapes() {
+    while (repos && tapes.length > 0) pousse('clicPion', tapes.shift());
   }
   function appui(e) {
     if (!e.isPrimary || e.button !== 0) return;
@@ -73,8 +84,11 @@ var Vue = (function () {
       doigtSurVide = e.pointerType === 'touch';
       return;
     }
-    if (!repos || suite) return;
-    geste = { i: Number(t.dataset.rang), id: e.pointerId, x0: e.clientX, y0: e.clientY, t0: e.timeStamp,
+    if (!repos && !glisse) return;  // the prompt, the search, the playback
+    const i = Number(t.dataset.rang);
+    // Taken again while it settles: the finger has it now.
+    if (suites.has(i)) finSuite(i);
+    geste = { i, id: e.pointerId, x0: e.clientX, y0: e.clientY, t0: e.timeStamp,
       glisse: false, sens: null, cases: 0 };
     t.setPointerCapture(e.pointerId);
   }
@@ -101,16 +115,26 @@ var Vue = (function () {
     if (!g.glisse) return;
     clicRepris = g.i;
     setTimeout(() => { clicRepris = null; }, 0);
+    // A flick is one cell whatever the board now says: the game knows
+    // whether that way is free when the push's turn comes.
     let n = Math.round(g.cases);
-    if (n === 0 && e.timeStamp - g.t0 < kSwipeMs && liberte(g.i, g.sens) > 0) n = 1;
-    if (n === 0 || !repos) {
-      retour(g.i);
+    if (n === 0 && e.timeStamp - g.t0 < kSwipeMs) n = 1;
+    // Where the piece starts from, read before the first push moves it; the
+    // cell's size read once, not again, with a layout, on every step.
+    const s = { sens: g.sens, n, lache: g.cases, depart: places[g.i].slice(), c: tailleCase(), garde: 0 };
+    suites.set(g.i, s);
+    // One push per cell; the first the game does not take ends the run.
+    let pris = 0;
+    while (pris < n && pousse('pousse', g.i, codes[g.sens])) pris++;
+    if (pris === 0) {
+      finSuite(g.i);
       return;
     }
-    // The cell's size read once, not again, with a layout, on every step.
-    suite = { i: g.i, sens: g.sens, n, lache: g.cases, depart: places[g.i].slice(), c: tailleCase(),
-      garde: setTimeout(finSuite, 500 + 250 * n) };
-    pousse('pousse', g.i, codes[g.sens] | (n << 3));
+    s.n = pris;
+    s.lache = Math.min(g.cases, pris);
+    s.garde = setTimeout(() => {
+      if (suites.get(g.i) === s) finSuite(g.i);
+    }, 500 + 250 * pris);
   }
   function abandon(e) {
     if (!geste || e.pointerId !== geste.id) return;
@@ -155,7 +179,7 @@ var Vue = (function () {
   }).observe($('plateau'), { subtree: true, attributeFilter: ['data-indice'] });
 
   return {
-    // The window's board rectangle, how to queue an event by its name, and
+    // The window's board rectangle, how to send an event by its name, and
     // the board's keys as the window's board takes them.
     branche(rectangle, evenement, touchePlateau) {
       cadre = rectangle;
@@ -168,8 +192,14 @@ var Vue = (function () {
     libertes(n) {
       libertes = n;
     },
-    etat(r) {
+    // Whether the game is at rest, or a piece slides: the taps held go
+    // once it rests, after the call that says so; the prompt, the search
+    // or the playback drop them, as they drop a click.
+    etat(r, g) {
       repos = r;
+      glisse = g;
+      if (!repos && !glisse) tapes.length = 0;
+      if (repos && tapes.length > 0) queueMicrotask(joueTapes);
     },
     // The same piece as the window's: the same name, the same description.
     creePion(i, lettre, nom, description, left, top, w, h, couleur) {
@@ -188,8 +218,9 @@ var Vue = (function () {
       t.addEventListener('click', (e) => {
         const r = clicRepris;
         clicRepris = null;
-        if (r === i) return;
-        if (e.button === 0) pousse('clicPion', i);
+        if (r === i || e.button !== 0) return;
+        if (glisse) tapes.push(i);
+        else pousse('clicPion', i);
       });
       t.addEventListener('animationend', () => t.classList.remove('secoue'));
       tuiles[i] = t;
@@ -200,14 +231,14 @@ var Vue = (function () {
     placePion(i, left, top) {
       places[i] = [left, top];
       pose(i);
-      const s = suite;
-      if (!s || s.i !== i) return;
+      const s = suites.get(i);
+      if (!s) return;
       // After a drag, the piece goes on from where it was let go and comes
       // to rest on its cell with the core's last step.
       const fait = (Math.abs(left - s.depart[0]) + Math.abs(top - s.depart[1])) / (cadre[2] / 4);
       if (fait >= s.n) {
         clearTimeout(s.garde);
-        suite = null;
+        suites.delete(i);
         decale(i, 0, s.sens, s.c);
         return;
       }

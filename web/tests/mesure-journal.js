@@ -29,16 +29,15 @@ const lignes = (page) => page.$eval('#memo1', (m) => (m.textContent === '' ? 0 :
         const image = () => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
         Page.videJournal();
         for (let i = 0; i < avant; i++) Page.ajouteLigne(i % 6 === 5 ? '' : 'ABBC');
-        await Page.cede();
+        Page.ecrit();
         await image();
         const t = [];
         for (let i = 0; i < k; i++) {
           const t0 = performance.now();
           for (const l of ['ABBC', 'ABBC', 'DEEF', 'DGHF', '*I*J', '']) Page.ajouteLigne(l);
-          const suite = Page.cede();
+          Page.ecrit();
           void memo.scrollHeight;  // laid out now, not at the next frame
           t.push(performance.now() - t0);
-          await suite;
           await image();
         }
         return t;

@@ -195,6 +195,63 @@ test('a drag of two cells, by finger and by mouse: two moves, two pictures, and 
   assert.equal((await plateaux()).vue[4], '**IJ');
 });
 
+// A gesture of the board view on piece l: a flick of 0.4 cell towards sens
+// (one move of the finger: the browser hands a finger's moves over once a
+// frame), a drag of so many cells, or, with no way, a tap; the piece's
+// middle read just before, wherever its slide has brought it.
+async function gesteSur([l, sens, cases = 0.4]) {
+  const { x, y, c } = await tuile(l);
+  if (!sens) return page.touchscreen.tap(x, y);
+  return geste(x, y, SENS[sens][0] * c * cases, SENS[sens][1] * c * cases, { n: cases > 1 ? 8 : 1 });
+}
+const attends = (ms) => new Promise((r) => setTimeout(r, ms));
+// The board and the count after two gestures the one right after the
+// other, from home (« RAZ »), once the game is at rest again.
+async function deuxGestes(premier, second, pause) {
+  await page.click('#raz-barre');
+  await page.waitForFunction(() => document.getElementById('coups-joues').textContent === 'Coups joués : 0');
+  await auRepos();
+  await gesteSur(premier);
+  if (pause) await attends(pause);
+  await gesteSur(second);
+  await auRepos();
+  return { plateau: (await plateaux()).vue, coups: await coups(), images: (await lignes()).length / 6 };
+}
+
+test('a gesture made while a piece still slides or settles is played after it: two swipes, a swipe on the piece '
+  + 'sliding, a drag then a swipe, a tap; at once or 10, 30, 60 ms after', { timeout: 120000 },
+async () => {
+  await ecran(PORTRAIT);
+  const CAS = [
+    // [what, first gesture, second gesture, the board after]
+    ['two pieces', ['I', 'droite'], ['H', 'bas'], ['ABBC', 'ABBC', 'DEEF', 'DG*F', '*IHJ']],
+    ['the piece sliding', ['I', 'droite'], ['I', 'droite'], ['ABBC', 'ABBC', 'DEEF', 'DGHF', '**IJ']],
+    ['a drag, then a swipe', ['I', 'droite', 1.2], ['H', 'bas'], ['ABBC', 'ABBC', 'DEEF', 'DG*F', '*IHJ']],
+    ['a swipe, then a tap', ['I', 'droite'], ['H'], ['ABBC', 'ABBC', 'DEEF', 'DG*F', '*IHJ']],
+  ];
+  for (const [nom, premier, second, apres] of CAS) {
+    for (const pause of [0, 10, 30, 60]) {
+      const r = await deuxGestes(premier, second, pause);
+      const cas = `${nom}, ${pause} ms apart`;
+      assert.equal(r.coups, 'Coups joués : 2', cas);
+      assert.equal(r.images, 2, `${cas}: one picture per move`);
+      assert.deepEqual(r.plateau, apres, cas);
+      assert.deepEqual((await plateaux()).fenetre, apres, `${cas}: the window's board too`);
+    }
+  }
+});
+
+test('a swipe against a taken cell or the edge moves nothing and leaves the next gesture, made at once, to play',
+  { timeout: 60000 }, async () => {
+    await ecran(PORTRAIT);
+    for (const bloque of [['A', 'bas'], ['J', 'droite'], ['H', 'haut']]) {
+      const r = await deuxGestes(bloque, ['I', 'droite'], 0);
+      assert.equal(r.coups, 'Coups joués : 1', bloque.join(' '));
+      assert.equal(r.images, 1, bloque.join(' '));
+      assert.deepEqual(r.plateau, ['ABBC', 'ABBC', 'DEEF', 'DGHF', '*I*J'], bloque.join(' '));
+    }
+  });
+
 test('a tap stays a click: the prompt, answered by a tap on a cell; a blocked piece shakes and logs its unchanged '
   + 'picture, still without motion when asked for less', { timeout: 60000 }, async () => {
   await ecran(PORTRAIT);

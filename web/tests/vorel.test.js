@@ -142,7 +142,7 @@ test('the home board: window, controls, pieces and the hidden solver window', as
   assert.deepEqual(icone, [200, 'image/svg+xml']);
 });
 
-test('a click slides the piece in 50 painted steps, then logs the board', async () => {
+test('a click slides the piece 50 one-pixel steps, painted a frame\'s worth at a time, then logs the board', async () => {
   // At home, pieces with no free direction stay, and the board is logged all the same.
   for (const l of 'ABCDEF') {
     await clicPion(l);
@@ -163,8 +163,12 @@ test('a click slides the piece in 50 painted steps, then logs the board', async 
   });
   await clicPion('I');
   const { pas, images } = await page.evaluate(() => ({ pas: window.pas, images: window.images }));
-  // The page saw every one-pixel step: the core let it run after each.
-  assert.deepEqual(pas, Array.from({ length: 50 }, (_, k) => 51 + k));
+  // The first step at once, then the others as the frames come, at most 13
+  // a frame: four frames at least after the first step.
+  assert.equal(pas[0], 51, JSON.stringify(pas));
+  assert.equal(pas.at(-1), 100, JSON.stringify(pas));
+  assert.ok(pas.every((x, k) => k === 0 || (x > pas[k - 1] && x - pas[k - 1] <= 13)), JSON.stringify(pas));
+  assert.ok(pas.length >= 5, JSON.stringify(pas));
   assert.ok(images >= 2, `the browser painted ${images} frames during the slide`);
   assert.deepEqual(await position('I'), [100, 250]);
   const l = await lignes();
@@ -371,13 +375,13 @@ test('the board log grows at its end alone: what it holds is neither rewritten n
     .value;
   try {
     // A long log, through the page's own calls as the game makes them: a
-    // board at each yield.
+    // board written at the end of each task.
     await page.evaluate(async () => {
       for (let i = 0; i < 30000; i++) {
         Page.ajouteLigne(i % 6 === 5 ? '' : 'ABBC');
-        if (i % 6 === 5) Page.cede();
+        if (i % 6 === 5) Page.ecrit();
       }
-      await Page.cede();
+      Page.ecrit();
       const memo = document.getElementById('memo1');
       window.premier = memo.firstChild.firstChild;
       window.premierTexte = window.premier.data;
@@ -392,7 +396,7 @@ test('the board log grows at its end alone: what it holds is neither rewritten n
     await page.evaluate(() => {
       for (let k = 0; k < 20; k++) {
         Page.ajouteLigne('ABBC');
-        Page.cede();
+        Page.ecrit();
       }
     });
     const layouts = (await mises()) - avant;
@@ -443,9 +447,9 @@ test('the board log\'s text, as a screen reader reads it and as a copy takes it,
     await page.evaluate(async () => {
       for (let i = 0; i < 600; i++) {
         Page.ajouteLigne(i % 6 === 5 ? '' : `L${i}`);
-        if (i % 6 === 5) Page.cede();
+        if (i % 6 === 5) Page.ecrit();
       }
-      await Page.cede();
+      Page.ecrit();
     });
     for (let i = 0; i < 600; i++) attendues.push(i % 6 === 5 ? '' : `L${i}`);
     const lu = await page.$eval('#memo1', (m) => {
@@ -509,7 +513,7 @@ test('a right click opens no menu anywhere in the window, but for the log\'s own
   for (const [l, p] of Object.entries(HOME)) assert.deepEqual(await position(l), p, l);
 });
 
-test('a slide yields to the browser without a timer: no setTimeout(0) behind its 50 steps', async () => {
+test('a slide yields to the browser without a timer: no setTimeout(0) behind its steps', async () => {
   await page.evaluate(() => {
     window.minuteries = 0;
     const minuterie = window.setTimeout;
@@ -522,7 +526,10 @@ test('a slide yields to the browser without a timer: no setTimeout(0) behind its
     new MutationObserver(() => window.pas++).observe(i, { attributes: true });
   });
   await clicPion('I');
-  assert.deepEqual(await page.evaluate(() => [window.pas, window.minuteries]), [50, 0]);
+  // The first step, then four frames' worth at least.
+  const [pas, minuteries] = await page.evaluate(() => [window.pas, window.minuteries]);
+  assert.ok(pas >= 5, `${pas} updates`);
+  assert.equal(minuteries, 0);
 });
 
 test('the site loads nothing from outside', () => {
