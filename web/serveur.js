@@ -27,9 +27,13 @@ const DELAIS = {
   entetes: 5000, // from the connection (or the previous answer) to the request's headers
   requete: 10000, // to the whole request
   entreDeux: 5000, // idle between two requests on a kept connection
-  inactif: 8000, // nothing read nor written (Node waits twice that on a stalled write)
-  controle: 1000, // how often the first two are checked
+  inactif: 8000, // nothing read nor written
+  envoi: 8000, // an answer none of whose bytes leaves (Node would wait up to twice its delay)
+  controle: 1000, // how often the first two, and the answers under way, are checked
 };
+
+// Read by sixteen KiB, so that a slow reader's progress shows soon.
+const MORCEAU = 16 * 1024;
 
 const TEXTES = {
   400: 'Requête invalide\n',
@@ -152,14 +156,41 @@ function creeServeur(dossier) {
   });
   serveur.timeout = DELAIS.inactif;
 
-  // Every connection holds its socket and, while an answer is sent, a file
-  // (two for a moment when a compressed copy is looked for).
+  // Every connection served holds its socket and, while an answer is sent,
+  // a file (two for a moment when a compressed copy is looked for). Past
+  // them, a few more only hold their socket, the time to be told 503.
   const connexions = new Map(); // socket -> its state; idle longest first
+  const refusees = new Map(); // socket -> its state; oldest first
   let place = Infinity;
+  let reserve = Infinity;
   serveur.on('listening', () => {
-    place = Math.max(1, Math.floor((limiteDescripteurs() - descripteursOuverts() - 8) / 3));
+    const libres = limiteDescripteurs() - descripteursOuverts() - 8;
+    reserve = Math.max(2, Math.floor(libres / 8));
+    place = Math.max(1, Math.floor((libres - reserve) / 3));
   });
+  const de = (socket) => connexions.get(socket) ?? refusees.get(socket);
   const occupee = (c) => c.enCours || c.attente.length > 0;
+  // The first socket of liste with no answer under way nor waiting, if any.
+  const libre = (liste) => {
+    for (const [socket, c] of liste) if (!occupee(c)) return socket;
+    return null;
+  };
+
+  // An answer whose bytes stop leaving is cut, so that readers that stall
+  // do not keep the server full.
+  const garde = setInterval(() => {
+    const maintenant = Date.now();
+    for (const [socket, c] of [...connexions, ...refusees]) {
+      if (!c.enCours) continue;
+      if (socket.bytesWritten !== c.ecrits || socket.writableLength === 0) {
+        c.ecrits = socket.bytesWritten;
+        c.depuis = maintenant;
+      } else if (maintenant - c.depuis >= DELAIS.envoi) {
+        socket.destroy();
+      }
+    }
+  }, DELAIS.controle).unref();
+  serveur.on('close', () => clearInterval(garde));
 
   // Opens a file for connection c; its descriptor is closed when the
   // connection ends, if not before. Nothing is called back once it has ended.
@@ -262,7 +293,7 @@ function creeServeur(dossier) {
       // The stream now owns the descriptor; pipeline destroys it, closing
       // the descriptor, when the client goes away mid-download.
       c.fds.delete(fd);
-      c.flux = fs.createReadStream('', { fd });
+      c.flux = fs.createReadStream('', { fd, highWaterMark: MORCEAU });
       pipeline(c.flux, res, () => {});
     };
 
@@ -314,12 +345,17 @@ function creeServeur(dossier) {
       return;
     }
     // Node gives the socket to an answer only when its turn comes, and never
-    // after an answer that closes the connection.
-    if (!tache.res.socket) {
+    // after an answer that closes the connection; one written on the socket
+    // itself is not written after such an answer either.
+    if (tache.res ? !tache.res.socket : !socket.writable) {
       c.attente.length = 0;
       return;
     }
     c.enCours = true;
+    c.ecrits = socket.bytesWritten;
+    c.depuis = Date.now();
+    // Written on the socket itself, which closes after it.
+    if (!tache.res) return tache.sers();
     tache.res.once('close', () => {
       c.enCours = false;
       c.flux = null;
@@ -328,13 +364,30 @@ function creeServeur(dossier) {
     tache.sers();
   };
 
+  // The state of the connection a request came on, null once nothing more
+  // is answered on it. A connection told to wait for room is served if room
+  // has been made since; otherwise this request is its last.
+  const admet = (socket) => {
+    const c = de(socket);
+    // A connection let go, or past its last answer.
+    if (!c || c.fermee || c.derniere) return null;
+    if (c.refusee && connexions.size < place) {
+      refusees.delete(socket);
+      c.refusee = false;
+      connexions.set(socket, c);
+    }
+    return c;
+  };
+
   // Every request, with its expectation if it had one, waits its turn.
   const accueille = (req, res, impose = null) => {
     const socket = req.socket;
-    const c = connexions.get(socket);
-    // A connection let go, or past its last answer: nothing more is answered.
-    if (!c || c.fermee || c.derniere) return;
-    if (c.attente.length < ATTENTE_MAX) {
+    const c = admet(socket);
+    if (!c) return;
+    if (c.refusee) {
+      c.derniere = true;
+      c.attente.push({ res, sers: () => sert(c, req, res, 503) });
+    } else if (c.attente.length < ATTENTE_MAX) {
       c.attente.push({ res, sers: () => sert(c, req, res, impose) });
     } else {
       // One request too many: it is told so in its turn, and nothing more is
@@ -349,58 +402,102 @@ function creeServeur(dossier) {
   // "100-continue" is promised only to a request that will be served; any
   // other is answered at once (and Node closes the connection after it).
   serveur.on('checkContinue', (req, res) => {
-    if (req.method === 'GET' || req.method === 'HEAD') res.writeContinue();
+    const c = admet(req.socket);
+    if (c && !c.refusee && (req.method === 'GET' || req.method === 'HEAD')) res.writeContinue();
     accueille(req, res);
   });
   serveur.on('checkExpectation', (req, res) => accueille(req, res, 417));
 
-  // Node's own answers to a request it cannot parse or that came too
-  // slowly, with the headers of every other answer.
-  serveur.on('clientError', (e, socket) => {
-    if (!socket.writable || e.code === 'ECONNRESET') return socket.destroy();
-    const code = e.code === 'ERR_HTTP_REQUEST_TIMEOUT' ? 408
-      : e.code === 'HPE_HEADER_OVERFLOW' ? 431 : 400;
+  // An answer where Node gives no response object, with the headers of
+  // every other answer; the connection closes once it is sent.
+  const ecritBrut = (socket, code, plus = {}) => {
     const corps = Buffer.from(TEXTES[code]);
     const entetes = {
       'Content-Type': 'text/plain; charset=utf-8',
       'Content-Length': corps.length,
       'Cache-Control': 'no-store',
       ...COMMUNS,
+      ...plus,
       Connection: 'close',
     };
     socket.end(Buffer.concat([
       Buffer.from(`HTTP/1.1 ${code} ${http.STATUS_CODES[code]}\r\n`
         + Object.entries(entetes).map(([k, v]) => `${k}: ${v}\r\n`).join('') + '\r\n'),
       corps,
-    ]));
+    ]), () => socket.destroy());
+  };
+  // Told in its turn, after the answers the connection still waits for.
+  const enDernier = (socket, c, code, plus) => {
+    c.derniere = true;
+    c.attente.push({ res: null, sers: () => ecritBrut(socket, code, plus) });
+    suivante(socket, c);
+  };
+
+  // Node's own answers to a request it cannot parse or that came too slowly.
+  serveur.on('clientError', (e, socket) => {
+    if (!socket.writable || e.code === 'ECONNRESET') return socket.destroy();
+    const c = de(socket);
+    // Past its last answer: what follows is not read, what came before is
+    // still sent.
+    if (c?.derniere) {
+      if (!occupee(c)) socket.destroy();
+      return;
+    }
+    const code = e.code === 'ERR_HTTP_REQUEST_TIMEOUT' ? 408
+      : e.code === 'HPE_HEADER_OVERFLOW' ? 431 : 400;
+    if (c) return enDernier(socket, c, code);
+    ecritBrut(socket, code);
+  });
+
+  // CONNECT, which Node hands over with the bare socket: refused like every
+  // method but GET and HEAD.
+  serveur.on('connect', (req, socket) => {
+    // Node no longer watches this socket's errors.
+    socket.on('error', () => socket.destroy());
+    const c = de(socket);
+    if (!c || c.fermee || c.derniere) return socket.destroy();
+    enDernier(socket, c, 405, { Allow: 'GET, HEAD' });
   });
 
   // Connections are kept within the descriptors this process has. Past
   // that, a new visitor takes the place of the connection that has waited
   // longest without a request under way: a flood of silent connections
-  // never shuts the door on a real request, nor cuts a download.
+  // never shuts the door on a real request, nor cuts a download. When every
+  // place has an answer under way, the visitor is told 503.
   serveur.on('connection', (socket) => {
-    const c = { attente: [], enCours: false, derniere: false, fermee: false, fds: new Set(), flux: null };
-    connexions.set(socket, c);
+    const c = {
+      attente: [], enCours: false, derniere: false, fermee: false, refusee: false, fds: new Set(), flux: null,
+      ecrits: 0, depuis: 0,
+    };
     // Whatever the connection holds goes with it, however far its answers got.
     socket.on('close', () => {
       connexions.delete(socket);
+      refusees.delete(socket);
       c.fermee = true;
       c.attente.length = 0;
       for (const fd of c.fds) fs.close(fd, () => {});
       c.fds.clear();
       c.flux?.destroy();
     });
-    if (connexions.size <= place) return;
-    let sortante = socket;
-    for (const [s, autre] of connexions) {
-      if (!occupee(autre) && s !== socket) {
-        sortante = s;
-        break;
+    if (connexions.size >= place) {
+      const s = libre(connexions);
+      if (s) {
+        connexions.delete(s);
+        s.destroy();
       }
     }
-    connexions.delete(sortante);
-    sortante.destroy();
+    if (connexions.size < place) return void connexions.set(socket, c);
+    // Every place is taken by an answer under way: this visitor is told
+    // 503, not reset, taking if need be the place of the oldest one told
+    // so that has not asked yet; with none, it is let go.
+    c.refusee = true;
+    if (refusees.size >= reserve) {
+      const s = libre(refusees);
+      if (!s) return socket.destroy();
+      refusees.delete(s);
+      s.destroy();
+    }
+    refusees.set(socket, c);
   });
   return serveur;
 }

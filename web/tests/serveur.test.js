@@ -274,23 +274,26 @@ async function attendsQue(test, secondes) {
   return test() || false;
 }
 
-// A module for --require that makes opening "panne-CODE" fail with CODE.
-function pannes() {
-  const d = site();
-  const f = path.join(d, 'pannes.js');
+// A module for --require in which fs.open runs corps first, with nom, reste
+// and the real open at hand.
+function avantOuverture(corps) {
+  const f = path.join(site(), 'avant.js');
   fs.writeFileSync(f, `'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
-const zlib = require('node:zlib');
 const open = fs.open;
 fs.open = function (nom, ...reste) {
-  const m = /^panne-(E[A-Z]+)$/.exec(path.basename(String(nom)));
-  if (!m) return open.call(this, nom, ...reste);
-  process.nextTick(reste[reste.length - 1], Object.assign(new Error(m[1]), { code: m[1] }));
+${corps}
+  return open.call(this, nom, ...reste);
 };
 `);
   return f;
 }
+
+// Opening "panne-CODE" fails with CODE.
+const pannes = () => avantOuverture(`
+  const m = /^panne-(E[A-Z]+)$/.exec(path.basename(String(nom)));
+  if (m) return process.nextTick(reste[reste.length - 1], Object.assign(new Error(m[1]), { code: m[1] }));`);
 
 test('connections that say nothing, stop half-way or stop reading are closed, descriptors given back',
   { timeout: 60000 }, async () => {
@@ -458,6 +461,7 @@ test('every answer says nosniff, no referrer, its caching and the one policy, er
     ['GARBAGE\r\n\r\n', /^HTTP\/1\.1 400 /],
     ['GET / HTTP/1.1\r\n\r\n', /^HTTP\/1\.1 400 /],
     ['GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: bogus\r\nConnection: close\r\n\r\n', /^HTTP\/1\.1 417 /],
+    ['CONNECT 127.0.0.1:22 HTTP/1.1\r\nHost: 127.0.0.1:22\r\n\r\n', /^HTTP\/1\.1 405 /],
   ];
   for (const [texte, statut] of bruts) {
     const brute = (await brut(port, texte).ferme).toString('latin1');
@@ -546,8 +550,8 @@ test('pipelined requests hold one file at a time and give it back however the co
       assert.equal(r.status, 'fulfilled', `visitor ${i}: ${r.reason}`);
       assert.equal(r.value.statut, 200, `visitor ${i}`);
     }
-    // The server lets the forgotten ones go (a stalled write waits twice
-    // its inactivity delay), and gives back every descriptor.
+    // The server cuts the forgotten ones, whose answers have stopped
+    // leaving, and gives back every descriptor.
     const n = await revientA(enfant.pid, depart, 30);
     assert.ok(n <= depart, `${n} descriptors open after 30 s, ${depart} at the start`);
     for (const c of oubliees) c.socket.resume();
@@ -572,6 +576,129 @@ test('a connection queues 16 requests behind the one being answered; the next is
       assert.match(dernier, motif);
     }
   });
+
+// The answers in what a connection received, in order: status, headers
+// (names in lower case), body as its Content-Length says.
+function reponsesDans(recu) {
+  const reponses = [];
+  let i = 0;
+  while (i < recu.length) {
+    const fin = recu.indexOf('\r\n\r\n', i);
+    assert.ok(fin >= 0, `an answer cut in its headers: ${recu.subarray(i).toString('latin1')}`);
+    const [ligne, ...lignes] = recu.subarray(i, fin).toString('latin1').split('\r\n');
+    const entetes = Object.fromEntries(lignes.map((l) => l.split(/: (.*)/s, 2)).map(([n, v]) => [n.toLowerCase(), v]));
+    const longueur = Number(entetes['content-length'] ?? 0);
+    const statut = Number(/^HTTP\/1\.1 (\d{3}) /.exec(ligne)?.[1]);
+    reponses.push({ statut, entetes, corps: recu.subarray(fin + 4, fin + 4 + longueur).toString() });
+    i = fin + 4 + longueur;
+  }
+  return reponses;
+}
+
+// A line on standard error for each file the server opens.
+const espion = () => avantOuverture(`
+  fs.writeSync(2, 'ouvre ' + path.basename(String(nom)) + '\\n');`);
+
+test('pipelined requests behind an answer that closes the connection are neither answered nor served', async () => {
+  const pages = { a: 'page a', b: 'page b', c: 'page c', temoin: 'témoin' };
+  const dossier = site(Object.fromEntries(Object.entries(pages).map(([n, t]) => [`${n}.html`, t])));
+  const { port, journal } = await demarre(dossier, { avant: [espion()] });
+  const R = (nom, plus = '') => `GET /${nom}.html HTTP/1.1\r\nHost: 127.0.0.1\r\n${plus}\r\n`;
+  const cas = [
+    // [what the client sends, the answers it gets (status, body), the pages never opened]
+    [R('a') + R('b', 'Connection: close\r\n') + R('c'), [[200, pages.a], [200, pages.b]], ['c']],
+    [R('a') + R('b') + R('c', 'Connection: close\r\n') + R('a') + R('b'), [[200, pages.a], [200, pages.b], [200, pages.c]], []],
+    ['GET /a.html HTTP/1.0\r\n\r\n' + R('c'), [[200, pages.a]], ['c']],
+    ['GET /a.html HTTP/1.1\r\n\r\n' + R('b') + R('c'), [[400, 'Requête invalide\n']], ['a', 'b', 'c']],
+    [R('a') + 'GET /b.html HTTP/1.1\r\n\r\n' + R('c'), [[200, pages.a], [400, 'Requête invalide\n']], ['b', 'c']],
+    [R('a') + 'GARBAGE\r\n\r\n' + R('c'), [[200, pages.a], [400, 'Requête invalide\n']], ['c']],
+    [R('a') + 'CONNECT 127.0.0.1:22 HTTP/1.1\r\nHost: 127.0.0.1:22\r\n\r\n' + R('c'),
+      [[200, pages.a], [405, 'Méthode non permise\n']], ['c']],
+    ['CONNECT 127.0.0.1:22 HTTP/1.1\r\nHost: 127.0.0.1:22\r\n\r\n' + R('c'), [[405, 'Méthode non permise\n']], ['c']],
+    // An answer that does not close the connection lets the next one through.
+    [R('a') + R('b', 'Expect: bogus\r\n') + R('c', 'Connection: close\r\n'),
+      [[200, pages.a], [417, 'Attente non prise en charge\n'], [200, pages.c]], ['b']],
+  ];
+  for (const [texte, attendues, jamais] of cas) {
+    const quoi = JSON.stringify(texte);
+    const depuis = journal().length;
+    const recues = reponsesDans(await fermeeSous(brut(port, texte), 5000, quoi));
+    assert.deepEqual(recues.map((r) => [r.statut, r.corps]), attendues, quoi);
+    for (const r of recues) {
+      assert.equal(r.entetes['x-content-type-options'], 'nosniff', quoi);
+      assert.equal(r.entetes['content-security-policy'], POLITIQUE, quoi);
+      if (r.statut === 405) assert.equal(r.entetes.allow, 'GET, HEAD', quoi);
+    }
+    if (attendues.length < 3) assert.equal(recues.at(-1).entetes.connection, 'close', quoi);
+    // Whatever the server does for this connection comes before a request
+    // made once it has closed.
+    assert.equal((await demande(port, '/temoin.html')).statut, 200);
+    const ouverts = await attendsQue(() => journal().endsWith('ouvre temoin.html\n')
+      && journal().slice(depuis).split('\n').filter((l) => l.startsWith('ouvre ')).map((l) => l.slice(6)), 5);
+    assert.ok(ouverts, journal());
+    for (const nom of jamais) assert.ok(!ouverts.includes(`${nom}.html`), `${quoi}: ${nom}.html opened`);
+  }
+});
+
+// What a 503 for want of room says: retry soon, the usual headers, the
+// connection closed after it.
+function indisponible(r, quoi) {
+  assert.equal(r.statut, 503, quoi);
+  assert.equal(r.entetes['retry-after'], '1', quoi);
+  assert.equal(r.entetes.connection, 'close', quoi);
+  assert.equal(r.entetes['cache-control'], 'no-store', quoi);
+  assert.equal(r.entetes['x-content-type-options'], 'nosniff', quoi);
+  assert.equal(r.entetes['referrer-policy'], 'no-referrer', quoi);
+  assert.equal(r.entetes['content-security-policy'], POLITIQUE, quoi);
+  assert.equal(r.corps.toString(), 'Service indisponible\n', quoi);
+}
+
+test('with 128 descriptors, 60 stalled downloads and a flood of silent connections leave visitors a 503, never a reset, '
+  + 'until the server cuts the downloads', { timeout: 120000 }, async () => {
+  const gros = Buffer.alloc(GROS, 'v');
+  const { port, enfant, journal } = await demarre(site({ 'gros.wasm': gros, 'index.html': 'accueil' }), { limite: 128 });
+  assert.equal((await demande(port, '/index.html')).statut, 200);
+  const depart = descripteurs(enfant.pid);
+  // Each asks for the big file and reads nothing past the first bytes.
+  const lents = [];
+  const statuts = [];
+  for (let i = 0; i < 60; i++) {
+    const c = brut(port, 'GET /gros.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n');
+    c.socket.once('data', () => c.socket.pause());
+    lents.push(c);
+    const recu = await Promise.race([
+      new Promise((ok) => c.socket.once('data', (d) => ok(d.toString('latin1')))),
+      c.ferme.then((b) => b.toString('latin1')),
+      attends(5000).then(() => ''),
+    ]);
+    const statut = /^HTTP\/1\.1 (\d{3}) /.exec(recu)?.[1] ?? `nothing (${JSON.stringify(recu)})`;
+    statuts.push(statut);
+    assert.ok(['200', '503'].includes(statut), `stalled download ${i}: ${statut}`);
+    if (statut === '503') indisponible(reponsesDans(await fermeeSous(c, 5000, `download ${i}`))[0], `download ${i}`);
+  }
+  assert.ok(statuts.includes('200') && statuts.includes('503'), statuts.join(' '));
+  const muettes = Array.from({ length: 80 }, () => brut(port));
+  try {
+    await Promise.all(muettes.map((c) => c.ouvert));
+    for (let i = 0; i < 5; i++) {
+      const r = await demande(port, '/index.html', { delai: 5000 });
+      if (r.statut !== 200) indisponible(r, `visitor ${i}`);
+    }
+  } finally {
+    for (const c of muettes) c.socket.destroy();
+  }
+  // The stalled answers are cut, their descriptors given back, and the
+  // next visitor is served.
+  const n = await revientA(enfant.pid, depart, 60);
+  assert.ok(n <= depart, `${n} descriptors open, ${depart} at the start`);
+  for (const c of lents) c.socket.resume();
+  const recus = await Promise.all(lents.map((c, i) => fermeeSous(c, 5000, `download ${i}`)));
+  for (const [i, b] of recus.entries()) assert.ok(b.length < GROS, `download ${i} was sent whole`);
+  const r = await demande(port, '/gros.wasm', { delai: 20000 });
+  assert.equal(r.statut, 200);
+  assert.ok(r.corps.equals(gros));
+  assert.equal(journal(), '');
+});
 
 test('a download under way is not cut to make room for a flood of new visitors, with 64 descriptors',
   { timeout: 60000 }, async () => {
@@ -644,6 +771,11 @@ test('the precompressed copy the request accepts best is sent, with its own leng
     ['identity', 'identite'],
     ['identity;q=0.5, gzip', 'gzip'],
     ['identity, gzip;q=0.5', 'identite'],
+    // Weighed as much as the file as it is, a copy is still sent.
+    ['br;q=0.5, identity;q=0.5', 'br'],
+    ['gzip;q=0.5, identity;q=0.5', 'gzip'],
+    ['identity;q=0.5, *;q=0.5', 'br'],
+    ['br;q=0.4, gzip;q=0.5, identity;q=0.5', 'gzip'],
     ['identity;q=0, *;q=0', 'identite'],
     ['deflate, compress', 'identite'],
     // A weight out of its grammar leaves its coding out.
@@ -698,15 +830,21 @@ test('a copy is sent only beside a file worth compressing, that it is no older t
     'index.html': texte,
     'icone.png': png,
     'ancien.css': texte,
+    'egal.css': texte,
     'court.svg': '<svg/>',
     'lien.js': texte,
     'ailleurs.js': 'un autre contenu, plus court',
     'dossier.js': texte,
   });
-  comprime(dossier, 'index.html', 'icone.png', 'ancien.css', 'court.svg', 'ailleurs.js');
+  comprime(dossier, 'index.html', 'icone.png', 'ancien.css', 'egal.css', 'court.svg', 'ailleurs.js');
   // The file rewritten after its copies: they hold an older content.
   const passe = new Date(Date.now() - 3600 * 1000);
   for (const c of ['.br', '.gz']) fs.utimesSync(path.join(dossier, `ancien.css${c}`), passe, passe);
+  // Copies made within the same tick as their file, as a copy keeping its
+  // file's time would be: they are as new.
+  const egaux = ['egal.css', 'egal.css.br', 'egal.css.gz'].map((n) => path.join(dossier, n));
+  for (const n of egaux) fs.utimesSync(n, passe, passe);
+  assert.equal(new Set(egaux.map((n) => fs.statSync(n, { bigint: true }).mtimeNs)).size, 1);
   // Copies that are links, or folders, are none.
   for (const c of ['.br', '.gz']) {
     fs.symlinkSync(`ailleurs.js${c}`, path.join(dossier, `lien.js${c}`));
@@ -718,6 +856,7 @@ test('a copy is sent only beside a file worth compressing, that it is no older t
     ['/', texte, 'br', true],
     ['/icone.png', png, undefined, false],
     ['/ancien.css', texte, undefined, true],
+    ['/egal.css', texte, 'br', true],
     ['/court.svg', '<svg/>', undefined, true],
     ['/lien.js', texte, undefined, true],
     ['/dossier.js', texte, undefined, true],
