@@ -25,13 +25,17 @@
 //      with no bias to any corner of the board, so that levels vary; the
 //      canonical text decides a tie.
 //
-// Board of the day. The candidates are the boards at distance 40 or more.
-// Dates are in the proleptic Gregorian calendar, years 1 to 9999. For the
-// year Y (as an unsigned 64-bit number), each candidate gets the rank Melange64(Fnv64(canonical
-// text) ^ Melange64(Y)); sorted by rank (then canonical text), they are the
-// year's order, and the day numbered j in its year (0 for the 1st of
-// January) gets the candidate j of that order: 365 or 366 different boards,
-// the same everywhere for one date.
+// Board of the day. Dates are in the proleptic Gregorian calendar, years 1
+// to 9999; the first board of the day, n° 1, is that of 2026-12-14 (a
+// Monday), and there is none before. Each weekday w (0 for Monday to 6 for
+// Sunday) draws from its band of optima, kBandesDeLaSemaine[w]: Monday 40 to
+// 49, Tuesday 50 to 59, ... Saturday 90 to 99, Sunday 100 to 126. In band w
+// each board gets the rank Melange64(Fnv64(canonical text) ^ Melange64(w +
+// 1)); sorted by rank (then canonical text), they are the band's order. The
+// date that is the weekday w of week k (weeks counted from Monday 0001-01-01,
+// week 0) gets the board k modulo the band's size of that order. The bands
+// hold 1,974 boards at the least, so that a board comes back at the earliest
+// 1,974 weeks later, and the same date gives the same board everywhere.
 //
 // Fnv64 is FNV-1a over the 20 bytes of the text (offset 0xcbf29ce484222325,
 // prime 0x100000001b3); Melange64 is SplitMix64's finaliser.
@@ -39,6 +43,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -60,7 +65,7 @@ constexpr int kParChapitre = 10;
 constexpr int kChapitres = kNiveaux / kParChapitre;
 constexpr int kPremierOptimum = 8;
 constexpr int kPasOptimum = 2;
-constexpr int kDistanceDuJour = 40;
+constexpr int kDistanceDuJour = kBandesDeLaSemaine.front().min;
 
 constexpr std::array<const char*, kChapitres> kNomsChapitres{
     "premiers pas", "échauffement", "réflexion", "persévérance", "maîtrise", "sommets"};
@@ -230,15 +235,67 @@ std::string NomChapitre(int chapitre) {
     return "Chapitre " + std::to_string(chapitre) + " : " + kNomsChapitres[static_cast<std::size_t>(chapitre - 1)];
 }
 
-int JourDeLAnnee(int annee, int mois, int jour) {
-    if (annee < 1 || annee > 9999 || mois < 1 || mois > 12 || jour < 1) return -1;
-    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
-    static constexpr std::array<int, 12> kJours{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int dans = kJours[static_cast<std::size_t>(mois - 1)] + (mois == 2 && bissextile);
-    if (jour > dans) return -1;
-    int j = jour - 1;
-    for (int m = 1; m < mois; ++m) j += kJours[static_cast<std::size_t>(m - 1)] + (m == 2 && bissextile);
-    return j;
+namespace {
+
+// The date as a day count, if it is one of years 1 to 9999.
+std::optional<std::chrono::sys_days> Jours(const Date& d) {
+    using namespace std::chrono;
+    if (d.annee < 1 || d.annee > 9999 || d.mois < 1 || d.mois > 12 || d.jour < 1 || d.jour > 31) return std::nullopt;
+    const year_month_day ymd{year{d.annee}, month{static_cast<unsigned>(d.mois)}, day{static_cast<unsigned>(d.jour)}};
+    if (!ymd.ok()) return std::nullopt;
+    return sys_days(ymd);
+}
+
+// The boards of each weekday's band, in the band's order.
+const std::array<std::vector<const Candidat*>, 7>& Bandes() {
+    static const std::array<std::vector<const Candidat*>, 7> bandes = [] {
+        std::array<std::vector<std::pair<std::uint64_t, const Candidat*>>, 7> rangs;
+        for (const Candidat& c : LesListes().candidats)
+            for (std::size_t w = 0; w < kBandesDeLaSemaine.size(); ++w)
+                if (c.distance >= kBandesDeLaSemaine[w].min && c.distance <= kBandesDeLaSemaine[w].max)
+                    rangs[w].emplace_back(Melange64(c.cle ^ Melange64(w + 1)), &c);
+        std::array<std::vector<const Candidat*>, 7> b;
+        for (std::size_t w = 0; w < rangs.size(); ++w) {
+            // The canonical text decides a tie of ranks; equal keys are that rare.
+            std::sort(rangs[w].begin(), rangs[w].end(), [](const auto& x, const auto& y) {
+                if (x.first != y.first) return x.first < y.first;
+                return TexteCanonique(x.second->jeu).vue() < TexteCanonique(y.second->jeu).vue();
+            });
+            for (const auto& r : rangs[w]) b[w].push_back(r.second);
+        }
+        return b;
+    }();
+    return bandes;
+}
+
+}  // namespace
+
+int NumeroDuJour(const Date& d) {
+    const auto jours = Jours(d);
+    if (!jours) return 0;
+    const auto n = (*jours - *Jours(kPremierJour)).count() + 1;
+    return n >= 1 ? static_cast<int>(n) : 0;
+}
+
+std::optional<Date> DateDuNumero(int n) {
+    using namespace std::chrono;
+    if (n < 1) return std::nullopt;
+    const year_month_day ymd(*Jours(kPremierJour) + days{n - 1});
+    const Date d{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                 static_cast<int>(static_cast<unsigned>(ymd.day()))};
+    if (!Jours(d)) return std::nullopt;
+    return d;
+}
+
+int JourDeLaSemaine(const Date& d) {
+    const auto jours = Jours(d);
+    if (!jours) return -1;
+    return static_cast<int>(std::chrono::weekday(*jours).iso_encoding()) - 1;
+}
+
+std::size_t TailleDeBande(int jourDeLaSemaine) {
+    if (jourDeLaSemaine < 0 || jourDeLaSemaine >= static_cast<int>(kBandesDeLaSemaine.size())) return 0;
+    return Bandes()[static_cast<std::size_t>(jourDeLaSemaine)].size();
 }
 
 std::optional<Date> Aujourdhui() {
@@ -248,21 +305,15 @@ std::optional<Date> Aujourdhui() {
     return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) {
-    const int j = JourDeLAnnee(annee, mois, jour);
-    if (j < 0) return std::nullopt;
-    const std::vector<Candidat>& candidats = LesListes().candidats;
-    const std::uint64_t graine = Melange64(static_cast<std::uint64_t>(annee));
-    std::vector<std::pair<std::uint64_t, const Candidat*>> ordre;
-    ordre.reserve(candidats.size());
-    for (const Candidat& c : candidats) ordre.emplace_back(Melange64(c.cle ^ graine), &c);
-    const auto n = ordre.begin() + j;
-    // The canonical text decides a tie of ranks; equal keys are that rare.
-    std::nth_element(ordre.begin(), n, ordre.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return TexteCanonique(a.second->jeu).vue() < TexteCanonique(b.second->jeu).vue();
-    });
-    return Niveau{0, 0, n->second->jeu, n->second->distance};
+std::optional<Niveau> PlateauDuJour(const Date& d) {
+    const int numero = NumeroDuJour(d);
+    if (numero == 0) return std::nullopt;
+    // Weeks from Monday 0001-01-01, the first day of the calendar.
+    const Date origine{1, 1, 1};
+    const auto semaine = static_cast<std::size_t>((*Jours(d) - *Jours(origine)).count() / 7);
+    const std::vector<const Candidat*>& bande = Bandes()[static_cast<std::size_t>(JourDeLaSemaine(d))];
+    const Candidat& c = *bande[semaine % bande.size()];
+    return Niveau{numero, 0, c.jeu, c.distance};
 }
 
 }  // namespace vorel

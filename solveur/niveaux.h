@@ -3,6 +3,7 @@
 // distance table by rules written in niveaux.cpp, the same for every front end.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,19 +36,43 @@ int NombreNiveaux();
 int NombreChapitres();
 std::string NomChapitre(int chapitre);
 
-// The board of the day for a calendar date (proleptic Gregorian, years 1 to
-// 9999); std::nullopt for an invalid date. numero and chapitre are 0.
-std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour);
+// A calendar date, proleptic Gregorian, years 1 to 9999.
+struct Date {
+    int annee, mois, jour;
+    friend constexpr bool operator==(const Date&, const Date&) = default;
+};
+
+// The board of the day has a number: n° 1 on the first day the game had one,
+// and one more each day after.
+inline constexpr Date kPremierJour{2026, 12, 14};
+// The day's number; 0 for an invalid date or one before kPremierJour.
+int NumeroDuJour(const Date& d);
+// The date of day number n; none for n below 1 or past 9999-12-31.
+std::optional<Date> DateDuNumero(int n);
+// 0 for Monday to 6 for Sunday; -1 for an invalid date.
+int JourDeLaSemaine(const Date& d);
+
+// The week rises: each weekday takes its board among those whose optimum
+// lies in its band, Monday's the shortest, Sunday's the longest.
+struct Bande {
+    int min, max;  // optimum, both included
+};
+inline constexpr std::array<Bande, 7> kBandesDeLaSemaine{{
+    {40, 49}, {50, 59}, {60, 69}, {70, 79}, {80, 89}, {90, 99}, {100, 126},
+}};
+// How many boards a weekday's band draws from (pieces of one shape alike).
+std::size_t TailleDeBande(int jourDeLaSemaine);
+
+// The board of the day for a date from kPremierJour on, the same for every
+// one, from the date alone: numero is the day's number, chapitre 0; none for
+// an invalid date or one before the first day. In a weekday's band, the
+// boards follow one fixed shuffled order, a week each, so that no board
+// comes back before the band's every board has been played.
+std::optional<Niveau> PlateauDuJour(const Date& d);
+inline std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) { return PlateauDuJour({annee, mois, jour}); }
 
 // Today's date on this machine, in its time zone: the board of the day is
 // the player's own day. None when the clock cannot tell.
-struct Date {
-    int annee, mois, jour;
-};
 std::optional<Date> Aujourdhui();
-inline std::optional<Niveau> PlateauDuJour(const Date& d) { return PlateauDuJour(d.annee, d.mois, d.jour); }
-
-// The date's day in its year, 0 for the 1st of January; -1 for an invalid date.
-int JourDeLAnnee(int annee, int mois, int jour);
 
 }  // namespace vorel

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -196,7 +197,7 @@ TEST(Niveaux, LesSoixante) { EXPECT_EQ(NiveauxEnTexte(), kSoixanteNiveaux); }
 // Both lists as text, the levels and the board of the day for a few dates.
 std::string EnTexte() {
     std::string t = NiveauxEnTexte();
-    for (const auto& [a, m, j] : {std::tuple{2026, 12, 14}, std::tuple{2024, 2, 29}, std::tuple{1, 1, 1}}) {
+    for (const auto& [a, m, j] : {std::tuple{2026, 12, 14}, std::tuple{2028, 2, 29}, std::tuple{2026, 1, 1}}) {
         const std::optional<Niveau> n = PlateauDuJour(a, m, j);
         t += n ? n->jeu.str() + ' ' + std::to_string(n->optimum) + '\n' : "-\n";
     }
@@ -263,11 +264,14 @@ const std::vector<Candidat>& Candidats() {
     return c;
 }
 
-// The year's order of the candidates.
-std::vector<const Candidat*> OrdreDeLAnnee(int annee) {
+// The order of a weekday's band (0 for Monday).
+std::vector<const Candidat*> OrdreDeBande(int w) {
     std::vector<std::pair<std::uint64_t, const Candidat*>> rangs;
-    const std::uint64_t graine = Finaliseur(static_cast<std::uint64_t>(annee));
-    for (const Candidat& c : Candidats()) rangs.emplace_back(Finaliseur(c.cle ^ graine), &c);
+    const std::uint64_t graine = Finaliseur(static_cast<std::uint64_t>(w + 1));
+    for (const Candidat& c : Candidats())
+        if (c.distance >= kBandesDeLaSemaine[static_cast<std::size_t>(w)].min &&
+            c.distance <= kBandesDeLaSemaine[static_cast<std::size_t>(w)].max)
+            rangs.emplace_back(Finaliseur(c.cle ^ graine), &c);
     std::sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first, a.second->semblable) < std::tie(b.first, b.second->semblable);
     });
@@ -276,71 +280,116 @@ std::vector<const Candidat*> OrdreDeLAnnee(int annee) {
     return o;
 }
 
-int JourDansLAnnee(const std::chrono::year_month_day& d) {
+Date DateDe(const std::chrono::year_month_day& d) {
+    return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+            static_cast<int>(static_cast<unsigned>(d.day()))};
+}
+
+// Every day from n° 1 to the end of 2030, with its number.
+std::vector<std::pair<Date, int>> JoursJusquEn2030() {
     using namespace std::chrono;
-    return static_cast<int>((sys_days(d) - sys_days(d.year() / January / 1)).count());
+    std::vector<std::pair<Date, int>> v;
+    int n = 1;
+    for (sys_days d = sys_days(2026y / December / 14); d <= sys_days(2030y / December / 31); d += days{1})
+        v.emplace_back(DateDe(year_month_day(d)), n++);
+    return v;
 }
 
 TEST(PlateauDuJour, SelonLaRegle) {
     using namespace std::chrono;
+    const sys_days lundi1 = sys_days(year{1} / January / 1);  // a Monday: week 0
+    ASSERT_EQ(weekday(lundi1), Monday);
     const std::vector<year_month_day> dates{
-        2026y / December / 14, 2026y / January / 1, 2026y / December / 31, 2027y / January / 1,
-        2024y / February / 29, 2024y / December / 31, 2000y / March / 1,    1999y / December / 31,
-        year{1} / January / 1, year{9999} / December / 31};
+        2026y / December / 14, 2026y / December / 20, 2026y / December / 31, 2027y / January / 1,
+        2027y / January / 4,   2028y / February / 29, 2030y / June / 9,      year{9999} / December / 31};
     for (const year_month_day& d : dates) {
-        const int a = static_cast<int>(d.year()), m = static_cast<int>(static_cast<unsigned>(d.month())),
-                  j = static_cast<int>(static_cast<unsigned>(d.day()));
-        SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(m) + "-" + std::to_string(j));
-        const Candidat& attendu = *OrdreDeLAnnee(a)[static_cast<std::size_t>(JourDansLAnnee(d))];
-        const std::optional<Niveau> p = PlateauDuJour(a, m, j);
+        const Date date = DateDe(d);
+        SCOPED_TRACE(std::to_string(date.annee) + "-" + std::to_string(date.mois) + "-" + std::to_string(date.jour));
+        const int w = static_cast<int>(weekday(sys_days(d)).iso_encoding()) - 1;
+        const std::vector<const Candidat*> ordre = OrdreDeBande(w);
+        const auto semaine = static_cast<std::size_t>((sys_days(d) - lundi1).count() / 7);
+        const Candidat& attendu = *ordre[semaine % ordre.size()];
+        const std::optional<Niveau> p = PlateauDuJour(date);
         ASSERT_TRUE(p.has_value());
         EXPECT_EQ(Semblable(p->jeu.str()), attendu.semblable);
         EXPECT_EQ(p->jeu.str(), EnOrdreDeLecture(attendu.jeu));
         EXPECT_EQ(p->optimum, attendu.distance);
-        EXPECT_EQ(p->numero, 0);
+        EXPECT_EQ(p->numero, (sys_days(d) - sys_days(2026y / December / 14)).count() + 1);
         EXPECT_EQ(p->chapitre, 0);
-        EXPECT_EQ(JourDeLAnnee(a, m, j), JourDansLAnnee(d));
+        EXPECT_EQ(JourDeLaSemaine(date), w);
     }
     // Written down once, as the command line and the page must give it too.
-    EXPECT_EQ(PlateauDuJour(2026, 12, 14)->jeu.str(), "GEEHIBBACBBACDFJ*DF*");
-    EXPECT_EQ(PlateauDuJour(2026, 12, 14)->optimum, 49);
+    EXPECT_EQ(PlateauDuJour(2026, 12, 14)->jeu.str(), "**EEACBBACBBGDHFIDJF");
+    EXPECT_EQ(PlateauDuJour(2026, 12, 14)->optimum, 42);
 }
 
-TEST(PlateauDuJour, DifferentChaqueJourDeLAnnee) {
-    using namespace std::chrono;
-    const TableDistances& table = TableDistances::Instance();
-    for (const int annee : {2024, 2026}) {
-        std::set<std::string> vus;
-        int jours = 0;
-        for (sys_days d = sys_days(year{annee} / January / 1); year_month_day(d).year() == year{annee}; d += days{1}) {
-            const year_month_day ymd(d);
-            const auto p = PlateauDuJour(annee, static_cast<int>(static_cast<unsigned>(ymd.month())),
-                                         static_cast<int>(static_cast<unsigned>(ymd.day())));
-            ASSERT_TRUE(p.has_value());
-            EXPECT_GE(p->optimum, 40);
-            EXPECT_EQ(p->optimum, table.Distance(p->jeu));
-            EXPECT_TRUE(vus.insert(Semblable(p->jeu.str())).second) << annee << " jour " << jours;
-            ++jours;
-        }
-        EXPECT_EQ(jours, annee == 2024 ? 366 : 365);
+// The day's number, one more each day, across a year's end and a leap day,
+// and the date of a number back.
+TEST(PlateauDuJour, Numeros) {
+    const std::pair<Date, int> cas[] = {
+        {{2026, 12, 14}, 1},  {{2026, 12, 31}, 18}, {{2027, 1, 1}, 19},   {{2027, 1, 4}, 22},
+        {{2028, 2, 28}, 442}, {{2028, 2, 29}, 443}, {{2028, 3, 1}, 444},  {{2027, 12, 31}, 383},
+        {{2028, 1, 1}, 384},  {{2026, 12, 13}, 0},  {{2027, 2, 29}, 0},   {{1, 1, 1}, 0},
+    };
+    for (const auto& [d, n] : cas) {
+        EXPECT_EQ(NumeroDuJour(d), n) << d.annee << "-" << d.mois << "-" << d.jour;
+        if (n > 0) EXPECT_EQ(DateDuNumero(n), d) << n;
     }
-    // The same date gives the same board; another year, another order.
-    EXPECT_EQ(PlateauDuJour(2026, 3, 5)->jeu, PlateauDuJour(2026, 3, 5)->jeu);
-    EXPECT_NE(OrdreDeLAnnee(2026)[0], OrdreDeLAnnee(2027)[0]);
+    for (const auto& [d, n] : JoursJusquEn2030()) {
+        ASSERT_EQ(NumeroDuJour(d), n);
+        ASSERT_EQ(DateDuNumero(n), d);
+    }
+    EXPECT_FALSE(DateDuNumero(0).has_value());
+    EXPECT_FALSE(DateDuNumero(-5).has_value());
+    const int dernier = NumeroDuJour({9999, 12, 31});
+    EXPECT_GT(dernier, 0);
+    EXPECT_TRUE(DateDuNumero(dernier).has_value());
+    EXPECT_FALSE(DateDuNumero(dernier + 1).has_value());
+}
+
+// Every day to the end of 2030: its optimum in its weekday's band, so that
+// each week rises from Monday to Sunday, and no board twice within 365 days.
+TEST(PlateauDuJour, LaSemaineMonteSansRepetition) {
+    const TableDistances& table = TableDistances::Instance();
+    std::map<std::string, int> dernierJour;
+    int precedent = 0;
+    for (const auto& [d, n] : JoursJusquEn2030()) {
+        SCOPED_TRACE("n° " + std::to_string(n));
+        const std::optional<Niveau> p = PlateauDuJour(d);
+        ASSERT_TRUE(p.has_value());
+        const int w = JourDeLaSemaine(d);
+        ASSERT_GE(w, 0);
+        EXPECT_GE(p->optimum, kBandesDeLaSemaine[static_cast<std::size_t>(w)].min);
+        EXPECT_LE(p->optimum, kBandesDeLaSemaine[static_cast<std::size_t>(w)].max);
+        EXPECT_EQ(p->optimum, table.Distance(p->jeu));
+        if (w > 0) EXPECT_GT(p->optimum, precedent);
+        precedent = p->optimum;
+        const std::string s = Semblable(p->jeu.str());
+        if (const auto vu = dernierJour.find(s); vu != dernierJour.end()) EXPECT_GE(n - vu->second, 365);
+        dernierJour[s] = n;
+    }
+    // Each band holds enough boards for more than a year of its weekday.
+    for (int w = 0; w < 7; ++w) {
+        EXPECT_EQ(TailleDeBande(w), OrdreDeBande(w).size()) << w;
+        EXPECT_GE(TailleDeBande(w), 53u) << w;
+    }
+    EXPECT_EQ(TailleDeBande(7), 0u);
+    EXPECT_EQ(PlateauDuJour(2026, 3, 5), std::nullopt);  // before n° 1
 }
 
 TEST(PlateauDuJour, DatesRefusees) {
-    using namespace std::chrono;
     const std::vector<std::tuple<int, int, int>> dates{
-        {2026, 2, 30}, {2026, 13, 1}, {2026, 0, 1},  {2026, 1, 0},    {2026, 4, 31}, {2025, 2, 29},
-        {1900, 2, 29}, {0, 1, 1},     {10000, 1, 1}, {-2026, 12, 14}, {2026, 12, 32}, {2026, -1, 5}};
+        {2027, 2, 30}, {2027, 13, 1}, {2027, 0, 1},  {2027, 1, 0},    {2027, 4, 31}, {2027, 2, 29},
+        {2100, 2, 29}, {0, 1, 1},     {10000, 1, 1}, {-2027, 12, 14}, {2027, 12, 32}, {2027, -1, 5},
+        {2026, 12, 13}, {1, 1, 1}};
     for (const auto& [a, m, j] : dates) {
         SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(m) + "-" + std::to_string(j));
         EXPECT_FALSE(PlateauDuJour(a, m, j).has_value());
-        EXPECT_EQ(JourDeLAnnee(a, m, j), -1);
+        EXPECT_EQ(NumeroDuJour({a, m, j}), 0);
     }
-    EXPECT_TRUE(PlateauDuJour(2000, 2, 29).has_value());
-    EXPECT_TRUE(PlateauDuJour(2024, 2, 29).has_value());
+    EXPECT_EQ(JourDeLaSemaine({2027, 2, 29}), -1);
+    EXPECT_TRUE(PlateauDuJour(2028, 2, 29).has_value());
+    EXPECT_TRUE(PlateauDuJour(9999, 12, 31).has_value());
 }
 
 }  // namespace
