@@ -18,6 +18,12 @@ struct JourDemande {
     std::string refus;
 };
 
+// A day of the calendar that has a board of the day: from n° 1 on.
+inline JourDemande Numerote(const Date& d) {
+    if (NumeroDuJour(d) > 0) return {d, {}};
+    return {std::nullopt, "aucun plateau du jour avant le n° 1, le " + TexteDate(kPremierJour)};
+}
+
 // The date given as AAAA-MM-JJ, or without one today's (none when the clock
 // cannot tell). The date given is not repeated: it may hold anything,
 // terminal controls too.
@@ -26,11 +32,11 @@ inline JourDemande LitJour(const std::optional<std::string_view>& donnee, const 
         if (!aujourdhui) return {std::nullopt, "la date du jour est inconnue ; donnez-la : --du-jour AAAA-MM-JJ"};
         // A clock set past the calendar's end: the date is the machine's,
         // not a malformed argument.
-        if (JourDeLAnnee(aujourdhui->annee, aujourdhui->mois, aujourdhui->jour) < 0)
+        if (!EstDate(*aujourdhui))
             return {std::nullopt, "la date du jour, en l'an " + std::to_string(aujourdhui->annee) +
                                       ", sort du calendrier du jeu (de l'an 0001 à 9999) ; donnez-en une : --du-jour "
                                       "AAAA-MM-JJ"};
-        return {aujourdhui, {}};
+        return Numerote(*aujourdhui);
     }
     const std::string_view t = *donnee;
     Date d{0, 0, 0};
@@ -43,9 +49,9 @@ inline JourDemande LitJour(const std::optional<std::string_view>& donnee, const 
         return true;
     };
     if (t.size() != 10 || t[4] != '-' || t[7] != '-' || !chiffres(0, 4, d.annee) || !chiffres(5, 2, d.mois) ||
-        !chiffres(8, 2, d.jour) || JourDeLAnnee(d.annee, d.mois, d.jour) < 0)
+        !chiffres(8, 2, d.jour) || !EstDate(d))
         return {std::nullopt, "date refusée : attendu AAAA-MM-JJ, un jour du calendrier, de l'an 0001 à 9999"};
-    return {d, {}};
+    return Numerote(d);
 }
 
 // " : " and the argument, to end a message, when it is printable ASCII and

@@ -70,11 +70,13 @@ constexpr std::string_view kAide =
     "  --du-jour [AAAA-MM-JJ]\n"
     "             le plateau du jour à cette date (aujourd'hui, date locale,\n"
     "             par défaut), le même pour tous : une ligne avec la date, le\n"
-    "             plateau et le nombre de coups de sa solution la plus courte,\n"
-    "             séparés par une espace ; une date qui n'existe pas est\n"
-    "             refusée en une ligne (code 2), comme, sans date, une date\n"
-    "             du jour inconnue ou hors de l'an 0001 à 9999 ; ni --niveaux\n"
-    "             ni --du-jour ne prend de position ou d'autre option\n"
+    "             plateau, le nombre de coups de sa solution la plus courte\n"
+    "             et le numéro du jour (1 le 2026-12-14), séparés par une\n"
+    "             espace, comme « 2027-01-04 PLATEAU 45 22 » ; une date qui\n"
+    "             n'existe pas ou d'avant le n° 1 est refusée en une ligne\n"
+    "             (code 2), comme, sans date, une date du jour inconnue ou\n"
+    "             hors de l'an 0001 à 9999 ; ni --niveaux ni --du-jour ne\n"
+    "             prend de position ou d'autre option\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
     "\n"
@@ -542,8 +544,8 @@ struct Programme {
         return 0;
     }
 
-    // --du-jour: "AAAA-MM-JJ plateau optimum"; a date that is not one, or
-    // no date known, in one line and status 2.
+    // --du-jour: "AAAA-MM-JJ plateau optimum numéro"; a date that is not
+    // one, one before n° 1, or no date known, in one line and status 2.
     int EcritDuJour(const std::optional<std::string>& date) {
         const JourDemande jour =
             LitJour(date ? std::optional<std::string_view>(*date) : std::nullopt, date ? std::nullopt : Aujourdhui());
@@ -552,9 +554,8 @@ struct Programme {
             Signale(jour.refus);
             return 2;
         }
-        char texte[16];
-        std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", jour.date->annee, jour.date->mois, jour.date->jour);
-        sortie.Ecrit(std::string(texte) + " " + n->jeu.str() + " " + std::to_string(n->optimum) + "\n");
+        sortie.Ecrit(TexteDate(*jour.date) + " " + n->jeu.str() + " " + std::to_string(n->optimum) + " " +
+                     std::to_string(n->numero) + "\n");
         sortie.Vide();
         return 0;
     }

@@ -45,6 +45,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -269,6 +270,14 @@ const std::array<std::vector<const Candidat*>, 7>& Bandes() {
 }
 
 }  // namespace
+
+bool EstDate(const Date& d) { return Jours(d).has_value(); }
+
+std::string TexteDate(const Date& d) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", d.annee, d.mois, d.jour);
+    return texte;
+}
 
 int NumeroDuJour(const Date& d) {
     const auto jours = Jours(d);

@@ -42,6 +42,11 @@ struct Date {
     friend constexpr bool operator==(const Date&, const Date&) = default;
 };
 
+// A day of the calendar, of the years 1 to 9999.
+bool EstDate(const Date& d);
+// The date as AAAA-MM-JJ.
+std::string TexteDate(const Date& d);
+
 // The board of the day has a number: n° 1 on the first day the game had one,
 // and one more each day after.
 inline constexpr Date kPremierJour{2026, 12, 14};

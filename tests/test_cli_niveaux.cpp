@@ -70,18 +70,27 @@ TEST(CliNiveaux, DuJourAUneDate) {
         std::string date;
         int a, m, j;
     };
-    for (const Cas& c : {Cas{"2026-12-14", 2026, 12, 14}, Cas{"2024-02-29", 2024, 2, 29},
-                         Cas{"2027-01-01", 2027, 1, 1}, Cas{"0001-01-01", 1, 1, 1}}) {
+    for (const Cas& c : {Cas{"2026-12-14", 2026, 12, 14}, Cas{"2028-02-29", 2028, 2, 29},
+                         Cas{"2027-01-01", 2027, 1, 1}, Cas{"9999-12-31", 9999, 12, 31}}) {
         SCOPED_TRACE(c.date);
         const Resultat r = Lance({"--du-jour", c.date});
         EXPECT_EQ(r.statut, 0);
         EXPECT_EQ(r.erreur, "");
         const std::optional<Niveau> p = PlateauDuJour(c.a, c.m, c.j);
         ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(r.sortie, c.date + " " + p->jeu.str() + " " + std::to_string(p->optimum) + "\n");
+        EXPECT_EQ(r.sortie, c.date + " " + p->jeu.str() + " " + std::to_string(p->optimum) + " " +
+                                std::to_string(NumeroDuJour({c.a, c.m, c.j})) + "\n");
     }
     // Written down once, as the library's tests and the page have it.
-    EXPECT_EQ(Lance({"--du-jour", "2026-12-14"}).sortie, "2026-12-14 GEEHIBBACBBACDFJ*DF* 49\n");
+    EXPECT_EQ(Lance({"--du-jour", "2026-12-14"}).sortie, "2026-12-14 **EEACBBACBBGDHFIDJF 42 1\n");
+    EXPECT_EQ(Lance({"--du-jour", "2027-01-04"}).sortie, "2027-01-04 EEGACBBACBBH*IDFJ*DF 45 22\n");
+    // None before n° 1.
+    for (const std::string date : {"2026-12-13", "0001-01-01"}) {
+        const Resultat r = Lance({"--du-jour", date});
+        EXPECT_EQ(r.statut, 2) << date;
+        EXPECT_EQ(r.sortie, "") << date;
+        EXPECT_EQ(r.erreur, "vorel-solveur: aucun plateau du jour avant le n° 1, le 2026-12-14\n") << date;
+    }
 }
 
 // Today's local date in the time zone TZ now names.
@@ -165,7 +174,7 @@ TEST(CliNiveaux, DuJourSelonLHorloge) {
     ASSERT_TRUE(horloge.Prete()) << "cc -shared a échoué";
     const Resultat r = horloge.Lance(1797249600, {"--du-jour"});  // 2026-12-14 12:00 UTC
     EXPECT_EQ(r.statut, 0) << r.erreur;
-    EXPECT_EQ(r.sortie, "2026-12-14 GEEHIBBACBBACDFJ*DF* 49\n");
+    EXPECT_EQ(r.sortie, "2026-12-14 **EEACBBACBBGDHFIDJF 42 1\n");
     EXPECT_EQ(r.erreur, "");
     struct Cas {
         long long instant;
@@ -199,6 +208,9 @@ TEST(CliNiveaux, LitJour) {
     EXPECT_EQ(cli::LitJour(std::nullopt, std::nullopt).refus,
               "la date du jour est inconnue ; donnez-la : --du-jour AAAA-MM-JJ");
     EXPECT_FALSE(cli::LitJour(std::nullopt, Date{10000, 1, 1}).date.has_value());
+    // A clock before n° 1 has no board of the day either.
+    EXPECT_EQ(cli::LitJour(std::nullopt, Date{2026, 12, 13}).refus, "aucun plateau du jour avant le n° 1, le 2026-12-14");
+    EXPECT_FALSE(cli::LitJour("2026-01-01", std::nullopt).date.has_value());
 }
 
 TEST(CliNiveaux, DatesRefusees) {

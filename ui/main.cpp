@@ -149,6 +149,8 @@ std::size_t NumeroDeNiveau(std::string_view s) {
 struct Ouverture {
     std::optional<vorel::TJeu> jeu;
     std::optional<int> statut;
+    vorel::Origine origine{vorel::Sorte::Lien, 0};
+    std::string annonce;  // said on standard output once the window opens
 };
 
 Ouverture LitPosition(int argc, char** argv) {
@@ -197,7 +199,7 @@ Ouverture LitPosition(int argc, char** argv) {
                          vorel::NombreNiveaux());
             return {std::nullopt, 2};
         }
-        return {vorel::Niveaux()[n - 1].jeu, std::nullopt};
+        return {vorel::Niveaux()[n - 1].jeu, std::nullopt, {vorel::Sorte::Niveau, static_cast<int>(n)}};
     }
     if (duJour) {
         const vorel::cli::JourDemande jour = vorel::cli::LitJour(date, date ? std::nullopt : vorel::Aujourdhui());
@@ -206,7 +208,9 @@ Ouverture LitPosition(int argc, char** argv) {
             std::fprintf(stderr, "vorel : %s\n", jour.refus.c_str());
             return {std::nullopt, 2};
         }
-        return {n->jeu, std::nullopt};
+        const vorel::Date& d = *jour.date;
+        return {n->jeu, std::nullopt, {vorel::Sorte::Jour, d.annee * 10000 + d.mois * 100 + d.jour},
+                "Plateau du jour n° " + std::to_string(n->numero) + " (" + vorel::TexteDate(d) + ")"};
     }
     if (const std::optional<std::string> erreur = vorel::VerifiePosition(positions[0])) {
         std::fprintf(stderr, "vorel : position refusée : %s\n", erreur->c_str());
@@ -227,8 +231,14 @@ int main(int argc, char** argv) {
     vorel::DeclareApplication();
     vorel::TFrmSolveur frmSolveur;  // hidden: its log fills in the background
     vorel::TForm1 form1(frmSolveur);
-    if (ouverture.jeu) form1.Jeu().Ouvre(*ouverture.jeu);
+    if (ouverture.jeu) form1.Jeu().Ouvre(*ouverture.jeu, ouverture.origine);
     vorel::FinExterieure fin(form1);
     form1.show();
+    // The day's number, for the player who compares: the window keeps its
+    // title.
+    if (!ouverture.annonce.empty()) {
+        std::printf("%s\n", ouverture.annonce.c_str());
+        std::fflush(stdout);
+    }
     return app.exec();
 }

@@ -183,6 +183,11 @@ case $cas in
       esac
     done
     attend_pixels "${coords[@]}" -- "${attendus[@]}"
+    # The day's number on standard output, as vorel-solveur gives it.
+    if [ "$cas" = du_jour ]; then
+      attendu="Plateau du jour n° $("$solveur" --du-jour | awk '{ print $4 " (" $1 ")" }')"
+      [ "$(cat "$tmp/sortie")" = "$attendu" ] || echoue "sortie « $(cat "$tmp/sortie") » au lieu de « $attendu »"
+    fi
     ;;
   *) echoue "cas inconnu" ;;
 esac
