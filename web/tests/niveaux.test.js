@@ -182,7 +182,7 @@ test('the day\'s board of 14/12/2026 is vorel-solveur\'s; solved, it counts a da
       assert.ok(optimum >= 40, `${optimum}`);
       if (SOLVEUR) {
         assert.equal(execFileSync(SOLVEUR, ['--du-jour', '2026-12-14'], { encoding: 'utf8' }).trim(),
-          `2026-12-14 ${plateau} ${optimum}`);
+          `2026-12-14 ${plateau} ${optimum} 1`);
       }
       await p.evaluate(() => {
         Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
