@@ -137,20 +137,25 @@ void Partie::ChercheClick() {
 
 void Partie::Annule() {
     if (etat_ != Etat::Repos || faits_.empty()) return;
-    const CoupJoue c = faits_.back();
-    TPionTaquin& p = pions_[RangDeLettre(c.coup.lettre())];
-    p.CoupForce = c.coup.Retour();
-    Clic(p, Motif::Annulation);
+    TPionTaquin* p = PionDuCoup(faits_.back().coup);
+    if (p == nullptr) return;
+    p->CoupForce = faits_.back().coup.Retour();
+    Clic(*p, Motif::Annulation);
     Signale();
 }
 
 void Partie::Refait() {
     if (etat_ != Etat::Repos || defaits_.empty()) return;
-    const CoupJoue c = defaits_.back();
-    TPionTaquin& p = pions_[RangDeLettre(c.coup.lettre())];
-    p.CoupForce = c.coup;
-    Clic(p, Motif::Rejeu);
+    TPionTaquin* p = PionDuCoup(defaits_.back().coup);
+    if (p == nullptr) return;
+    p->CoupForce = defaits_.back().coup;
+    Clic(*p, Motif::Rejeu);
     Signale();
+}
+
+TPionTaquin* Partie::PionDuCoup(TCoup coup) {
+    if (coup.empty()) return nullptr;
+    return &pions_[RangDeLettre(coup.lettre())];
 }
 
 bool Partie::Pousse(int indice, Direction d) {
@@ -397,14 +402,13 @@ void Partie::CoupSuivant() {
     std::string ligne = "Etape;" + std::to_string(prochain_) + ", action:";
     ligne.append(mv.vue());
     hote_.AjouteLigne(ligne);
-    const Piece* piece = PieceDeLettre(mv.lettre());
-    if (piece == nullptr) {
-        restePause_ = kPauseLecture;  // no such piece: nothing played
+    TPionTaquin* p = PionDuCoup(mv);
+    if (p == nullptr) {
+        restePause_ = kPauseLecture;  // no such move: nothing played
         return;
     }
-    TPionTaquin& p = pions_[RangDeLettre(mv.lettre())];
-    p.CoupForce = mv;
-    Clic(p, Motif::Lecture);
+    p->CoupForce = mv;
+    Clic(*p, Motif::Lecture);
 }
 
 void Partie::FinLecture() {
@@ -420,17 +424,17 @@ void Partie::DonneIndice() {
     if (etat_ != Etat::Repos) return;
     const TCoup coup = Indice();
     IndiceCoup indice{-1, Direction::Droite, TexteIndice(coup, Distance())};
-    if (coup.empty()) {
+    const TPionTaquin* p = PionDuCoup(coup);
+    if (p == nullptr) {
         hote_.MontreIndice(indice);
         return;
     }
     indice.d = coup.direction();
     ++indices_;
     // The cursor points at the piece, so that Enter plays it.
-    const TPionTaquin& p = pions_[RangDeLettre(coup.lettre())];
-    curseur_ = Case{p.x(), p.y()};
+    curseur_ = Case{p->x(), p->y()};
     hote_.PlaceCurseur(curseur_.x, curseur_.y);
-    indice.pion = p.indice();
+    indice.pion = p->indice();
     hote_.MontreIndice(indice);
 }
 

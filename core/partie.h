@@ -178,6 +178,8 @@ private:
     enum class Motif : std::uint8_t { Joueur, Lecture, Annulation, Rejeu };
 
     void FormCreate();
+    // The piece a move moves; none for no move.
+    TPionTaquin* PionDuCoup(TCoup coup);
     // The road of a click on a piece, or of a played move (CoupForce set):
     // the piece's choice, then the prompt if it asks, or the slide, or the
     // picture at once.

@@ -333,7 +333,9 @@ TEST(PlateauDuJour, Numeros) {
     };
     for (const auto& [d, n] : cas) {
         EXPECT_EQ(NumeroDuJour(d), n) << d.annee << "-" << d.mois << "-" << d.jour;
-        if (n > 0) EXPECT_EQ(DateDuNumero(n), d) << n;
+        if (n > 0) {
+            EXPECT_EQ(DateDuNumero(n), d) << n;
+        }
     }
     for (const auto& [d, n] : JoursJusquEn2030()) {
         ASSERT_EQ(NumeroDuJour(d), n);
@@ -362,10 +364,14 @@ TEST(PlateauDuJour, LaSemaineMonteSansRepetition) {
         EXPECT_GE(p->optimum, kBandesDeLaSemaine[static_cast<std::size_t>(w)].min);
         EXPECT_LE(p->optimum, kBandesDeLaSemaine[static_cast<std::size_t>(w)].max);
         EXPECT_EQ(p->optimum, table.Distance(p->jeu));
-        if (w > 0) EXPECT_GT(p->optimum, precedent);
+        if (w > 0) {
+            EXPECT_GT(p->optimum, precedent);
+        }
         precedent = p->optimum;
         const std::string s = Semblable(p->jeu.str());
-        if (const auto vu = dernierJour.find(s); vu != dernierJour.end()) EXPECT_GE(n - vu->second, 365);
+        if (const auto vu = dernierJour.find(s); vu != dernierJour.end()) {
+            EXPECT_GE(n - vu->second, 365);
+        }
         dernierJour[s] = n;
     }
     // Each band holds enough boards for more than a year of its weekday.

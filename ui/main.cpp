@@ -150,7 +150,7 @@ struct Ouverture {
     std::optional<vorel::TJeu> jeu;
     std::optional<int> statut;
     vorel::Origine origine{vorel::Sorte::Lien, 0};
-    std::string annonce;  // said on standard output once the window opens
+    std::string annonce{};  // said on standard output once the window opens
 };
 
 Ouverture LitPosition(int argc, char** argv) {
