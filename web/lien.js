@@ -9,7 +9,7 @@
 var Lien = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
-  let pousse = null;  // the page's queue of events for the game, by name
+  let pousse = null;  // sends an event to the game, by its name
   let repos = false;
 
   // The fragment as bytes for the game, decoded once (%XX is one byte,

@@ -6,7 +6,7 @@
 // solution's moves or the home distance.
 var Mesure = (function () {
   'use strict';
-  let pousse = null;  // queues an event for the core, by its name
+  let pousse = null;  // sends an event to the core, by its name
   const attentes = [];
   return {
     branche(p) {

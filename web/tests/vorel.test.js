@@ -532,6 +532,25 @@ test('a slide yields to the browser without a timer: no setTimeout(0) behind its
   assert.equal(minuteries, 0);
 });
 
+test('a page that paints no frame still plays: hidden, or left without frames while it waits for one', async () => {
+  for (const cachee of [true, false]) {
+    await recharge(page);
+    await page.evaluate((c) => {
+      window.requestAnimationFrame = () => 0;
+      if (c) Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    }, cachee);
+    // Waited for by a timer: the waits by frame would wait for ever too.
+    for (const l of 'IJ') {
+      const avant = (await lignes()).length;
+      await page.click(`#pion-${l}`);
+      await page.waitForFunction((k) => document.getElementById('memo1').textContent.split('\n').length >= k,
+        { polling: 50, timeout: 20000 }, avant + 6);
+    }
+    assert.deepEqual([await position('I'), await position('J')], [[100, 250], [150, 250]], `hidden: ${cachee}`);
+    assert.deepEqual((await lignes()).slice(-6), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', '*IJ*']), `hidden: ${cachee}`);
+  }
+});
+
 test('the site loads nothing from outside', () => {
   const html = fs.readFileSync(require('node:path').join(require('./navigateur.js').SITE, 'index.html'), 'utf8');
   assert.doesNotMatch(html, /(src|href)="(https?:)?\/\//);
