@@ -24,15 +24,50 @@ const compte = (page) => page.$eval('#coups-joues', (p) => Number(p.textContent.
 const attendsCompte = (page, n, timeout = 30000) => page.waitForFunction(
   (k) => document.getElementById('coups-joues').textContent === `Coups joués : ${k}`, { timeout }, n);
 
+// The board as the window shows it, from its pieces' places (a cell is 50
+// pixels, the board's corner at 0, 0).
+const plateau = (page) => page.$$eval('#plateau .pion', (pions) => {
+  const t = Array(20).fill('*');
+  for (const p of pions) {
+    const x = Math.round(parseFloat(p.style.left) / 50), y = Math.round(parseFloat(p.style.top) / 50);
+    for (let j = 0; j < Math.round(parseFloat(p.style.height) / 50); ++j)
+      for (let i = 0; i < Math.round(parseFloat(p.style.width) / 50); ++i) t[4 * (y + j) + x + i] = p.dataset.lettre;
+  }
+  return t.join('');
+});
+
+// The way a click sends the square or the wide piece on a board: the first
+// free one, right, left, down, up.
+function PremierSens(jeu, lettre) {
+  const cases = [...jeu].map((c, i) => [c, i % 4, Math.floor(i / 4)]).filter(([c]) => c === lettre);
+  const x0 = Math.min(...cases.map((c) => c[1])), y0 = Math.min(...cases.map((c) => c[2]));
+  const l = Math.max(...cases.map((c) => c[1])) - x0 + 1, h = Math.max(...cases.map((c) => c[2])) - y0 + 1;
+  const libre = (x, y) => x >= 0 && x < 4 && y >= 0 && y < 5 && jeu[4 * y + x] === '*';
+  const sens = {
+    droite: () => [...Array(h).keys()].every((j) => libre(x0 + l, y0 + j)),
+    gauche: () => [...Array(h).keys()].every((j) => libre(x0 - 1, y0 + j)),
+    bas: () => [...Array(l).keys()].every((i) => libre(x0 + i, y0 + h)),
+    haut: () => [...Array(l).keys()].every((i) => libre(x0 + i, y0 - 1)),
+  };
+  return Object.keys(sens).find((s) => sens[s]()) || null;
+}
+
 // H, then Enter on the piece the hint frames; a piece that asks for its
-// destination gets the hint's arrow.
+// destination gets the hint's arrow. The square and the wide piece never
+// ask, and a click takes them the first free way: when the hint's way is
+// another, the move is pushed that way, as a finger would.
+const CODES = { droite: 1, bas: 2, gauche: 3, haut: 4 };
 async function joueIndice(page) {
   const n = await compte(page);
   await page.focus('#plateau');
   await page.keyboard.press('h');
   await page.waitForFunction(() => document.querySelector('.pion[data-indice]'), { timeout: 10000 });
-  const sens = await page.$eval('.pion[data-indice]', (p) => p.dataset.indice);
-  await page.keyboard.press('Enter');
+  const [sens, lettre] = await page.$eval('.pion[data-indice]', (p) => [p.dataset.indice, p.dataset.lettre]);
+  if ((lettre === 'E' || lettre === 'B') && PremierSens(await plateau(page), lettre) !== sens) {
+    await page.evaluate((i, d) => Page.envoie('pousse', i, d), lettre.charCodeAt(0) - 65, CODES[sens]);
+  } else {
+    await page.keyboard.press('Enter');
+  }
   await page.waitForFunction((k) => document.getElementById('coups-joues').textContent !== `Coups joués : ${k}`
     || !document.getElementById('label1').hidden, { timeout: 10000 }, n);
   if (await page.$eval('#label1', (l) => !l.hidden)) await page.keyboard.press(FLECHES[sens]);
