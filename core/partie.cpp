@@ -90,7 +90,7 @@ void Partie::Ferme() {
     if (etat_ == Etat::Invite) hote_.MontreEtiquette(Etiquette::Label1, false);
     etat_ = Etat::Fermeture;
     enGlissement_ = false;
-    pousses_.clear();
+    attente_.clear();
     hote_.Echeance(std::nullopt);
 }
 
@@ -153,6 +153,18 @@ void Partie::Refait() {
     Signale();
 }
 
+bool Partie::Tape(int indice) {
+    if (!EstPion(indice)) return false;
+    if (etat_ == Etat::Glissement) {
+        if (attente_.size() >= kPoussesEnAttente) return false;
+        attente_.push_back({indice, std::nullopt});
+        return true;
+    }
+    if (etat_ != Etat::Repos) return false;
+    ClicPion(indice);
+    return true;
+}
+
 TPionTaquin* Partie::PionDuCoup(TCoup coup) {
     if (coup.empty()) return nullptr;
     return &pions_[RangDeLettre(coup.lettre())];
@@ -162,8 +174,8 @@ bool Partie::Pousse(int indice, Direction d) {
     if (!EstPion(indice) || static_cast<int>(d) < 1 || static_cast<int>(d) > 4) return false;
     if (etat_ == Etat::Glissement) {
         // The player's own slide: this push follows it.
-        if (pousses_.size() >= kPoussesEnAttente) return false;
-        pousses_.emplace_back(indice, d);
+        if (attente_.size() >= kPoussesEnAttente) return false;
+        attente_.push_back({indice, d});
         return true;
     }
     if (etat_ != Etat::Repos) return false;
@@ -348,15 +360,6 @@ void Partie::FinCoup() {
         return;
     }
     Fin();
-    // The pushes that came during the slide, each if still free then.
-    while (etat_ == Etat::Repos && !pousses_.empty()) {
-        const auto [i, d] = pousses_.front();
-        pousses_.pop_front();
-        TPionTaquin& p = pions_[static_cast<std::size_t>(i)];
-        if (!p.Libre(grille_, d)) continue;
-        p.CoupForce = TCoup(p.lettre(), d);
-        Clic(p, Motif::Joueur);
-    }
 }
 
 void Partie::ApresCoup(bool parLecture) {
@@ -378,6 +381,16 @@ void Partie::Fin() {
     if (remise_) {
         remise_ = false;
         Remise();
+    }
+    // What came during the slide, in turn: a push if still free then, a tap
+    // as a click.
+    while (etat_ == Etat::Repos && !attente_.empty()) {
+        const EnAttente e = attente_.front();
+        attente_.pop_front();
+        TPionTaquin& p = pions_[static_cast<std::size_t>(e.pion)];
+        if (e.d && !p.Libre(grille_, *e.d)) continue;
+        if (e.d) p.CoupForce = TCoup(p.lettre(), *e.d);
+        Clic(p, Motif::Joueur);
     }
 }
 
@@ -457,6 +470,7 @@ void Partie::Remise() {
     solveur_.JeuDepart = kJeuInitial;
     origine_ = Origine{};
     Pose(solveur_.JeuDepart);
+    hote_.FiguresChangent();
 }
 
 bool Partie::Ouvre(const TJeu& jeu, Origine origine) {
@@ -466,6 +480,7 @@ bool Partie::Ouvre(const TJeu& jeu, Origine origine) {
     solveur_.JeuDepart = jeu;
     origine_ = origine;
     Pose(jeu);
+    hote_.FiguresChangent();
     return true;
 }
 
@@ -476,7 +491,7 @@ bool Partie::Recommence() {
 
 void Partie::Pose(const TJeu& jeu) {
     OublieHistorique();
-    pousses_.clear();
+    attente_.clear();
     JeuVersGrille(jeu, grille_);
     for (TPionTaquin& p : pions_) {
         const std::size_t i = jeu.vue().find(p.lettre());
@@ -486,7 +501,6 @@ void Partie::Pose(const TJeu& jeu) {
         hote_.PlacePion(p.indice(), p.Left(), p.Top());
         hote_.PionArrive(p.indice());
     }
-    hote_.FiguresChangent();
 }
 
 // ---- The kept game ------------------------------------------------------
@@ -598,7 +612,7 @@ std::optional<std::string> Partie::Reprend(std::string_view texte) {
     if (champs[0] != kVersion) return std::string("Partie gardée illisible : elle n'est pas de cette version du jeu.");
     if (champs.size() != 6) return std::string("Partie gardée illisible : elle est incomplète.");
     if (const std::optional<std::string> erreur = VerifiePosition(champs[1]))
-        return "Partie gardée illisible : son plateau de départ est refusé (" + *erreur + ").";
+        return std::string("Partie gardée illisible : son plateau de départ est refusé (" + *erreur + ").");
     const std::optional<Origine> origine = LitOrigine(champs[2]);
     const std::optional<std::vector<CoupJoue>> faits = LitCoups(champs[3]);
     const std::optional<std::vector<CoupJoue>> defaits = LitCoups(champs[4]);

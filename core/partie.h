@@ -72,7 +72,7 @@ public:
     static constexpr int kPasParAvance = (kPasGlissement - 1 + 3) / 4;
     static constexpr int kDelaiInvite = 3000;  // ms the prompt waits
     static constexpr int kPauseLecture = 100;  // ms between two played moves
-    // Pushes kept while a piece slides, played one after the other.
+    // Pushes and taps kept while a piece slides, played one after the other.
     static constexpr std::size_t kPoussesEnAttente = 8;
 
     // FormCreate: empties Grille and stands the ten pieces on their home
@@ -104,6 +104,11 @@ public:
     // still free, when that slide ends. False when it is not taken: not
     // free at rest, or the game busy otherwise.
     bool Pousse(int indice, Direction d);
+    // A tap on piece i in a view where a finger plays (the page's board
+    // view): a click at rest; while a push, an undo or a redo slides, it
+    // waits its turn as a push does and is then played as a click, prompt
+    // included. False when it is not taken.
+    bool Tape(int indice);
 
     // Time has passed: ms milliseconds since the last call or the event
     // that made the game busy. Slides, the prompt's wait, the search and
@@ -244,8 +249,12 @@ private:
         int ecoule = 0;
     } glissement_;
     bool enGlissement_ = false;
-    // The pushes kept for when the slide ends.
-    std::deque<std::pair<int, Direction>> pousses_;
+    // The pushes and taps kept for when the slide ends (a tap has no way).
+    struct EnAttente {
+        int pion;
+        std::optional<Direction> d;
+    };
+    std::deque<EnAttente> attente_;
     // The playback: its moves, the next one, whether "Solveur" started it
     // (its labels come back at the end), the pause's time left.
     std::vector<TCoup> lecture_;

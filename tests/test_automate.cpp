@@ -208,6 +208,31 @@ TEST_F(Automate, PoussesEnAttente) {
     EXPECT_EQ(partie.CoupsJoues(), 2);
 }
 
+// A tap where a finger plays: a click at rest; during a slide it waits its
+// turn among the pushes and is then a click, prompt included; refused while
+// the prompt waits or the solver plays.
+TEST_F(Automate, Tapes) {
+    EXPECT_TRUE(partie.Tape(Rang('I')));  // right, its only way
+    EXPECT_TRUE(partie.Tape(Rang('J')));  // kept: left, into (3, 5), its only way then
+    EXPECT_TRUE(partie.Tape(Rang('I')));  // then I can go left only: back home
+    JusquAuRepos();
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHFI*J*");
+    EXPECT_EQ(partie.CoupsJoues(), 3);
+    // A tap that asks: the prompt comes when the slide ends.
+    partie.BtnRAZClick();
+    EXPECT_TRUE(partie.Pousse(Rang('I'), Direction::Droite));
+    EXPECT_TRUE(partie.Tape(Rang('I')));  // at (2, 5), both sides free
+    JusquAuRepos(50);
+    EXPECT_EQ(partie.etat(), Etat::Invite);
+    EXPECT_TRUE(hote.etiquettes[Etiquette::Label1]);
+    EXPECT_FALSE(partie.Tape(Rang('J')));  // the prompt waits for its answer
+    partie.FormMouseDown(175, 275);        // right
+    JusquAuRepos();
+    EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHF**IJ");
+    EXPECT_FALSE(partie.Tape(kNombrePieces));
+    EXPECT_FALSE(partie.Tape(-1));
+}
+
 // The start of the board being played comes back, what it is kept; "RAZ"
 // still goes home.
 TEST_F(Automate, Recommence) {
@@ -284,8 +309,9 @@ TEST_F(Automate, TexteDeLaPartie) {
     Partie autre(h2, f2);
     h2.partie = &autre;
     h2.menee = false;
-    EXPECT_EQ(autre.Reprend(texte), std::nullopt);
+    ASSERT_FALSE(autre.Reprend(texte).has_value());
     EXPECT_EQ(autre.Texte(), texte);
+    EXPECT_EQ(h2.figures.size(), 1u) << "the figures told once, the history set";
     EXPECT_EQ(test::Plateau(autre), Plateau());
     EXPECT_TRUE(autre.AideDuSolveur());
     EXPECT_EQ(autre.Provenance(), (Origine{Sorte::Niveau, 12}));
@@ -295,9 +321,9 @@ TEST_F(Automate, TexteDeLaPartie) {
     const auto refuse = [&](const std::string& t) {
         SCOPED_TRACE(t);
         h2.figures.clear();
-        const std::optional<std::string> pourquoi = autre.Reprend(t);
-        ASSERT_TRUE(pourquoi.has_value());
-        EXPECT_TRUE(pourquoi->starts_with("Partie gardée ")) << *pourquoi;
+        const std::optional<std::string> refus = autre.Reprend(t);
+        ASSERT_TRUE(refus.has_value());
+        EXPECT_TRUE(refus->starts_with("Partie gardée illisible : ")) << *refus;
         EXPECT_EQ(autre.Texte(), avant);
         EXPECT_EQ(test::Plateau(autre), plateau);
         EXPECT_TRUE(h2.figures.empty());
@@ -322,7 +348,9 @@ TEST_F(Automate, TexteDeLaPartie) {
     // Not while a move is under way.
     autre.ClicPion(Rang('I'));
     ASSERT_NE(autre.etat(), Etat::Repos);
-    EXPECT_TRUE(autre.Reprend(texte).has_value());
+    const std::optional<std::string> occupe = autre.Reprend(texte);
+    ASSERT_TRUE(occupe.has_value());
+    EXPECT_TRUE(occupe->starts_with("Partie gardée refusée : ")) << *occupe;
 }
 
 }  // namespace
