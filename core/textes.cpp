@@ -3,11 +3,7 @@
 
 namespace vorel {
 
-namespace {
-
-std::string Coups(int n) { return std::to_string(n) + (n == 1 || n == -1 ? " coup" : " coups"); }
-
-}  // namespace
+std::string TexteNombreCoups(int n) { return std::to_string(n) + (n == 1 || n == -1 ? " coup" : " coups"); }
 
 std::string_view TexteControle(Controle c) {
     switch (c) {
@@ -61,7 +57,7 @@ std::string TexteCoupsJoues(int n) { return "Coups joués : " + std::to_string(n
 std::string TexteDistance(int d) {
     if (d < 0) return "Aucune sortie";
     if (d == 0) return "Sortie atteinte";
-    return "Sortie en " + Coups(d);
+    return "Sortie en " + TexteNombreCoups(d);
 }
 
 std::string TexteIndice(TCoup c, int d) {
@@ -77,7 +73,7 @@ std::string TexteIndice(TCoup c, int d) {
 }
 
 std::string TexteArrivee(int coups, int minimum) {
-    std::string texte = "Sortie atteinte en " + Coups(coups);
+    std::string texte = "Sortie atteinte en " + TexteNombreCoups(coups);
     if (minimum >= 0) texte += " (au moins " + std::to_string(minimum) + " depuis le départ)";
     return texte;
 }

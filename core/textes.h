@@ -42,6 +42,8 @@ std::string NomPion(char lettre);
 // « verticale, colonne 1, lignes 1 et 2 ».
 std::string Description(const TPionTaquin& p);
 
+// "12 coups", "1 coup": a count of moves, wherever a text gives one.
+std::string TexteNombreCoups(int n);
 // "Coups joués : 3".
 std::string TexteCoupsJoues(int n);
 // "Sortie en 12 coups", "Sortie en 1 coup", "Sortie atteinte" (0), "Aucune

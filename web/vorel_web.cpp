@@ -86,12 +86,14 @@ EM_JS(void, js_libertes, (const int* n, int lg), { Vue.libertes(Array.from(HEAP3
 // needs to know of it (whether the square is out, the board now, the start
 // board, whether it has a history); the one a board opened or "RAZ"
 // replaces; the game to take back at start-up by its text's number (-1 for
-// none), and whether it was (or refused only because the game was busy).
+// none), and whether it was (or refused only because the game was busy, or
+// else why).
 EM_JS(void, js_reprise_suit, (const char* texte, int fin, const char* plateau, const char* depart, int historique),
       { Reprise.suit(UTF8ToString(texte), fin !== 0, UTF8ToString(plateau), UTF8ToString(depart), historique !== 0); });
 EM_JS(void, js_reprise_precedente, (const char* texte), { Reprise.precedente(UTF8ToString(texte)); });
 EM_JS(int, js_reprise_depart, (), { return Reprise.depart(); });
-EM_JS(void, js_reprise_faite, (int n, int ok, int occupe), { Reprise.faite(n, ok !== 0, occupe !== 0); });
+EM_JS(void, js_reprise_faite, (int n, int ok, int occupe, const char* motif),
+      { Reprise.faite(n, ok !== 0, occupe !== 0, UTF8ToString(motif)); });
 // The exit's card, in web/sortie.js: the count, the start board's distance,
 // whether the solver had a hand in it, the start board.
 EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart),
@@ -530,9 +532,9 @@ private:
         const bool occupe = partie_.etat() != Etat::Repos;
         const std::string avant = partie_.Texte();
         const bool avaitHistorique = Historique();
-        const bool fait = !partie_.Reprend(std::string_view(texte));
-        if (fait && avaitHistorique) js_reprise_precedente(avant.c_str());
-        js_reprise_faite(numero, fait ? 1 : 0, occupe ? 1 : 0);
+        const std::optional<std::string> refus = partie_.Reprend(std::string_view(texte));
+        if (!refus && avaitHistorique) js_reprise_precedente(avant.c_str());
+        js_reprise_faite(numero, refus ? 0 : 1, occupe ? 1 : 0, refus ? refus->c_str() : "");
     }
 
     // The lists complete, built at once if their slices have not finished,
@@ -604,6 +606,14 @@ EMSCRIPTEN_KEEPALIVE int vorel_evenement(int type, int a, int b) {
     const bool pris = jeu->form1.Evenement(type, a, b);
     jeu->form1.SignaleEtat();
     return pris ? 1 : 0;
+}
+
+// A count of moves in the core's words, for the page's own texts; the game
+// is left as it is.
+EMSCRIPTEN_KEEPALIVE const char* vorel_texte_coups(int n) {
+    static std::string texte;
+    texte = vorel::TexteNombreCoups(n);
+    return texte.c_str();
 }
 
 // ms milliseconds of the game's time have passed, as it asked (js_echeance).
