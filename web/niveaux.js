@@ -10,17 +10,28 @@ var Niveaux = (function () {
   let chapitres = {};  // chapter number -> name
   let jour = null;     // {date: 'AAAA-MM-JJ', texte, optimum}
   let demande = false;
+  // The game under way on a day's board, begun on that day: {texte, date}.
+  // It stays that day's game past midnight.
+  let commence = null;
 
   const coups = Resultats.coups;
-  // 'AAAA-MM-JJ' as the page writes a date: 14/12/2026.
-  const dateFr = (c) => c.split('-').reverse().join('/');
 
-  // The day's board of the local date, asked again when the date changed.
+  // The day's board of the local date, asked again when the date changed:
+  // when the page is shown again, and at midnight for a tab left open.
+  let demandee = '';
+  let minuit = 0;
   function demandeJour() {
+    clearTimeout(minuit);
     const d = new Date();
-    if (jour && jour.date === Resultats.cleJour(d)) return;
-    Page.envoie('jour', d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate());
+    const demain = new Date(d.getTime());
+    demain.setHours(24, 0, 0, 50);
+    minuit = setTimeout(demandeJour, Math.min(demain - d, 3600000));
+    const c = Jours.cle(d);
+    if (c === demandee) return;
+    demandee = c;
+    Page.envoie('jour', Jours.numero(c));
   }
+  const aujourdhui = (texte) => jour && jour.texte === texte && jour.date === Jours.cle(new Date());
   // Asked for once, when the game first tells its state.
   document.addEventListener('vorel-etat', () => {
     if (demande) return;
@@ -54,7 +65,7 @@ var Niveaux = (function () {
 
   function dessine() {
     if (jour && jour.texte) {
-      $('jour').replaceChildren(lien(jour.texte, `${dateFr(jour.date)} : optimum ${coups(jour.optimum)}`));
+      $('jour').replaceChildren(lien(jour.texte, `${Jours.ecrit(jour.date)} : optimum ${coups(jour.optimum)}`));
     } else {
       $('jour').textContent = jour ? 'Pas de plateau du jour.' : '';
     }
@@ -110,16 +121,30 @@ var Niveaux = (function () {
     // The day's board of a date (aaaammjj), from the core; texte empty for
     // none.
     jour(date, texte, optimum) {
-      const c = String(date);
-      jour = { date: `${c.slice(0, 4)}-${c.slice(4, 6)}-${c.slice(6, 8)}`, texte, optimum };
+      jour = { date: Jours.deNumero(date), texte, optimum };
       dessine();
     },
-    // What a start board is to the page: a level, the day's board, or
-    // neither (null); for the exit's card and its shared line.
+    // The game on the board changed: neuve, a game with no history yet on
+    // the start board depart, which is a day's game when depart is today's
+    // board.
+    partie(depart, neuve) {
+      if (neuve) commence = aujourdhui(depart) ? { texte: depart, date: jour.date } : null;
+      else if (commence && commence.texte !== depart) commence = null;
+    },
+    // The day a game on the start board depart began, if it is a day's
+    // game: kept with the game, and given back when it is taken back.
+    jourDeLaPartie(depart) {
+      return commence && commence.texte === depart ? commence.date : undefined;
+    },
+    repriseDuJour(depart, date) {
+      commence = date ? { texte: depart, date } : null;
+    },
+    // What a start board is to the page: the day's board of the day its
+    // game began, a level, or neither (null); for the exit's card and its
+    // shared line.
     contexte(depart) {
-      if (jour && jour.texte === depart && jour.date === Resultats.cleJour(new Date())) {
-        return { titre: 'Plateau du jour résolu', partage: `plateau du ${dateFr(jour.date)}`, jour: jour.date };
-      }
+      const date = commence && commence.texte === depart ? commence.date : aujourdhui(depart) && jour.date;
+      if (date) return { titre: 'Plateau du jour résolu', partage: `plateau du ${Jours.ecrit(date)}`, jour: date };
       const n = niveaux.find((x) => x.texte === depart);
       if (n) return { titre: `Niveau ${n.numero} résolu`, partage: `niveau ${n.numero}`, niveau: n.numero };
       return null;

@@ -10,51 +10,90 @@
 // lines, a click on a piece that could not move, the player's own edits).
 var Stockage = (function () {
   'use strict';
+  const message = (t) => { document.getElementById('message-stockage').textContent = t; };
   // Said once, the first time the browser refuses: what is kept is the game
   // and the results alike.
   let refuse = false;
-  function echec() {
+  // A full store is no refusal: what it could not take waits here, by store
+  // and key, and is written again before every later write, and when the
+  // page is hidden or another tab changed the store, until it goes in.
+  let plein = false;
+  const enAttente = new Map();  // 'nom cle' -> {nom, cle, texte}
+  const estPlein = (e) => e instanceof DOMException
+    && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED');
+  function echec(e) {
+    if (estPlein(e)) {
+      if (!plein) {
+        message('La place de ce navigateur pour garder les données de cette page est pleine : la partie en cours '
+          + 'et vos résultats seront gardés dès qu\'une place se libère.');
+      }
+      plein = true;
+      return;
+    }
     if (refuse) return;
     refuse = true;
-    const m = document.getElementById('message-stockage');
-    m.textContent = 'Ce navigateur ne laisse rien garder à cette page : la partie en cours et vos résultats '
-      + 'seront perdus en la quittant.';
+    message('Ce navigateur ne laisse rien garder à cette page : la partie en cours et vos résultats '
+      + 'seront perdus en la quittant.');
   }
   // The store by name ('sessionStorage' or 'localStorage'); merely naming it
   // throws where the browser refuses it.
   function zone(nom) {
     return window[nom];
   }
+  function pose(nom, cle, texte) {
+    const k = `${nom} ${cle}`;
+    try {
+      zone(nom).setItem(cle, texte);
+      enAttente.delete(k);
+      return true;
+    } catch (e) {
+      if (estPlein(e)) enAttente.set(k, { nom, cle, texte });
+      else enAttente.delete(k);
+      echec(e);
+      return false;
+    }
+  }
+  function reessaie() {
+    if (enAttente.size === 0) return;
+    for (const a of [...enAttente.values()]) {
+      if (!pose(a.nom, a.cle, a.texte)) return;
+    }
+    if (plein && !refuse) message('De la place s\'est libérée : la partie en cours et vos résultats sont gardés.');
+    plein = false;
+  }
+  window.addEventListener('storage', reessaie);
+  document.addEventListener('visibilitychange', reessaie);
   return {
+    // What lit answers for a kept text that does not read.
+    ABIME: Object.freeze({ abime: true }),
+    // The value kept under cle; null when there is none or the store is
+    // refused, ABIME when it does not read.
     lit(nom, cle) {
       let texte;
       try {
         texte = zone(nom).getItem(cle);
-      } catch {
-        echec();
+      } catch (e) {
+        echec(e);
         return null;
       }
       try {
         return texte === null ? null : JSON.parse(texte);
       } catch {
-        return null;  // damaged: as if absent
+        return this.ABIME;
       }
     },
     ecrit(nom, cle, valeur) {
-      try {
-        zone(nom).setItem(cle, JSON.stringify(valeur));
-        return true;
-      } catch {
-        echec();
-        return false;
-      }
+      reessaie();
+      return pose(nom, cle, JSON.stringify(valeur));
     },
     efface(nom, cle) {
+      enAttente.delete(`${nom} ${cle}`);
       try {
         zone(nom).removeItem(cle);
-      } catch {
-        echec();
+      } catch (e) {
+        echec(e);
       }
+      reessaie();
     },
   };
 })();
@@ -69,10 +108,11 @@ var Reprise = (function () {
   const JOURNAL_MAX = 400000;
 
   let repos = false;
-  // The game as the core last told it: its text, its board, whether the
-  // square is out, whether it has a history.
+  // The game as the core last told it: its text, its board, its start
+  // board, whether the square is out, whether it has a history.
   let courante = null;
-  // The game to take back: {partie, journal, historique, offerte} (offerte:
+  // The game to take back: {partie, journal, historique, jour, offerte}
+  // (jour: the day a game on the day's board began, if it is one; offerte:
   // left unfinished by an earlier visit). Only a game with a history is
   // kept to be taken back.
   let precedente = null;
@@ -84,7 +124,14 @@ var Reprise = (function () {
   // A kept game read back: itself if it has a text, a log and what the core
   // said of its history, else null.
   const valide = (g) => (g && typeof g.partie === 'string' && typeof g.journal === 'string'
-    && typeof g.historique === 'boolean' ? g : null);
+    && typeof g.historique === 'boolean' && (g.jour === undefined || typeof g.jour === 'string') ? g : null);
+
+  // What the page says of a kept game the core could not take back, beside
+  // its button.
+  const message = document.createElement('p');
+  message.id = 'message-reprise';
+  message.setAttribute('role', 'status');
+  $('reprendre').after(message);
 
   // The game is written a moment after it changes, the log then whole, and
   // at once when the page is hidden or left.
@@ -94,7 +141,7 @@ var Reprise = (function () {
     minuterie = 0;
     if (!courante) return;
     const g = { partie: courante.partie, plateau: courante.plateau, historique: courante.historique,
-      journal: tronque(Page.journal()) };
+      journal: tronque(Page.journal()), jour: Niveaux.jourDeLaPartie(courante.depart) };
     Stockage.ecrit('sessionStorage', ONGLET, g);
     // For a new visit: the last game left with moves on the board, unsolved.
     if (g.historique && !courante.fin) Stockage.ecrit('localStorage', INACHEVEE, g);
@@ -120,9 +167,9 @@ var Reprise = (function () {
     else Stockage.efface('sessionStorage', PRECEDENTE);
     montreBouton();
   }
-  function confie(partie, journal, offerte) {
-    const n = Page.confie(new TextEncoder().encode(partie));
-    textes.set(n, { partie, journal, offerte });
+  function confie(g, offerte) {
+    const n = Page.confie(new TextEncoder().encode(g.partie));
+    textes.set(n, { partie: g.partie, journal: g.journal, jour: g.jour, offerte });
     return n;
   }
 
@@ -132,7 +179,7 @@ var Reprise = (function () {
     if (!repos || !precedente) return;
     const p = precedente;
     gardePrecedente(null);
-    Page.envoie('reprend', confie(p.partie, p.journal, p.offerte));
+    Page.envoie('reprend', confie(p, p.offerte));
   });
   document.addEventListener('vorel-etat', (e) => {
     repos = e.detail.repos;
@@ -151,41 +198,49 @@ var Reprise = (function () {
       if (retour && p) gardePrecedente(p);
       const g = retour ? valide(Stockage.lit('sessionStorage', ONGLET)) : null;
       const plateau = location.hash.slice(1) || Page.accueil();
-      if (g && g.plateau === plateau && g.historique) return confie(g.partie, g.journal, false);
+      if (g && g.plateau === plateau && g.historique) return confie(g, false);
       if (!retour) {
         const v = valide(Stockage.lit('localStorage', INACHEVEE));
-        if (v && v.historique) gardePrecedente({ partie: v.partie, journal: v.journal, historique: true, offerte: true });
+        if (v && v.historique) gardePrecedente({ partie: v.partie, journal: v.journal, historique: true, jour: v.jour, offerte: true });
       }
       return -1;
     },
     // The core took the game back, or refused it: its log back in place;
     // refused while the game was busy, the offer kept; refused as no game
-    // this page can play (damaged, or from another version), let go.
-    faite(n, ok, occupe) {
+    // this page can play (damaged, or from another version), said once in
+    // the core's words and let go.
+    faite(n, ok, occupe, motif) {
       const t = textes.get(n);
       textes.delete(n);
       if (!t) return;
       if (ok) {
+        message.textContent = '';
         Page.remetJournal(t.journal);
+        Niveaux.repriseDuJour(courante.depart, t.jour);
         if (t.offerte) Stockage.efface('localStorage', INACHEVEE);
         Reprise.montrePlateau();
         planifie();
-      } else if (!precedente && occupe) {
-        gardePrecedente({ partie: t.partie, journal: t.journal, historique: true, offerte: t.offerte });
+      } else if (occupe) {
+        if (!precedente) gardePrecedente({ partie: t.partie, journal: t.journal, historique: true, jour: t.jour, offerte: t.offerte });
+      } else {
+        message.textContent = motif;
+        if (t.offerte) Stockage.efface('localStorage', INACHEVEE);
       }
     },
     // The game as it now stands, after each change: its text, whether the
     // square is out, its board, the board it started from, whether it has
     // a history.
     suit(partie, fin, plateau, depart, historique) {
-      courante = { partie, fin, plateau, historique };
+      courante = { partie, fin, plateau, depart, historique };
       Resultats.suit(depart);
+      Niveaux.partie(depart, !historique);
       planifie();
     },
     // A game with a history that a board opened or « RAZ » is about to
     // replace, its log as it is now.
     precedente(partie) {
-      gardePrecedente({ partie, journal: tronque(Page.journal()), historique: true, offerte: false });
+      gardePrecedente({ partie, journal: tronque(Page.journal()), historique: true,
+        jour: Niveaux.jourDeLaPartie(courante.depart), offerte: false });
     },
     // The view back on the board, after it was opened from the panel; the
     // keyboard goes with it if the panel had it.
