@@ -4,14 +4,15 @@
 // optimal, kept across a reload and a new visit, « Niveau suivant » opening
 // the next with the game before kept; a solver-played exit leaving no
 // result; the day's board of a fixed date as vorel-solveur gives it, solved
-// and shared in one line; « Effacer mes résultats » asking first. axe-core
-// finds nothing wrong in these states.
+// and shared in one line; a tab left open across midnight, its day's game
+// counted for the day it began; « Effacer mes résultats » asking first.
+// axe-core finds nothing wrong in these states.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
-const { SOLVEUR, FLECHES, attendsFragment, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
+const { FLECHES, attendsFragment, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
+const { natif, jusqua, horlogeAuChargement, horloge } = require('./pousse_indice.js');
 
 let o;
 let page;
@@ -60,8 +61,7 @@ test('« Niveaux »: the chapters and the levels of the core, each with its opti
     assert.deepEqual(await statistiques(), [`Niveaux résolus : 0 sur ${liste.length}`, 'Solutions optimales : 0',
       'Plateaux résolus en tout : 0', 'Plateau du jour, jours de suite : 0']);
     await axe('« Niveaux », every chapter open');
-    if (!SOLVEUR) return;
-    const natifs = execFileSync(SOLVEUR, ['--niveaux'], { encoding: 'utf8' }).trim().split('\n')
+    const natifs = natif('--niveaux').trim().split('\n')
       .map((l) => l.split(/\s+/)).map(([n, , t, d]) => [Number(n), t, Number(d)]);
     assert.deepEqual(liste, natifs);
   });
@@ -180,17 +180,14 @@ test('the day\'s board of 14/12/2026 is vorel-solveur\'s; solved, it counts a da
       const [plateau, optimum] = [href.slice(1), Number(/optimum (\d+) coups/.exec(texte)[1])];
       assert.ok(texte.startsWith(`14/12/2026 : optimum ${optimum} coups`), texte);
       assert.ok(optimum >= 40, `${optimum}`);
-      if (SOLVEUR) {
-        assert.equal(execFileSync(SOLVEUR, ['--du-jour', '2026-12-14'], { encoding: 'utf8' }).trim(),
-          `2026-12-14 ${plateau} ${optimum} 1`);
-      }
+      assert.equal(natif('--du-jour', '2026-12-14').trim(), `2026-12-14 ${plateau} ${optimum} 1`);
       await p.evaluate(() => {
         Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
         navigator.clipboard.writeText = async (t) => { window.copie = t; };
       });
       await p.click('#jour a');
       await attendsFragment(p, href);
-      await suisIndices(p);
+      await jusqua(p);
       await attendsCarte(p);
       assert.equal((await carte(p)).titre, 'Plateau du jour résolu');
       await p.click('#carte-partager');
@@ -225,4 +222,56 @@ test('« Effacer mes résultats » asks first: kept when told so, cleared when t
   await visite(page, o.url);
   await attendsNiveaux();
   assert.match((await statistiques())[0], /^Niveaux résolus : 0 /);
+});
+
+test('a tab left open across midnight offers the new day\'s board; the day\'s game begun before midnight stays '
+  + 'that day\'s, and counts for it', { timeout: 300000 }, async () => {
+  const p = await o.navigateur.newPage();
+  const { erreurs } = surveille(p, o.url);
+  try {
+    const veille = await horlogeAuChargement(p, [2026, 11, 14, 23, 0]);
+    await p.goto(o.url, { waitUntil: 'load' });
+    await p.evaluate(() => localStorage.clear());
+    await visite(p, o.url);
+    await p.waitForFunction(() => document.querySelector('#jour a'), { timeout: 20000 });
+    const [lundi, texte] = await p.$eval('#jour a', (a) => [a.getAttribute('href'), a.textContent]);
+    assert.ok(texte.startsWith('14/12/2026 : '), texte);
+    await p.evaluate(() => {
+      Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
+      navigator.clipboard.writeText = async (t) => { window.copie = t; };
+    });
+    await p.click('#jour a');
+    await attendsFragment(p, lundi);
+    await jusqua(p, 1);
+    // A moment before midnight, the page shown again: at midnight, the
+    // tab offers the new day's board by itself.
+    await horloge(p, [2026, 11, 14, 23, 59, 59, 800]);
+    await p.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    await p.waitForFunction(() => document.getElementById('jour').textContent.startsWith('15/12/2026 : '),
+      { timeout: 10000 });
+    const mardi = await p.$eval('#jour a', (a) => a.getAttribute('href'));
+    assert.notEqual(mardi, lundi);
+    await jusqua(p);
+    await attendsCarte(p);
+    assert.equal((await carte(p)).titre, 'Plateau du jour résolu');
+    await p.click('#carte-partager');
+    await p.waitForFunction(() => window.copie);
+    assert.match(await p.evaluate(() => window.copie), /^Vorel, plateau du 14\/12\/2026 : /);
+    assert.deepEqual(await p.evaluate(() => JSON.parse(localStorage.getItem('vorel.resultats')).jours),
+      { '2026-12-14': true });
+    assert.equal(await p.$eval('#statistiques li:last-child', (l) => l.textContent), 'Plateau du jour, jours de suite : 1');
+    // The new day's board is the day's game now; yesterday's, opened
+    // today, is not.
+    await p.click('#jour a');
+    await attendsFragment(p, mardi);
+    await p.removeScriptToEvaluateOnNewDocument(veille.identifier);
+    await horlogeAuChargement(p, [2026, 11, 15, 0, 30]);
+    await visite(p, o.url, lundi);
+    await jusqua(p);
+    await attendsCarte(p);
+    assert.equal((await carte(p)).titre, 'Sortie atteinte');
+    assert.deepEqual(erreurs, []);
+  } finally {
+    await p.close();
+  }
 });

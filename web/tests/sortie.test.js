@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The exit as an event and nothing lost: the card after the player's own
 // moves (flash, count, optimum, optimal, record, shared line) and after the
-// solver's (no result); a reload keeping the board, the count, the history
+// solver's (no result while a move of its is in the history); a reload keeping the board, the count, the history
 // and the log; a new visit offered the game left unfinished; a challenge or
 // « RAZ » then the game taken back from the panel; storage refused, the game
 // still played and the refusal said once. axe-core finds nothing wrong in
@@ -10,12 +10,10 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
-const { SOLVEUR, journal, refuses, attendsFragment, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
+const { journal, refuses, attendsFragment, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs } = require('./jeu_garde.js');
+const { COURT, COURT3, niveauxNatifs, jusqua, ctrl: touches, reprendre: bouton } = require('./pousse_indice.js');
 
-// Four and three moves off the exit, on the home board's shortest solution.
-const COURT = 'CAFDCAFD**IHEEBBJGBB';
-const COURT3 = 'CAFDCAFDEEIH**BBJGBB';
 
 let o;
 let page;
@@ -23,16 +21,12 @@ o = pageDuFichier((p) => {
   page = p;
 });
 
-const reprendre = () => page.$eval('#reprendre', (b) => (b.hidden ? null : b.textContent));
+const reprendre = () => bouton(page);
 const resultats = () => page.evaluate(() => JSON.parse(localStorage.getItem('vorel.resultats') || 'null'));
 const axe = (etat) => sansViolation(page, etat);
-async function ctrl(touche) {
-  await page.keyboard.down('Control');
-  await page.keyboard.press(touche);
-  await page.keyboard.up('Control');
-}
+const ctrl = (touche) => touches(page, touche);
 
-test('the boards used here are as far from the exit as said', { skip: !SOLVEUR && 'VOREL_SOLVEUR is not set' }, () => {
+test('the boards used here are as far from the exit as said', () => {
   assert.equal(coupsNatifs(COURT).length, 4);
   assert.equal(coupsNatifs(COURT3).length, 3);
 });
@@ -123,6 +117,27 @@ test('the exit by the solver says so and counts for nothing, nor the player\'s l
     await page.click('#carte-fermer');
     assert.equal((await carte(page)).montree, false);
   });
+
+test('the solver\'s moves all taken back, the level solved by hand counts: a result is void only while a move of '
+  + 'the solver\'s is in the history', { timeout: 120000 }, async () => {
+  await page.evaluate(() => localStorage.clear());
+  const [premier] = niveauxNatifs();
+  await visite(page, o.url, '#' + premier.texte);
+  await page.click('#solveur');
+  await attendsCarte(page);
+  assert.equal((await carte(page)).titre, 'Sortie atteinte par le solveur');
+  await page.waitForFunction(() => document.getElementById('annuler').getAttribute('aria-disabled') === 'false');
+  for (let n = premier.optimum - 1; n >= 0; n--) {
+    await ctrl('z');
+    await attendsCompte(page, n);
+  }
+  await jusqua(page);
+  await attendsCarte(page);
+  const c = await carte(page);
+  assert.deepEqual([c.titre, c.coups, c.detail], ['Niveau 1 résolu',
+    `${premier.optimum} coups joués, optimum ${premier.optimum}.`, 'Solution optimale !']);
+  assert.deepEqual((await resultats()).plateaux[premier.texte], { coups: premier.optimum, optimum: premier.optimum });
+});
 
 test('a reload keeps the board, the count, the history and the log; a new visit starts at home and offers the game '
   + 'left unfinished', { timeout: 120000 }, async () => {
