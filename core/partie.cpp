@@ -6,6 +6,7 @@
 
 #include "board/verification.h"
 #include "solveur/distances.h"
+#include "solveur/niveaux.h"
 #include "textes.h"
 
 namespace vorel {
@@ -46,8 +47,9 @@ void Partie::ToucheClavier(Touche t) {
     if (etat_ == Etat::Invite) {
         // An arrow answers as a click in that direction's band would;
         // Escape ends the prompt with no move; no other key answers.
-        if (fleche) FinInvite(fleche);
-        else if (t == Touche::Echap) FinInvite(std::nullopt);
+        if (!fleche && t != Touche::Echap) return;
+        FinInvite(fleche);
+        Signale();
         return;
     }
     switch (t) {
@@ -84,6 +86,7 @@ void Partie::FormMouseDown(int x, int y) {
     if (etat_ != Etat::Invite) return;
     // The prompt's answer: the band of the piece the click fell in, if any.
     FinInvite(pions_[static_cast<std::size_t>(pionInvite_)].ChoisitDestination(x, y));
+    Signale();
 }
 
 void Partie::Ferme() {
@@ -102,13 +105,11 @@ void Partie::BtnRAZClick() {
             remise_ = true;
             FinInvite(std::nullopt);
             break;
-        // Kept until the search or the playback's current slide is over; a
-        // playback between two moves stops there.
-        case Etat::Recherche: remise_ = true; break;
-        case Etat::Lecture:
-            remise_ = true;
-            if (!enGlissement_) FinLecture();
-            break;
+        // Kept until the search or the playback's current slide is over;
+        // between two moves, until the next move's slide is, as a click made
+        // during the pause waits for the next slide to be taken.
+        case Etat::Recherche:
+        case Etat::Lecture: remise_ = true; break;
         default: return;
     }
     Signale();
@@ -239,6 +240,9 @@ void Partie::Avance(int ms) {
             } else {
                 CommenceLecture(true);
             }
+            // The time went by before the search, painting "Patience...":
+            // the first slide starts from now.
+            budget = 0;
             continue;
         }
         if (etat_ == Etat::Lecture && restePause_ >= 0) {
@@ -577,6 +581,16 @@ std::optional<std::vector<CoupJoue>> LitCoups(std::string_view t) {
     return coups;
 }
 
+// A level that is one, a day that has a board, a challenge from 1 on.
+bool Existe(const Origine& o) {
+    switch (o.sorte) {
+        case Sorte::Niveau: return o.numero >= 1 && o.numero <= NombreNiveaux();
+        case Sorte::Jour: return NumeroDuJour({o.numero / 10000, o.numero / 100 % 100, o.numero % 100}) > 0;
+        case Sorte::Defi: return o.numero >= 1;
+        default: return true;
+    }
+}
+
 std::optional<Origine> LitOrigine(std::string_view t) {
     for (const NomSorte& s : kNomsSortes) {
         if (!s.numerote) {
@@ -584,7 +598,8 @@ std::optional<Origine> LitOrigine(std::string_view t) {
             continue;
         }
         if (t.size() <= s.nom.size() + 1 || !t.starts_with(s.nom) || t[s.nom.size()] != ' ') continue;
-        if (const std::optional<int> n = Nombre(t.substr(s.nom.size() + 1))) return Origine{s.sorte, *n};
+        const std::optional<int> n = Nombre(t.substr(s.nom.size() + 1));
+        if (n && Existe(Origine{s.sorte, *n})) return Origine{s.sorte, *n};
     }
     return std::nullopt;
 }
@@ -617,7 +632,8 @@ std::optional<std::string> Partie::Reprend(std::string_view texte) {
     const std::optional<std::vector<CoupJoue>> faits = LitCoups(champs[3]);
     const std::optional<std::vector<CoupJoue>> defaits = LitCoups(champs[4]);
     const std::optional<int> indices = Nombre(champs[5]);
-    if (!origine || !faits || !defaits || !indices) return std::string("Partie gardée illisible : elle est abîmée.");
+    if (!origine || !faits || !defaits || !indices || (origine->sorte == Sorte::Accueil && TJeu(champs[1]) != kJeuInitial))
+        return std::string("Partie gardée illisible : elle est abîmée.");
     if (!Reprend(Enregistrement{TJeu(champs[1]), *origine, *faits, *defaits, *indices}))
         return std::string("Partie gardée illisible : ses coups ne se jouent pas sur son plateau.");
     return std::nullopt;

@@ -54,14 +54,19 @@ public:
     }
     void Echeance(std::optional<int> ms) override {
         echeances.push_back(ms);
+        dite_ = ms;
         if (ms == Partie::kPauseLecture) pauses.push_back(*ms);
         Mene();
     }
+    // The last deadline the game told: none at rest.
+    std::optional<int> Dite() const { return dite_; }
     // One round of the clock: time moves on, the events due run, then the
     // game takes the time, unless an event changed what it was doing (its
     // new work starts now).
     void Tour() {
-        const std::optional<int> e = partie->Echeance();
+        // What the game told, as a front end's timer knows it, not what it
+        // would answer if asked.
+        const std::optional<int> e = dite_;
         if (!e) return;
         ++traitements;
         const int attente = *e <= Partie::kMsParPas ? 0 : *e;
@@ -111,11 +116,12 @@ private:
     void Mene() {
         if (enCours_ || !menee || partie == nullptr) return;
         enCours_ = true;
-        while (partie->Echeance()) Tour();
+        while (dite_) Tour();
         enCours_ = false;
     }
 
     bool enCours_ = false;
+    std::optional<int> dite_;  // the last deadline the game told
     std::vector<std::pair<std::int64_t, std::function<void()>>> evenements_;
 };
 

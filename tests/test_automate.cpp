@@ -29,11 +29,11 @@ protected:
         hote.menee = false;
     }
     std::string Plateau() const { return test::Plateau(partie); }
-    // Passes time a millisecond at a time until the game is at rest, at most
-    // limite ms; the time it took.
+    // Passes time a millisecond at a time, as long as the game has told it
+    // needs some, at most limite ms; the time it took.
     int JusquAuRepos(int limite = 100000) {
         int t = 0;
-        while (partie.Echeance() && t < limite) {
+        while (hote.Dite() && t < limite) {
             partie.Avance(1);
             ++t;
         }
@@ -107,10 +107,9 @@ TEST_F(Automate, ChaqueEtatChaqueEvenement) {
         EXPECT_EQ(hote.maintenant, t);
         EXPECT_EQ(partie.etat(), c.etat);
         EXPECT_EQ(partie.Echeance(), c.echeance);
-        // The host is told whenever the handler changed what the game needs.
-        if (!hote.echeances.empty()) {
-            EXPECT_EQ(hote.echeances.back(), c.echeance);
-        }
+        // The host is told whenever the handler changed what the game
+        // needs: what it knows is what the game would answer.
+        EXPECT_EQ(hote.Dite(), partie.Echeance());
         JusquAuRepos();
         EXPECT_EQ(partie.etat(), Etat::Repos);
         if (!c.apres.empty()) EXPECT_EQ(Plateau(), c.apres);
@@ -170,15 +169,40 @@ TEST_F(Automate, Lecture) {
     EXPECT_EQ(Plateau(), kDepart);
     EXPECT_FALSE(partie.RemiseDemandee());
 
-    // During the first pause: at once, the second move never announced.
+    // During the first pause: kept, as a click then waits for the next
+    // slide; the second move is announced and played, then the reset.
     partie.Button2Click();
     JusquAuRepos(50);
     ASSERT_EQ(partie.Echeance(), Partie::kPauseLecture);
     partie.BtnRAZClick();
+    EXPECT_EQ(partie.etat(), Etat::Lecture);
+    EXPECT_TRUE(partie.RemiseDemandee());
+    partie.Avance(100);
+    EXPECT_EQ(hote.journal.back(), "Etape;2, action:J3");
+    EXPECT_EQ(JusquAuRepos(), 50);  // the slide, no pause after it
     EXPECT_EQ(partie.etat(), Etat::Repos);
-    EXPECT_EQ(partie.Echeance(), std::nullopt);
     EXPECT_TRUE(hote.journal.empty());
     EXPECT_EQ(Plateau(), kDepart);
+    // And during the pause after the last move: the reset ends it.
+    fenetre.SolutionCoups = {TCoup("I1")};
+    partie.Button2Click();
+    JusquAuRepos(50);
+    partie.BtnRAZClick();
+    EXPECT_EQ(JusquAuRepos(), 100);
+    EXPECT_TRUE(hote.journal.empty());
+    EXPECT_EQ(Plateau(), kDepart);
+}
+
+// The search runs once "Patience..." is painted; the time that took is not
+// the first slide's: it starts from its first step.
+TEST_F(Automate, RechercheEtPremierGlissement) {
+    fenetre.JeuDepart = kJeuInitial;
+    ASSERT_TRUE(partie.Ouvre(test::Joue(kDepart, "I1")));  // one move from home, 115 from the exit
+    partie.SolveurClick();
+    hote.pas.clear();
+    partie.Avance(16);  // a frame
+    EXPECT_EQ(partie.etat(), Etat::Lecture);
+    EXPECT_EQ(hote.pas.size(), 1u);
 }
 
 // Pushes made while a piece slides are played one after the other when it
@@ -336,6 +360,12 @@ TEST_F(Automate, TexteDeLaPartie) {
              "vorel1|ABBCABBCDEEFDGHF*I*J|niveau|||0",            // a level without number
              "vorel1|ABBCABBCDEEFDGHF*I*J|niveau -3|||0",
              "vorel1|ABBCABBCDEEFDGHF*I*J|chapitre 2|||0",
+             "vorel1|ABBCABBCDEEFDGHF*I*J|niveau 0|||0",          // no such level
+             "vorel1|ABBCABBCDEEFDGHF*I*J|niveau 61|||0",
+             "vorel1|ABBCABBCDEEFDGHF*I*J|jour 20261213|||0",     // before the first day
+             "vorel1|ABBCABBCDEEFDGHF*I*J|jour 20270230|||0",     // no such date
+             "vorel1|ABBCABBCDEEFDGHF*I*J|defi 0|||0",
+             "vorel1|ABBCABBCDEEFDGHF*I*J|accueil|||0",           // home, but not the home board
              "vorel1|ABBCABBCDEEFDGHF*I*J|lien|K1||0",            // no such piece
              "vorel1|ABBCABBCDEEFDGHF*I*J|lien|J5||0",            // no such direction
              "vorel1|ABBCABBCDEEFDGHF*I*J|lien|J3A2||0",          // A is not free there
