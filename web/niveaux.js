@@ -23,6 +23,8 @@ var Niveaux = (function () {
   function demandeJour() {
     clearTimeout(minuit);
     const d = new Date();
+    // Just past midnight; at most an hour ahead, for a clock set anew or a
+    // computer woken from sleep.
     const demain = new Date(d.getTime());
     demain.setHours(24, 0, 0, 50);
     minuit = setTimeout(demandeJour, Math.min(demain - d, 3600000));

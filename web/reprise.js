@@ -201,7 +201,9 @@ var Reprise = (function () {
       if (g && g.plateau === plateau && g.historique) return confie(g, false);
       if (!retour) {
         const v = valide(Stockage.lit('localStorage', INACHEVEE));
-        if (v && v.historique) gardePrecedente({ partie: v.partie, journal: v.journal, historique: true, jour: v.jour, offerte: true });
+        if (v && v.historique) {
+          gardePrecedente({ partie: v.partie, journal: v.journal, historique: true, jour: v.jour, offerte: true });
+        }
       }
       return -1;
     },
@@ -221,7 +223,9 @@ var Reprise = (function () {
         Reprise.montrePlateau();
         planifie();
       } else if (occupe) {
-        if (!precedente) gardePrecedente({ partie: t.partie, journal: t.journal, historique: true, jour: t.jour, offerte: t.offerte });
+        if (!precedente) {
+          gardePrecedente({ partie: t.partie, journal: t.journal, historique: true, jour: t.jour, offerte: t.offerte });
+        }
       } else {
         message.textContent = motif;
         if (t.offerte) Stockage.efface('localStorage', INACHEVEE);
@@ -240,7 +244,7 @@ var Reprise = (function () {
     // replace, its log as it is now.
     precedente(partie) {
       gardePrecedente({ partie, journal: tronque(Page.journal()), historique: true,
-        jour: Niveaux.jourDeLaPartie(courante.depart), offerte: false });
+        jour: courante ? Niveaux.jourDeLaPartie(courante.depart) : undefined, offerte: false });
     },
     // The view back on the board, after it was opened from the panel; the
     // keyboard goes with it if the panel had it.
