@@ -10,6 +10,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -32,7 +33,8 @@ using namespace vorel::cli;
 constexpr std::string_view kUsage =
     "Usage : vorel-solveur [-j N] [--verbose | --coups | --distance] [POSITION ...]\n"
     "        vorel-solveur --analyse\n"
-    "        vorel-solveur --niveaux | --du-jour [AAAA-MM-JJ]\n";
+    "        vorel-solveur --niveaux | --du-jour [AAAA-MM-JJ]\n"
+    "        vorel-solveur --hasard MIN-MAX [--graine N]\n";
 
 constexpr std::string_view kAide =
     "Cherche la plus courte solution d'une position de Vorel et affiche le\n"
@@ -77,6 +79,15 @@ constexpr std::string_view kAide =
     "             (code 2), comme, sans date, une date du jour inconnue ou\n"
     "             hors de l'an 0001 à 9999 ; ni --niveaux ni --du-jour ne\n"
     "             prend de position ou d'autre option\n"
+    "  --hasard MIN-MAX [--graine N]\n"
+    "             un plateau du jeu tiré au hasard parmi ceux dont la\n"
+    "             solution la plus courte a de MIN à MAX coups (ou N seul :\n"
+    "             de N à N), le même pour une même graine N, de 0 à\n"
+    "             4294967295, partout : une ligne avec le plateau, le nombre\n"
+    "             de coups de sa solution la plus courte et la graine (tirée\n"
+    "             au hasard sans --graine), comme « PLATEAU 45 7 » ; un\n"
+    "             intervalle sans plateau est refusé en une ligne (code 2) ;\n"
+    "             ne prend ni position ni autre option\n"
     "  --help     affiche cette aide\n"
     "  --version  affiche la version\n"
     "\n"
@@ -200,6 +211,9 @@ struct Programme {
     // --du-jour and its date, none for today.
     bool duJour = false;
     std::optional<std::string> date;
+    // --hasard's range and --graine's seed.
+    std::optional<std::string> hasard;
+    std::optional<std::string> graine;
     bool verbeux = false;  // --verbose
     unsigned fils = FilsParDefaut();
     bool filsDonnes = false;  // -j, which only searches and --analyse take
@@ -446,6 +460,9 @@ struct Programme {
                 // The date, when given, is the next argument.
                 duJour = true;
                 if (i + 1 < argc && argv[i + 1][0] != '-') date = argv[++i];
+            } else if (!options_finies && (a == "--hasard" || a == "--graine")) {
+                if (i + 1 >= argc) return MauvaiseUtilisation(std::string(a) + " attend une valeur");
+                (a == "--hasard" ? hasard : graine) = argv[++i];
             } else if (!options_finies && a.starts_with("-j")) {
                 // -j N or -jN.
                 std::string_view n = a.substr(2);
@@ -474,6 +491,12 @@ struct Programme {
         // have nowhere to go.
         if (verbeux && mode == Mode::Coups) return MauvaiseUtilisation("--verbose et --coups s'excluent");
         if (verbeux && mode == Mode::Distance) return MauvaiseUtilisation("--verbose et --distance s'excluent");
+        if (hasard || graine) {
+            if (!hasard || niveaux || duJour || analyse || verbeux || filsDonnes || mode != Mode::Rapport ||
+                !positions.empty())
+                return MauvaiseUtilisation("--hasard ne prend ni position ni autre option que --graine");
+            return EcritHasard(*hasard, graine);
+        }
         if (niveaux || duJour) {
             if ((niveaux && duJour) || analyse || verbeux || filsDonnes || mode != Mode::Rapport || !positions.empty())
                 return MauvaiseUtilisation("--niveaux et --du-jour ne prennent ni position ni autre option");
@@ -556,6 +579,42 @@ struct Programme {
         }
         sortie.Ecrit(TexteDate(*jour.date) + " " + n->jeu.str() + " " + std::to_string(n->optimum) + " " +
                      std::to_string(n->numero) + "\n");
+        sortie.Vide();
+        return 0;
+    }
+
+    // --hasard: "plateau optimum graine".
+    int EcritHasard(std::string_view intervalle, const std::optional<std::string>& texteGraine) {
+        const auto nombre = [](std::string_view t) -> std::optional<std::uint64_t> {
+            if (t.empty() || t.size() > 10) return std::nullopt;
+            std::uint64_t n = 0;
+            for (const char c : t) {
+                if (c < '0' || c > '9') return std::nullopt;
+                n = 10 * n + static_cast<std::uint64_t>(c - '0');
+            }
+            return n;
+        };
+        const std::size_t tiret = intervalle.find('-');
+        const auto min = nombre(intervalle.substr(0, tiret));
+        const auto max = tiret == std::string_view::npos ? min : nombre(intervalle.substr(tiret + 1));
+        if (!min || !max || *min > 1000 || *max > 1000 || *max < *min)
+            return MauvaiseUtilisation("--hasard attend un intervalle d'optimums MIN-MAX, MIN au plus MAX, comme 40-60");
+        std::uint64_t graine = 0;
+        if (texteGraine) {
+            const auto g = nombre(*texteGraine);
+            if (!g || *g > kGraineMax) return MauvaiseUtilisation("--graine attend un nombre de 0 à 4294967295");
+            graine = *g;
+        } else {
+            graine = std::random_device{}();
+        }
+        const std::optional<Niveau> n = PlateauAuHasard(static_cast<int>(*min), static_cast<int>(*max), graine);
+        if (!n) {
+            Signale("aucun plateau du jeu n'a une solution la plus courte de " + std::to_string(*min) + " à " +
+                    std::to_string(*max) + " coups (de 1 à " +
+                    std::to_string(TableDistances::Instance().DistanceMax()) + ")");
+            return 2;
+        }
+        sortie.Ecrit(n->jeu.str() + " " + std::to_string(n->optimum) + " " + std::to_string(graine) + "\n");
         sortie.Vide();
         return 0;
     }

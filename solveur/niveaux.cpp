@@ -307,6 +307,24 @@ std::size_t TailleDeBande(int jourDeLaSemaine) {
     return Bandes()[static_cast<std::size_t>(jourDeLaSemaine)].size();
 }
 
+std::optional<Niveau> PlateauAuHasard(int min, int max, std::uint64_t graine) {
+    const TableDistances& table = TableDistances::Instance();
+    if (min < 1 || max < min || min > table.DistanceMax() || graine > kGraineMax) return std::nullopt;
+    // The boards in range by their index in the table, an order that every
+    // build shares; the seed, mixed, picks one.
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kPlateaux; ++i)
+        if (const int d = table.DistanceA(i); d >= min && d <= max) ++n;
+    if (n == 0) return std::nullopt;
+    std::size_t k = static_cast<std::size_t>(Melange64(graine ^ 0x6861736172642121ULL) % n);
+    for (std::size_t i = 0; i < kPlateaux; ++i) {
+        const int d = table.DistanceA(i);
+        if (d < min || d > max) continue;
+        if (k-- == 0) return Niveau{0, 0, table.Plateau(i), d};
+    }
+    return std::nullopt;
+}
+
 std::optional<Date> Aujourdhui() {
     const std::time_t maintenant = std::time(nullptr);
     std::tm local{};

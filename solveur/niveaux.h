@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,13 @@ std::size_t TailleDeBande(int jourDeLaSemaine);
 // comes back before the band's every board has been played.
 std::optional<Niveau> PlateauDuJour(const Date& d);
 inline std::optional<Niveau> PlateauDuJour(int annee, int mois, int jour) { return PlateauDuJour({annee, mois, jour}); }
+
+// A board of the piece set drawn at random among those whose optimum lies
+// between min and max (both included, from 1 to the farthest distance),
+// the same for the same seed everywhere: numero and chapitre are 0. None
+// when no board is that far, or the range is none.
+inline constexpr std::uint64_t kGraineMax = 4294967295;  // seeds from 0 to 2^32 - 1
+std::optional<Niveau> PlateauAuHasard(int min, int max, std::uint64_t graine);
 
 // Today's date on this machine, in its time zone: the board of the day is
 // the player's own day. None when the clock cannot tell.

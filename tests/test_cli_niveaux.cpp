@@ -12,12 +12,15 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "board/verification.h"
 #include "cli/arguments.h"
 #include "lance.h"
+#include "solveur/distances.h"
 #include "solveur/niveaux.h"
 
 namespace vorel {
@@ -246,6 +249,78 @@ TEST(CliNiveaux, Aide) {
     EXPECT_NE(r.sortie.find("\n  --niveaux "), std::string::npos);
     EXPECT_NE(r.sortie.find("\n  --du-jour [AAAA-MM-JJ]"), std::string::npos);
     EXPECT_NE(r.sortie.find("vorel-solveur --niveaux | --du-jour [AAAA-MM-JJ]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorel
+
+namespace vorel {
+namespace {
+
+// A random board of a range of optima: the library's for the seed, in range,
+// its optimum the table's, the same for the same seed; without a seed, one
+// drawn and said, which gives the same board again.
+TEST(CliHasard, UnPlateauDansLIntervalle) {
+    const TableDistances& table = TableDistances::Instance();
+    struct Cas {
+        std::string intervalle;
+        int min, max;
+    };
+    for (const Cas& c : {Cas{"40-60", 40, 60}, Cas{"1-1", 1, 1}, Cas{"126", 126, 126}, Cas{"100-126", 100, 126}}) {
+        std::set<std::string> vus;
+        for (const int graine : {0, 1, 7, 4242, 4294967}) {
+            SCOPED_TRACE(c.intervalle + " " + std::to_string(graine));
+            const Resultat r = Lance({"--hasard", c.intervalle, "--graine", std::to_string(graine)});
+            EXPECT_EQ(r.statut, 0);
+            EXPECT_EQ(r.erreur, "");
+            const std::optional<Niveau> n = PlateauAuHasard(c.min, c.max, static_cast<std::uint64_t>(graine));
+            ASSERT_TRUE(n.has_value());
+            EXPECT_EQ(r.sortie, n->jeu.str() + " " + std::to_string(n->optimum) + " " + std::to_string(graine) + "\n");
+            EXPECT_GE(n->optimum, c.min);
+            EXPECT_LE(n->optimum, c.max);
+            EXPECT_EQ(table.Distance(n->jeu), n->optimum);
+            EXPECT_FALSE(VerifiePosition(n->jeu.vue()).has_value());
+            vus.insert(n->jeu.str());
+        }
+        if (c.min != c.max) {
+            EXPECT_GT(vus.size(), 1u) << c.intervalle;
+        }
+    }
+    // Written down once, as the page must give it too.
+    EXPECT_EQ(Lance({"--hasard", "40-60", "--graine", "7"}).sortie, "GBBACBBACHEEDF**DFIJ 57 7\n");
+    const Resultat sans = Lance({"--hasard", "50-55"});
+    EXPECT_EQ(sans.statut, 0);
+    const std::string graine = sans.sortie.substr(sans.sortie.rfind(' ') + 1, sans.sortie.size() - sans.sortie.rfind(' ') - 2);
+    EXPECT_EQ(Lance({"--hasard", "50-55", "--graine", graine}).sortie, sans.sortie);
+}
+
+TEST(CliHasard, Refus) {
+    // No board that far: one line, status 2.
+    for (const std::string intervalle : {"127-200", "0-0", "0"}) {
+        const Resultat r = Lance({"--hasard", intervalle, "--graine", "1"});
+        EXPECT_EQ(r.statut, 2) << intervalle;
+        EXPECT_EQ(r.sortie, "") << intervalle;
+        EXPECT_TRUE(std::regex_match(r.erreur, std::regex("vorel-solveur: aucun plateau du jeu n'a une solution la "
+                                                           "plus courte de [0-9]+ à [0-9]+ coups \\(de 1 à 126\\)\n")))
+            << r.erreur;
+    }
+    // Misuse: the usage follows.
+    const std::vector<std::vector<std::string>> mauvais{
+        {"--hasard", "abc"},          {"--hasard", "40-"},          {"--hasard", "60-40"},
+        {"--hasard", "-5"},           {"--hasard", "4o-60"},        {"--hasard", "40-60", "--graine", "x"},
+        {"--hasard", "40-60", "--graine", "4294967296"},            {"--hasard", "40-60", "--graine", "-1"},
+        {"--graine", "3"},            {"--hasard"},                 {"--hasard", "40-60", "ABBCABBCDEEFDGHFI**J"},
+        {"--hasard", "40-60", "--niveaux"}, {"--hasard", "40-60", "-j", "2"}, {"--hasard", "99999999999"},
+    };
+    for (const auto& args : mauvais) {
+        std::string nom;
+        for (const std::string& a : args) nom += a + " ";
+        SCOPED_TRACE(nom);
+        const Resultat r = Lance(args);
+        EXPECT_EQ(r.statut, 2);
+        EXPECT_EQ(r.sortie, "");
+        EXPECT_NE(r.erreur.find("Usage : vorel-solveur"), std::string::npos) << r.erreur;
+    }
 }
 
 }  // namespace
