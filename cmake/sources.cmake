@@ -15,6 +15,7 @@ set(VOREL_SOURCES_SOLVEUR
   solveur/recherche.cpp
   solveur/solveur.cpp)
 set(VOREL_SOURCES_CORE
+  core/editeur.cpp
   core/fenetre_solveur.cpp
   core/partie.cpp
   core/pion.cpp
