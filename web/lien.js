@@ -9,8 +9,10 @@
 var Lien = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
-  let pousse = null;  // sends an event to the game, by its name
+  let envoie = null;  // sends an event to the game, by its name
   let repos = false;
+  let colonnes = 0;  // the board's, as the game has it
+  let cases = 0;
 
   // The fragment as bytes for the game, decoded once (%XX is one byte,
   // anything else its UTF-8), so that an encoded character is checked as the
@@ -37,16 +39,15 @@ var Lien = (function () {
     $('message-lien').textContent = phrase;
   }
 
-  // The longest fragment a board's 20 characters can take: each character
-  // at most 4 bytes of UTF-8, each byte written %XX. A longer one is no
-  // board whatever it decodes to, and is refused before it is decoded:
-  // a megabyte of it would hold the page for seconds.
-  const FRAGMENT_MAX = 20 * 4 * 3;
+  // The longest fragment a board's characters, one a cell, can take: each
+  // character at most 4 bytes of UTF-8, each byte written %XX. A longer one
+  // is no board whatever it decodes to, and is refused before it is
+  // decoded: a megabyte of it would hold the page for seconds.
   function refuseLong(fragment) {
-    if (fragment.length <= FRAGMENT_MAX) return false;
+    if (fragment.length <= cases * 4 * 3) return false;
     // Thousands set apart by hand: the locale's first use costs more.
     const n = String(fragment.length).replace(/\B(?=(\d{3})+$)/g, '\u202f');
-    dit(`Plateau du lien refusé : le lien compte ${n} caractères, bien trop pour une position de 20 caractères.`);
+    dit(`Plateau du lien refusé : le lien compte ${n} caractères, bien trop pour une position de ${cases} caractères.`);
     return true;
   }
 
@@ -57,7 +58,7 @@ var Lien = (function () {
   // once when the page is hidden, reloaded or left.
   const INTERVALLE = 350;
   let voulu = null;
-  let plateau = '';
+  let position = '';  // the board's text
   let depart = true;
   let minuterie = 0;
   let derniere = -Infinity;
@@ -76,7 +77,7 @@ var Lien = (function () {
     }
   }
   function planifie() {
-    voulu = depart ? '' : '#' + plateau;
+    voulu = depart ? '' : '#' + position;
     if (repos) {
       ecrit();
       return;
@@ -93,7 +94,7 @@ var Lien = (function () {
     minuterie = 0;
     voulu = null;
     if (refuseLong(fragment)) return;
-    pousse('ouvre', fragment === '' ? -1 : garde(fragment));
+    envoie('ouvre', fragment === '' ? -1 : garde(fragment));
   }
 
   // Offers contenu to the device's share, else copies texte to the
@@ -154,13 +155,13 @@ var Lien = (function () {
       const l = texte[i];
       if (l === '*' || vues.has(l)) continue;
       vues.add(l);
-      const x = i % 4;
-      const y = Math.floor(i / 4);
+      const x = i % colonnes;
+      const y = Math.floor(i / colonnes);
       const fin = texte.lastIndexOf(l);
       const p = document.createElement('span');
       Object.assign(p.style, {
-        gridColumn: `${x + 1} / ${fin % 4 + 2}`,
-        gridRow: `${y + 1} / ${Math.floor(fin / 4) + 2}`,
+        gridColumn: `${x + 1} / ${fin % colonnes + 2}`,
+        gridRow: `${y + 1} / ${Math.floor(fin / colonnes) + 2}`,
         backgroundColor: `rgb(${couleurs[l].join(',')})`,
       });
       m.append(p);
@@ -169,9 +170,12 @@ var Lien = (function () {
   }
 
   return {
-    // Called by the page once the game's event names are known.
-    branche(envoie) {
-      pousse = envoie;
+    // Called by the page once the game's event names and its board's
+    // columns and rows are known.
+    branche(envoi, c, lignes) {
+      envoie = envoi;
+      colonnes = c;
+      cases = c * lignes;
       $('partager').addEventListener('click', partage);
       // The address changed by hand: that board, checked; no fragment is
       // the home board.
@@ -189,7 +193,7 @@ var Lien = (function () {
     },
     // The board as it now stands; home: no fragment.
     suit(texte, estDepart) {
-      plateau = texte;
+      position = texte;
       depart = estDepart;
       planifie();
     },

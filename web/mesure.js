@@ -6,16 +6,16 @@
 // solution's moves or the home distance.
 var Mesure = (function () {
   'use strict';
-  let pousse = null;  // sends an event to the core, by its name
+  let envoie = null;  // sends an event to the core, by its name
   const attentes = [];
   return {
-    branche(p) {
-      pousse = p;
+    branche(e) {
+      envoie = e;
     },
     lance(n, quoi) {
       return new Promise((fin) => {
         attentes.push(fin);
-        pousse('mesure', n, quoi);
+        envoie('mesure', n, quoi);
       });
     },
     fin(ms, coups) {

@@ -40,11 +40,9 @@ var Page = (function () {
   let accueil = '';  // the home board's text
   let origine = [0, 0];  // the board's corner in the window's client pixels
 
-  // The board's keys, by the names the core gives them.
-  const touchesPlateau = {
-    ArrowRight: 'droite', ArrowLeft: 'gauche', ArrowDown: 'bas', ArrowUp: 'haut',
-    Enter: 'entree', ' ': 'entree', Escape: 'echap',
-  };
+  // The board's keys, by the names the core gives them; the arrows come
+  // with the directions (definit).
+  const touchesPlateau = { Enter: 'entree', ' ': 'entree', Escape: 'echap' };
   // A call into the game. What the page does when the game calls it may send
   // an event back (the lists are asked for when the state first comes): it
   // goes once the call under way is over, so that no call of the game's is
@@ -365,14 +363,16 @@ var Page = (function () {
       $('verbose').append(s.textes.verbose);
       Object.assign(vorel.style, { width: d.fenetre[2] + 'px', height: d.fenetre[3] + 'px' });
       Object.keys(d.controles).forEach((id) => placeControle($(id), d.controles[id]));
-      placeControle(plateau, d.plateau);
-      origine = d.plateau.slice(0, 2);
+      placeControle(plateau, d.rectanglePlateau);
+      origine = d.rectanglePlateau.slice(0, 2);
+      Object.keys(d.directions).forEach((nom) => { touchesPlateau[d.directions[nom].cle] = nom; });
       vorel.dataset.place = '1';
       ecoute();
-      Lien.branche(envoie);
+      Lien.branche(envoie, d.colonnes, d.lignes);
       // The measuring hooks of the page's test build (mesure.js), if built in.
       if (typeof Mesure !== 'undefined') Mesure.branche(envoie);
-      Vue.branche(d.plateau, envoie, touchePlateau);
+      Vue.branche({ rectangle: d.rectanglePlateau, colonnes: d.colonnes, lignes: d.lignes,
+        directions: d.directions, envoie, clavier: touchePlateau });
     },
     // Whether the game is at rest or a piece slides, and what can be taken
     // back or played again: the toolbar follows, as the keys do.

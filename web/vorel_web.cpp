@@ -27,9 +27,6 @@
 #include "solveur/journal.h"
 #include "solveur/niveaux.h"
 #include "solveur/solveur.h"
-#ifdef VOREL_MESURES
-#include "tests/journal_memoire.h"
-#endif
 
 // The page's side, in web/page.js.
 EM_JS(void, js_cree_pion,
@@ -76,9 +73,8 @@ EM_JS(void, js_lien_refuse, (const char* message, int n, int occupe),
       { Lien.refuse(UTF8ToString(message, n), occupe !== 0); });
 EM_JS(void, js_lien_ouvert, (), { Lien.ouvert(); });
 EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToString(json))); });
-// The board view, in web/vue.js: the codes of the directions, a click that
-// found no way free, and how many cells each piece could slide each way.
-EM_JS(void, js_vue_directions, (const char* json), { Vue.directions(JSON.parse(UTF8ToString(json))); });
+// The board view, in web/vue.js: a click that found no way free, and how
+// many cells each piece could slide each way.
 EM_JS(void, js_pion_bloque, (int i), { Vue.bloque(i); });
 EM_JS(void, js_libertes, (const int* n, int lg), { Vue.libertes(Array.from(HEAP32.subarray(n >> 2, (n >> 2) + lg))); });
 // The game kept in the browser and taken back, in web/reprise.js: the
@@ -122,6 +118,7 @@ enum Evenement : int {
     kNiveaux,  // the levels, asked once
     kJour,     // a: a date as aaaammjj, the player's own
     kPousse,   // a: the piece; b: the direction's code; one cell
+    kTape,     // a: the piece tapped in the board view
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
 #endif
@@ -136,28 +133,59 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"touche", kTouche},         {"ouvre", kOuvre},
     {"reprend", kReprend},   {"niveaux", kNiveaux},       {"jour", kJour},
-    {"pousse", kPousse},
+    {"pousse", kPousse},     {"tape", kTape},
 #ifdef VOREL_MESURES
     {"mesure", kMesure},
 #endif
 };
 
-// The keys the game takes; page.js knows them by these names too.
+// The directions by the names the page knows them by (a hint's way, a
+// push's, an arrow key's), each with its arrow key and the key the browser
+// names it by.
+struct NomDirection {
+    const char* nom;
+    Direction d;
+    Touche touche;
+    const char* cle;
+};
+constexpr NomDirection kDirections[] = {
+    {"droite", Direction::Droite, Touche::Droite, "ArrowRight"},
+    {"gauche", Direction::Gauche, Touche::Gauche, "ArrowLeft"},
+    {"bas", Direction::Bas, Touche::Bas, "ArrowDown"},
+    {"haut", Direction::Haut, Touche::Haut, "ArrowUp"},
+};
+
+// The other keys the game takes; page.js knows them by these names too.
 struct NomTouche {
     const char* nom;
     Touche touche;
 };
 constexpr NomTouche kNomsTouches[] = {
-    {"droite", Touche::Droite}, {"gauche", Touche::Gauche}, {"bas", Touche::Bas},
-    {"haut", Touche::Haut},     {"entree", Touche::Entree}, {"echap", Touche::Echap},
-    {"annule", Touche::Annule}, {"refait", Touche::Refait}, {"indice", Touche::Indice},
+    {"entree", Touche::Entree}, {"echap", Touche::Echap},   {"annule", Touche::Annule},
+    {"refait", Touche::Refait}, {"indice", Touche::Indice},
 };
 
 // The key of a code from the page, if it is one.
-const NomTouche* ToucheDeCode(int code) {
+std::optional<Touche> ToucheDeCode(int code) {
+    for (const NomDirection& n : kDirections)
+        if (static_cast<int>(n.touche) == code) return n.touche;
     for (const NomTouche& t : kNomsTouches)
-        if (static_cast<int>(t.touche) == code) return &t;
-    return nullptr;
+        if (static_cast<int>(t.touche) == code) return t.touche;
+    return std::nullopt;
+}
+
+// The direction of a code from the page, if it is one.
+std::optional<Direction> DirectionDeCode(int code) {
+    for (const NomDirection& n : kDirections)
+        if (static_cast<int>(n.d) == code) return n.d;
+    return std::nullopt;
+}
+
+// The name the page gives a direction.
+const char* NomDe(Direction d) {
+    for (const NomDirection& n : kDirections)
+        if (n.d == d) return n.nom;
+    return "";
 }
 
 // The page's element of each control, in the order of Controle; the page
@@ -188,17 +216,31 @@ void Virgule(std::string& json) {
     if (json.back() != '{' && json.back() != '[') json += ',';
 }
 
-// Hands the page the event and key codes, the labels' elements, the
-// rectangles of the windows, their controls and the board in the windows'
-// client pixels, and the windows' texts (captions, labels, buttons, the
-// board log's opening lines, the names a screen reader gives them), as JSON.
+// Hands the page the event and key codes, the directions (their codes,
+// arrow keys and cell vectors), the board's columns and rows, the labels'
+// elements, the rectangles of the windows, their controls and the board in
+// the windows' client pixels, and the windows' texts (captions, labels,
+// buttons, the board log's opening lines, the names a screen reader gives
+// them), as JSON.
 void DefinitPage() {
     std::string json = "{\"evenements\":{";
     for (const NomEvenement& e : kNomsEvenements) {
         Virgule(json);
         json += '"' + std::string(e.nom) + "\":" + std::to_string(static_cast<int>(e.code));
     }
-    json += "},\"touches\":{";
+    json += "},\"directions\":{";
+    for (const NomDirection& n : kDirections) {
+        Virgule(json);
+        json += '"' + std::string(n.nom) + "\":{\"code\":" + std::to_string(static_cast<int>(n.d)) +
+                ",\"cle\":\"" + n.cle + "\",\"vecteur\":[" + std::to_string(DeltaX(n.d)) + ',' +
+                std::to_string(DeltaY(n.d)) + "]}";
+    }
+    json += "},\"colonnes\":" + std::to_string(kColonnes) + ",\"lignes\":" + std::to_string(kLignes);
+    json += ",\"touches\":{";
+    for (const NomDirection& n : kDirections) {
+        Virgule(json);
+        json += '"' + std::string(n.nom) + "\":" + std::to_string(static_cast<int>(n.touche));
+    }
     for (const NomTouche& t : kNomsTouches) {
         Virgule(json);
         json += '"' + std::string(t.nom) + "\":" + std::to_string(static_cast<int>(t.touche));
@@ -217,7 +259,7 @@ void DefinitPage() {
         Virgule(json);
         json += '"' + std::string(kIdsControles[i]) + "\":" + rectangle(kCadresControles[i]);
     }
-    json += "},\"plateau\":" + rectangle(kCadrePlateau) + ",\"textes\":{";
+    json += "},\"rectanglePlateau\":" + rectangle(kCadrePlateau) + ",\"textes\":{";
     for (std::size_t i = 0; i < kNombreControles; ++i) {
         const std::string_view t = TexteControle(static_cast<Controle>(i));
         if (t.empty()) continue;
@@ -260,13 +302,27 @@ enum Mesuree : int {
     kMesureTable = 1,      // the distance table's build from nothing
 };
 
+// The timed search's log: every line kept in memory, as the native
+// benchmarks keep it, so that both time the same work.
+class JournalMesure final : public JournalSolveur {
+public:
+    void Ajoute(std::string_view ligne) override {
+        texte_.append(ligne);
+        texte_ += '\n';
+    }
+    void vide() { texte_.clear(); }
+
+private:
+    std::string texte_;
+};
+
 // Times one of them `fois` times; the game's own state is left alone. The
 // answer's text is the home solution's moves, or the home distance from the
 // last table built, so that the page can tell the work was done.
 void Mesure(int fois, int quoi) {
     std::vector<double> ms;
     std::string coups;
-    JournalMemoire journal;
+    JournalMesure journal;
     for (int k = 0; k < fois; ++k) {
         const double t0 = emscripten_get_now();
         if (quoi == kMesureTable) {
@@ -289,27 +345,6 @@ std::string TexteConfie(int numero) {
     std::string texte(static_cast<std::size_t>(std::max(js_texte_longueur(numero), 0)), '\0');
     js_texte_copie(numero, texte.data());
     return texte;
-}
-
-// The names the page gives the directions of a hint.
-const char* NomDirection(Direction d) {
-    switch (d) {
-        case Direction::Droite: return "droite";
-        case Direction::Gauche: return "gauche";
-        case Direction::Bas: return "bas";
-        case Direction::Haut: return "haut";
-    }
-    return "";
-}
-
-// The board view knows the directions by name, as the hint gives them.
-void DefinitVue() {
-    std::string json = "{";
-    for (const Direction d : kOrdreDirections) {
-        Virgule(json);
-        json += '"' + std::string(NomDirection(d)) + "\":" + std::to_string(static_cast<int>(d));
-    }
-    js_vue_directions((json + '}').c_str());
 }
 
 // One slice of a build a step at a time: steps until it is done or the
@@ -356,16 +391,34 @@ public:
         js_pret();
     }
     // The levels and the board of the day, which the page asks for first
-    // thing, built a slice at a time while the game already plays; true
-    // once they are, and what the page asked of them answered.
+    // thing, built while the game already plays, a task of the page's at a
+    // time: the levels in slices, the levels handed over, the day's bands
+    // (sorted in one go), the day's board handed over, each in a task of its
+    // own so that none holds a slow phone long. True once all are done and what the page asked of
+    // them answered.
     bool PoursuitListes() {
-        if (!Tranche([this] { return listesPretes_ || PoursuitNiveaux(8); })) return false;
-        AcheveListes();
+        if (listesPretes_) return true;
+        if (!niveauxFaits_) {
+            niveauxFaits_ = Tranche([] { return PoursuitNiveaux(8); });
+            return false;
+        }
+        if (niveauxDemandes_) {
+            niveauxDemandes_ = false;
+            DonneNiveaux();
+            return false;
+        }
+        if (!bandesFaites_) {
+            TailleDeBande(0);  // builds the bands
+            bandesFaites_ = true;
+            return false;
+        }
+        listesPretes_ = true;
+        if (jourDemande_ >= 0) DonneJour(jourDemande_);
         return true;
     }
 
-    // An event from the page, handled at once; for a push, whether the game
-    // took it (free now, or kept for when the slide under way ends).
+    // An event from the page, handled at once; for a push or a tap, whether
+    // the game took it (free now, or kept for when the slide under way ends).
     bool Evenement(int type, int a, int b) {
         switch (type) {
             case kClicPion: partie_.ClicPion(a); break;
@@ -382,19 +435,23 @@ public:
             case kMesure: Mesure(std::clamp(a, 1, 1000), b); break;
 #endif
             case kTouche:
-                if (const NomTouche* t = ToucheDeCode(a)) partie_.ToucheClavier(t->touche);
+                if (const std::optional<Touche> t = ToucheDeCode(a)) partie_.ToucheClavier(*t);
                 break;
             case kOuvre: OuvreLien(a); break;
             case kReprend: Reprend(a); break;
             case kNiveaux:
-                if (listesPretes_) DonneNiveaux();
+                if (niveauxFaits_) DonneNiveaux();
                 else niveauxDemandes_ = true;
                 break;
             case kJour:
                 if (listesPretes_) DonneJour(a);
                 else jourDemande_ = a;
                 break;
-            case kPousse: return partie_.Pousse(a, static_cast<Direction>(b));
+            case kPousse: {
+                const std::optional<Direction> d = DirectionDeCode(b);
+                return d && partie_.Pousse(a, *d);
+            }
+            case kTape: return partie_.Tape(a);
             default: break;
         }
         return true;
@@ -444,7 +501,7 @@ public:
         DonneLibertes();
     }
     void MontreIndice(const IndiceCoup& indice) override {
-        js_indice(indice.pion, indice.pion < 0 ? "" : NomDirection(indice.d), indice.texte.c_str());
+        js_indice(indice.pion, indice.pion < 0 ? "" : NomDe(indice.d), indice.texte.c_str());
     }
     void SortieAtteinte(int coups, bool parLecture) override {
         // The page tells a level or the day's board by the lists.
@@ -512,7 +569,10 @@ private:
     FenetreSolveur& solveur_;
     Partie partie_;
     int etatSignale_ = -1;
-    // The lists built, and what the page asked of them before.
+    // The levels built, the day's bands, both lists, and what the page
+    // asked of them before.
+    bool niveauxFaits_ = false;
+    bool bandesFaites_ = false;
     bool listesPretes_ = false;
     bool niveauxDemandes_ = false;
     int jourDemande_ = -1;
@@ -542,8 +602,9 @@ private:
     void AcheveListes() {
         if (listesPretes_) return;
         Niveaux();
-        listesPretes_ = true;
+        niveauxFaits_ = listesPretes_ = true;
         if (niveauxDemandes_) DonneNiveaux();
+        niveauxDemandes_ = false;
         if (jourDemande_ >= 0) DonneJour(jourDemande_);
     }
 
@@ -580,7 +641,8 @@ std::optional<Jeu> jeu;
 
 // The start-up, a task of the page's at a time: the pieces drawn; the
 // distance table in slices; the board and the figures; the challenges and
-// the game ready; the levels in slices, the player's events already taken.
+// the game ready; the levels in slices, then handed over, then the day's
+// bands, the player's events already taken.
 // The panel keeps the figures' and the challenges' room from its first
 // layout: nothing moves when they come.
 enum class Etape { Pieces, Table, Pret, Listes, Fini };
@@ -657,6 +719,5 @@ EMSCRIPTEN_KEEPALIVE int vorel_tranche() {
 
 int main() {
     vorel::DefinitPage();
-    vorel::DefinitVue();
     js_demarre();
 }

@@ -5,36 +5,39 @@
 var Vue = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
-  const plateau = $('vue-plateau');
+  const vuePlateau = $('vue-plateau');
   const ligne = $('vue-ligne');
   const curseur = $('vue-curseur');
   const tuiles = [];
   const places = [];   // each piece's corner, as the core last put it, in the window's pixels
-  let cadre = [50, 50, 200, 250];  // the window's board: left, top, width, height
-  let pousse = () => {};
+  let rectangle = null;  // the window's board: left, top, width, height
+  let colonnes = 0;
+  let lignes = 0;
+  let envoie = () => {};  // sends an event to the game, by its name
   let clavier = () => {};  // a key on the board, and the piece it is on (-1: none)
-  let codes = {};       // each direction's code, by its name
+  let directions = {};  // each direction's code and cell vector, by its name
   let libertes = [];    // cells free in a row, by piece and direction code
   let repos = false;
   let glisse = false;   // a piece slides: a click, a push, an undo or a redo
 
-  const VECTEURS = { droite: [1, 0], gauche: [-1, 0], bas: [0, 1], haut: [0, -1] };
-  const liberte = (i, sens) => libertes[i * 4 + codes[sens] - 1] || 0;
-  // A cell on the screen, in CSS pixels.
-  const tailleCase = () => plateau.clientWidth / 4;
+  const nombreDirections = () => Object.keys(directions).length;
+  const liberte = (i, sens) => libertes[i * nombreDirections() + directions[sens].code - 1] || 0;
+  // A cell on the screen, in CSS pixels; in the window's.
+  const tailleCase = () => vuePlateau.clientWidth / colonnes;
+  const celluleFenetre = () => rectangle[2] / colonnes;
 
   // ---- Drawing. A piece's place, on every step of a slide; its size is
   // set once.
   function pose(i) {
     const s = tuiles[i].style;
     const [l, t] = places[i];
-    s.left = ((l - cadre[0]) / cadre[2]) * 100 + '%';
-    s.top = ((t - cadre[1]) / cadre[3]) * 100 + '%';
+    s.left = ((l - rectangle[0]) / rectangle[2]) * 100 + '%';
+    s.top = ((t - rectangle[1]) / rectangle[3]) * 100 + '%';
   }
   // Piece i drawn `cases` cells away from where the core has it, towards
   // sens; c: a cell's size, if known.
   function decale(i, cases, sens, c = tailleCase()) {
-    const [dx, dy] = VECTEURS[sens];
+    const [dx, dy] = directions[sens].vecteur;
     const px = cases * c;
     tuiles[i].style.transform = cases ? `translate(${dx * px}px, ${dy * px}px)` : '';
   }
@@ -50,18 +53,19 @@ var Vue = (function () {
   // ---- Gestures. A press that moves is a drag along the way it first
   // went: the piece follows as far as that way is free and, let go, settles
   // on the nearest cell, one move per cell; a quick flick under half a cell
-  // is a swipe, one cell. A press that does not move is a tap: the click
-  // that follows is the click of the window, prompt included. Gestures are
-  // taken at rest and while a piece slides: the game plays a push that
-  // comes during a slide once that slide is over, and the view holds a tap
-  // until then, the game taking clicks at rest only.
+  // is a swipe, one cell. A press that does not move is a tap, the click of
+  // the window, prompt included; a click with no press (a screen reader's)
+  // is one too. Gestures are
+  // taken at rest and while a piece slides: the game plays a push or a tap
+  // that comes during a slide once that slide is over.
   let geste = null;  // { i, id, x0, y0, t0, glisse, sens, cases }
   // The drags let go, by piece, until the piece has settled:
   // { sens, n, lache, depart, c, garde }.
   const suites = new Map();
-  let clicRepris = null;  // the click that ends a drag is no click: the dragged piece
+  // The click the browser makes of a press taken as a gesture is no click
+  // of its own: the piece pressed, until the next press.
+  let clicRepris = null;
   const kSwipeMs = 300;
-  const tapes = [];  // pieces tapped during a slide, first first
 
   function finSuite(i) {
     const s = suites.get(i);
@@ -70,12 +74,9 @@ var Vue = (function () {
     suites.delete(i);
     retour(i);
   }
-  // The taps held for rest, one at a time: each may start a slide of its own.
-  function joueTapes() {
-    while (repos && tapes.length > 0) pousse('clicPion', tapes.shift());
-  }
   function appui(e) {
     if (!e.isPrimary || e.button !== 0) return;
+    clicRepris = null;
     const t = e.target.closest('.tuile');
     if (!t) {
       destination(e);
@@ -112,11 +113,16 @@ var Vue = (function () {
     const g = geste;
     if (!g || e.pointerId !== g.id) return;
     geste = null;
-    if (!g.glisse) return;
     clicRepris = g.i;
-    setTimeout(() => { clicRepris = null; }, 0);
+    // A tap is taken here, not from its click: the browser makes no click
+    // of a tap that stops the fling a flick just began.
+    if (!g.glisse) {
+      envoie('tape', g.i);
+      return;
+    }
     // A flick is one cell whatever the board now says: the game knows
-    // whether that way is free when the push's turn comes.
+    // whether that way is free when the push's turn comes (a way the slide
+    // under way frees), and refuses it, or drops it then, if it is not.
     let n = Math.round(g.cases);
     if (n === 0 && e.timeStamp - g.t0 < kSwipeMs) n = 1;
     // Where the piece starts from, read before the first push moves it; the
@@ -125,7 +131,7 @@ var Vue = (function () {
     suites.set(g.i, s);
     // One push per cell; the first the game does not take ends the run.
     let pris = 0;
-    while (pris < n && pousse('pousse', g.i, codes[g.sens])) pris++;
+    while (pris < n && envoie('pousse', g.i, directions[g.sens].code)) pris++;
     if (pris === 0) {
       finSuite(g.i);
       return;
@@ -145,26 +151,27 @@ var Vue = (function () {
   // A press on the board where no piece is: the prompt's answer, as a click
   // in the middle of that cell of the window.
   function destination(e) {
-    const r = plateau.getBoundingClientRect();
-    const x = e.clientX - r.left - plateau.clientLeft;
-    const y = e.clientY - r.top - plateau.clientTop;
-    const cx = Math.floor((x / plateau.clientWidth) * 4);
-    const cy = Math.floor((y / plateau.clientHeight) * 5);
-    if (cx < 0 || cx > 3 || cy < 0 || cy > 4) return;
-    pousse('souris', cadre[0] + ((cx + 0.5) * cadre[2]) / 4, cadre[1] + ((cy + 0.5) * cadre[3]) / 5);
+    const r = vuePlateau.getBoundingClientRect();
+    const x = e.clientX - r.left - vuePlateau.clientLeft;
+    const y = e.clientY - r.top - vuePlateau.clientTop;
+    const cx = Math.floor((x / vuePlateau.clientWidth) * colonnes);
+    const cy = Math.floor((y / vuePlateau.clientHeight) * lignes);
+    if (cx < 0 || cx >= colonnes || cy < 0 || cy >= lignes) return;
+    envoie('souris', rectangle[0] + ((cx + 0.5) * rectangle[2]) / colonnes,
+      rectangle[1] + ((cy + 0.5) * rectangle[3]) / lignes);
   }
-  plateau.addEventListener('pointerdown', appui);
-  plateau.addEventListener('pointermove', mouvement);
-  plateau.addEventListener('pointerup', lache);
-  plateau.addEventListener('pointercancel', abandon);
+  vuePlateau.addEventListener('pointerdown', appui);
+  vuePlateau.addEventListener('pointermove', mouvement);
+  vuePlateau.addEventListener('pointerup', lache);
+  vuePlateau.addEventListener('pointercancel', abandon);
   let doigtSurVide = false;
-  plateau.addEventListener('touchend', (e) => {
+  vuePlateau.addEventListener('touchend', (e) => {
     if (!doigtSurVide) return;
     doigtSurVide = false;
     e.preventDefault();
   });
-  plateau.addEventListener('contextmenu', (e) => e.preventDefault());
-  plateau.addEventListener('keydown', (e) => {
+  vuePlateau.addEventListener('contextmenu', (e) => e.preventDefault());
+  vuePlateau.addEventListener('keydown', (e) => {
     const t = e.target.closest('.tuile');
     clavier(e, t ? Number(t.dataset.rang) : -1);
   });
@@ -179,27 +186,26 @@ var Vue = (function () {
   }).observe($('plateau'), { subtree: true, attributeFilter: ['data-indice'] });
 
   return {
-    // The window's board rectangle, how to send an event by its name, and
-    // the board's keys as the window's board takes them.
-    branche(rectangle, evenement, touchePlateau) {
-      cadre = rectangle;
-      pousse = evenement;
-      clavier = touchePlateau;
-    },
-    directions(d) {
-      codes = d;
+    // The window's board rectangle, its columns and rows, the directions,
+    // how to send an event by its name, and the board's keys as the
+    // window's board takes them.
+    branche(d) {
+      // (No destructuring: Emscripten's minifier mangles it.)
+      rectangle = d.rectangle;
+      colonnes = d.colonnes;
+      lignes = d.lignes;
+      directions = d.directions;
+      envoie = d.envoie;
+      clavier = d.clavier;
     },
     libertes(n) {
       libertes = n;
     },
-    // Whether the game is at rest, or a piece slides: the taps held go
-    // once it rests, after the call that says so; the prompt, the search
-    // or the playback drop them, as they drop a click.
+    // Whether the game is at rest, or a piece slides: gestures are taken
+    // then only.
     etat(r, g) {
       repos = r;
       glisse = g;
-      if (!repos && !glisse) tapes.length = 0;
-      if (repos && tapes.length > 0) queueMicrotask(joueTapes);
     },
     // The same piece as the window's: the same name, the same description.
     creePion(i, lettre, nom, description, left, top, w, h, couleur) {
@@ -213,20 +219,19 @@ var Vue = (function () {
       t.setAttribute('aria-describedby', description);
       t.tabIndex = -1;
       t.style.backgroundColor = couleur;
-      t.style.width = `calc(${(w / cadre[2]) * 100}% - 4px)`;
-      t.style.height = `calc(${(h / cadre[3]) * 100}% - 4px)`;
+      t.style.width = `calc(${(w / rectangle[2]) * 100}% - 4px)`;
+      t.style.height = `calc(${(h / rectangle[3]) * 100}% - 4px)`;
       t.addEventListener('click', (e) => {
         const r = clicRepris;
         clicRepris = null;
         if (r === i || e.button !== 0) return;
-        if (glisse) tapes.push(i);
-        else pousse('clicPion', i);
+        envoie('tape', i);
       });
       t.addEventListener('animationend', () => t.classList.remove('secoue'));
       tuiles[i] = t;
       places[i] = [left, top];
       pose(i);
-      plateau.append(t);
+      vuePlateau.append(t);
     },
     placePion(i, left, top) {
       places[i] = [left, top];
@@ -235,7 +240,7 @@ var Vue = (function () {
       if (!s) return;
       // After a drag, the piece goes on from where it was let go and comes
       // to rest on its cell with the core's last step.
-      const fait = (Math.abs(left - s.depart[0]) + Math.abs(top - s.depart[1])) / (cadre[2] / 4);
+      const fait = (Math.abs(left - s.depart[0]) + Math.abs(top - s.depart[1])) / celluleFenetre();
       if (fait >= s.n) {
         clearTimeout(s.garde);
         suites.delete(i);
@@ -245,8 +250,8 @@ var Vue = (function () {
       decale(i, s.lache + ((s.n - s.lache) * fait) / s.n - fait, s.sens, s.c);
     },
     placeCurseur(left, top) {
-      curseur.style.left = ((left - cadre[0]) / cadre[2]) * 100 + '%';
-      curseur.style.top = ((top - cadre[1]) / cadre[3]) * 100 + '%';
+      curseur.style.left = ((left - rectangle[0]) / rectangle[2]) * 100 + '%';
+      curseur.style.top = ((top - rectangle[1]) / rectangle[3]) * 100 + '%';
     },
     // The prompt and "Patience..." show on the board's line too.
     etiquette(l) {
