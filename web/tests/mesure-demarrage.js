@@ -4,11 +4,14 @@
 // second after the game is ready, and the bytes a first visit transfers, the
 // offline worker's own downloads included (it starts once the page is idle),
 // as the browser counts them and as the server wrote them.
-// [VOREL_DETAIL=1] node web/tests/mesure-demarrage.js [visits]   (the site
-// installed in build-web/site/; VOREL_DETAIL lists the browser's count by file)
+// [VOREL_DETAIL=1] [VOREL_RALENTI=4] node web/tests/mesure-demarrage.js [visits]
+// (the site installed in build-web/site/; VOREL_DETAIL lists the browser's
+// count by file; VOREL_RALENTI slows the CPU that many times, as Lighthouse's
+// mobile settings take it)
 'use strict';
 const { demarre } = require('./navigateur.js');
 
+const RALENTI = Number(process.env.VOREL_RALENTI || 1);
 const TELEPHONE = { width: 390, height: 844, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const mediane = (v) => {
   const t = [...v].sort((a, b) => a - b);
@@ -47,7 +50,8 @@ async function visite() {
     });
     const page = await navigateur.newPage();
     await page.setViewport(TELEPHONE);
-    await compteOctets(page.target(), octets);
+    const session = await compteOctets(page.target(), octets);
+    if (RALENTI > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: RALENTI });
     await page.evaluateOnNewDocument(() => {
       window.tachesLongues = [];
       new PerformanceObserver((l) => window.tachesLongues.push(...l.getEntries().map((e) => [e.startTime, e.duration])))

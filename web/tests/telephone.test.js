@@ -205,18 +205,33 @@ async function gesteSur([l, sens, cases = 0.4]) {
   return geste(x, y, SENS[sens][0] * c * cases, SENS[sens][1] * c * cases, { n: cases > 1 ? 8 : 1 });
 }
 const attends = (ms) => new Promise((r) => setTimeout(r, ms));
-// The board and the count after two gestures the one right after the
-// other, from home (« RAZ »), once the game is at rest again.
-async function deuxGestes(premier, second, pause) {
+// The board and the count after gestures made the one right after the
+// other (pause ms apart), from home (« RAZ »), once the game is at rest
+// again. Held (lent), the page paints no frame while they are made: the
+// game's time then moves on its fallback timer only, a quarter of a slide
+// at a time, so that the gestures after the first come while its slide
+// still runs (occupes: how many did).
+async function suiteDeGestes(liste, pause, lent = false) {
   await page.click('#raz-barre');
   await page.waitForFunction(() => document.getElementById('coups-joues').textContent === 'Coups joués : 0');
   await auRepos();
-  await gesteSur(premier);
-  if (pause) await attends(pause);
-  await gesteSur(second);
+  if (lent) {
+    await page.evaluate(() => {
+      window.vraieImage = window.requestAnimationFrame;
+      window.requestAnimationFrame = () => 0;
+    });
+  }
+  let occupes = 0;
+  for (const [k, g] of liste.entries()) {
+    if (k > 0 && pause) await attends(pause);
+    if (k > 0 && await page.$eval('#indice', (b) => b.getAttribute('aria-disabled') === 'true')) occupes++;
+    await gesteSur(g);
+  }
+  if (lent) await page.evaluate(() => { window.requestAnimationFrame = window.vraieImage; });
   await auRepos();
-  return { plateau: (await plateaux()).vue, coups: await coups(), images: (await lignes()).length / 6 };
+  return { plateau: (await plateaux()).vue, coups: await coups(), images: (await lignes()).length / 6, occupes };
 }
+const deuxGestes = (premier, second, pause) => suiteDeGestes([premier, second], pause);
 
 test('a gesture made while a piece still slides or settles is played after it: two swipes, a swipe on the piece '
   + 'sliding, a drag then a swipe, a tap; at once or 10, 30, 60 ms after', { timeout: 120000 },
@@ -251,6 +266,85 @@ test('a swipe against a taken cell or the edge moves nothing and leaves the next
       assert.deepEqual(r.plateau, ['ABBC', 'ABBC', 'DEEF', 'DGHF', '*I*J'], bloque.join(' '));
     }
   });
+
+test('a swipe made during a slide towards a taken cell is sent all the same: the game plays it if the slide frees its '
+  + 'way and drops it otherwise, and the gestures after it still play', { timeout: 60000 }, async (t) => {
+  await ecran(PORTRAIT);
+  const CAS = [
+    // [what, gestures, moves, the board after]
+    ['A blocked before and after', [['I', 'droite'], ['A', 'bas'], ['H', 'bas']], 2,
+      ['ABBC', 'ABBC', 'DEEF', 'DG*F', '*IHJ']],
+    ['D freed by I\'s slide', [['I', 'droite'], ['D', 'bas']], 2, ['ABBC', 'ABBC', '*EEF', 'DGHF', 'DI*J']],
+    ['A blocked, then D freed', [['I', 'droite'], ['A', 'bas'], ['D', 'bas']], 2,
+      ['ABBC', 'ABBC', '*EEF', 'DGHF', 'DI*J']],
+  ];
+  for (const [nom, liste, n, apres] of CAS) {
+    for (const pause of [0, 15]) {
+      const r = await suiteDeGestes(liste, pause, true);
+      const cas = `${nom}, ${pause} ms apart`;
+      t.diagnostic(`${cas}: ${r.occupes} of ${liste.length - 1} made during the slide`);
+      assert.equal(r.coups, `Coups joués : ${n}`, cas);
+      assert.equal(r.images, n, `${cas}: one picture per move`);
+      assert.deepEqual(r.plateau, apres, cas);
+      assert.deepEqual((await plateaux()).fenetre, apres, `${cas}: the window's board too`);
+    }
+  }
+});
+
+test('a drag let go settles on the nearest cell: 0.6 and 1.4 cells are one move, 1.6 cells two', { timeout: 60000 },
+  async () => {
+    await ecran(PORTRAIT);
+    for (const [cases, n, bas] of [[0.6, 1, '*I*J'], [1.4, 1, '*I*J'], [1.6, 2, '**IJ']]) {
+      const r = await suiteDeGestes([['I', 'droite', cases]], 0);
+      assert.equal(r.coups, `Coups joués : ${n}`, `${cases} cells`);
+      assert.equal(r.images, n, `${cases} cells: one picture per move`);
+      assert.equal(r.plateau[4], bas, `${cases} cells`);
+      assert.equal(await page.$eval('#tuile-I', (e) => e.style.transform), '', `${cases} cells: at rest on its cell`);
+    }
+  });
+
+test('a second drag while the first one\'s move plays, on another piece or the same one: both counted, none lost',
+  { timeout: 60000 }, async (t) => {
+    await ecran(PORTRAIT);
+    const CAS = [
+      ['another piece', [['I', 'droite', 1], ['H', 'bas', 1]], ['ABBC', 'ABBC', 'DEEF', 'DG*F', '*IHJ']],
+      ['the same piece', [['I', 'droite', 1], ['I', 'droite', 1]], ['ABBC', 'ABBC', 'DEEF', 'DGHF', '**IJ']],
+    ];
+    for (const [nom, liste, apres] of CAS) {
+      for (const pause of [0, 15]) {
+        const r = await suiteDeGestes(liste, pause, true);
+        const cas = `${nom}, ${pause} ms apart`;
+        t.diagnostic(`${cas}: ${r.occupes} of ${liste.length - 1} made during the slide`);
+        assert.equal(r.coups, 'Coups joués : 2', cas);
+        assert.equal(r.images, 2, `${cas}: one picture per move`);
+        assert.deepEqual(r.plateau, apres, cas);
+        assert.equal(await page.$eval('#tuile-I', (e) => e.style.transform), '', `${cas}: I at rest on its cell`);
+      }
+    }
+  });
+
+test('a push or a tap naming no piece (one past the last, or before the first) or no direction is refused and '
+  + 'changes nothing; the game plays on', { timeout: 60000 }, async () => {
+  await ecran(PORTRAIT);
+  const avant = { plateau: await plateaux(), coups: await coups(), journal: await lignes() };
+  const refus = await page.evaluate(() => {
+    const i = Number(document.getElementById('tuile-I').dataset.rang);
+    const n = document.querySelectorAll('#vue-plateau .tuile').length;
+    const CAS = [
+      ...[1, 2, 3, 4].map((d) => ['pousse', n, d]), ['pousse', -1, 1], ['tape', n], ['tape', -1],
+      // I's way right is free: only the direction's code is wrong (257 is 1 in a byte).
+      ['pousse', i, 0], ['pousse', i, 5], ['pousse', i, 257], ['pousse', i, -255],
+    ];
+    return CAS.filter(([nom, a, b]) => Page.envoie(nom, a, b)).map((c) => c.join(' '));
+  });
+  assert.deepEqual(refus, [], 'taken');
+  await auRepos();
+  assert.deepEqual({ plateau: await plateaux(), coups: await coups(), journal: await lignes() }, avant);
+  await gesteSur(['I', 'droite']);
+  await attendsLignes(avant.journal.length + 6);
+  await auRepos();
+  assert.equal((await plateaux()).vue[4], '*I*J');
+});
 
 test('a tap stays a click: the prompt, answered by a tap on a cell; a blocked piece shakes and logs its unchanged '
   + 'picture, still without motion when asked for less', { timeout: 60000 }, async () => {
