@@ -113,10 +113,8 @@ test('"Solveur" from a linked board plays its shortest solution to the exit', { 
   const fin = await plateau();
   assert.equal(fin.slice(17, 19), 'BB', `at the exit: ${fin}`);
   await attendsFragment(page, '#' + fin);
-  if (!SOLVEUR) {
-    t.skip('VOREL_SOLVEUR is not set: no native solver to compare with');
-    return;
-  }
+  // The native solver is part of every run: none given fails, never skips.
+  assert.ok(SOLVEUR, 'VOREL_SOLVEUR must name the native vorel-solveur (scripts/test-web.sh sets it)');
   assert.deepEqual(etapes.map((l) => l.slice(-2)), coupsNatifs(jeu));
 });
 
@@ -383,10 +381,8 @@ test('the challenges: home and the farthest boards with their distances, each op
     await page.waitForFunction(() => document.querySelector('#defis a').getAttribute('aria-disabled') === 'false');
     assert.equal(await plateau(), ACCUEIL);
 
-    if (!SOLVEUR) {
-      t.skip('VOREL_SOLVEUR is not set: no native solver to compare with');
-      return;
-    }
+    // The native solver is part of every run: none given fails, never skips.
+    assert.ok(SOLVEUR, 'VOREL_SOLVEUR must name the native vorel-solveur (scripts/test-web.sh sets it)');
     // The search agrees with the table on every distance given.
     for (const [h] of defis) assert.equal(coupsNatifs(h.slice(1)).length, h === '#' + ACCUEIL ? 116 : d, h);
   });

@@ -12,6 +12,8 @@ const fs = require('node:fs');
 const { pageDuFichier, recharge, sansViolation, montreFenetre } = require('./navigateur.js');
 
 const SOLVEUR = process.env.VOREL_SOLVEUR || '';
+// The native solver is part of every run: none given fails, never skips.
+assert.ok(SOLVEUR, 'VOREL_SOLVEUR must name the native vorel-solveur (scripts/test-web.sh sets it)');
 const TELEPHONE = { deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 // A move's direction digit: its name in the page, and in the hint's sentence.
 const SENS = { 1: ['droite', 'vers la droite'], 2: ['bas', 'vers le bas'], 3: ['gauche', 'vers la gauche'],

@@ -270,10 +270,8 @@ test('"Solveur" from home plays the 116 moves of vorel-solveur to the exit', { t
   assert.deepEqual(await position('B'), [100, 200]);
   assert.ok(images > 116, `the browser painted ${images} frames during the playback`);
 
-  if (!SOLVEUR) {
-    t.skip('VOREL_SOLVEUR is not set: no native solver to compare with');
-    return;
-  }
+  // The native solver is part of every run: none given fails, never skips.
+  assert.ok(SOLVEUR, 'VOREL_SOLVEUR must name the native vorel-solveur (scripts/test-web.sh sets it)');
   const actions = etapes.map((l) => l.slice(-2));
   assert.deepEqual(actions, coupsNatifs(ACCUEIL.join('')));
   const rapport = await page.$eval('#memo-solveur', (m) => m.value.split('\n'));
@@ -298,10 +296,8 @@ test('"RAZ" during the playback stops it and resets the board', { timeout: 12000
   await clicPion('I');
   assert.deepEqual(await lignes(), image(['ABBC', 'ABBC', 'DEEF', 'DGHF', '*I*J']));
 
-  if (!SOLVEUR) {
-    t.skip('VOREL_SOLVEUR is not set: no native solver to compare with');
-    return;
-  }
+  // The native solver is part of every run: none given fails, never skips.
+  assert.ok(SOLVEUR, 'VOREL_SOLVEUR must name the native vorel-solveur (scripts/test-web.sh sets it)');
   const jeu = 'ABBCABBCDEEFDGHF*I*J';
   const rapport = await page.$eval('#memo-solveur', (m) => m.value.split('\n').slice(1));
   assert.deepEqual(sansDurees(rapport), sansDurees(rapportNatif(jeu)));
