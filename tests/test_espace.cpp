@@ -129,21 +129,6 @@ struct Espace {
     std::vector<std::size_t> tailles;  // of each component
     std::vector<bool> sortie;          // the component holds a solved board
 
-    // Alike pieces lettered in reading order, as the boards are listed.
-    static std::string Canonique(std::string t) {
-        std::string ordre[2];
-        for (const char c : t) {
-            std::string& o = ordre[std::string_view("ACDF").find(c) != std::string_view::npos ? 0 : 1];
-            if (std::string_view("ACDFGHIJ").find(c) != std::string_view::npos && o.find(c) == std::string::npos)
-                o.push_back(c);
-        }
-        for (char& c : t) {
-            if (const auto i = ordre[0].find(c); i != std::string::npos) c = "ACDF"[i];
-            else if (const auto k = ordre[1].find(c); k != std::string::npos) c = "GHIJ"[k];
-        }
-        return t;
-    }
-
     // The square on the two middle columns of the two bottom rows.
     static bool Resolu(const std::string& t) { return t[13] == 'B' && t[14] == 'B' && t[17] == 'B' && t[18] == 'B'; }
 
@@ -152,7 +137,7 @@ struct Espace {
         for (const char piece : std::string_view("ABCDEFGHIJ"))
             for (const char dir : std::string_view("1234")) {
                 const std::string t = test::Joue(plateaux[i], std::string{piece, dir});
-                if (!t.empty()) v.push_back(numeros.at(Canonique(t)));
+                if (!t.empty()) v.push_back(numeros.at(test::EnOrdreDeLecture(t)));
             }
         return v;
     }
@@ -235,7 +220,7 @@ TEST(Espace, Analyse) {
     a += "Plus grandes composantes :";
     for (std::size_t i = 0; i < 10 && i < tailles.size(); ++i) a += " " + std::to_string(tailles[i]);
     a += "\nDistance de la position de départ : " +
-         std::to_string(e.distance[e.numeros.at(Espace::Canonique(test::kDepart))]) + "\n";
+         std::to_string(e.distance[e.numeros.at(test::EnOrdreDeLecture(test::kDepart))]) + "\n";
     a += "Positions par distance :\n";
     for (std::size_t d = 0; d < parDistance.size(); ++d)
         a += "  " + std::to_string(d) + " : " + std::to_string(parDistance[d]) + "\n";

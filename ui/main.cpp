@@ -38,7 +38,7 @@ constexpr std::string_view kAide =
     "lettre de sa pièce (A à J) pour les autres, comme pour vorel-solveur ;\n"
     "le départ est ABBCABBCDEEFDGHFI**J. « RAZ » ramène toujours au départ.\n"
     "\n"
-    "--niveau N ouvre le niveau N (de 1 à 60, du plus court au plus long ;\n"
+    "--niveau N ouvre le niveau N (de 1 à @N@, du plus court au plus long ;\n"
     "vorel-solveur --niveaux les liste), --du-jour le plateau du jour, le même\n"
     "pour tous à une même date : aujourd'hui (date locale), ou le jour\n"
     "AAAA-MM-JJ donné, de l'an 0001 à 9999 (vorel-solveur --du-jour).\n"
@@ -94,8 +94,12 @@ std::optional<int> RepondOption(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (a == "--") break;
         std::string_view texte;
+        std::string aide;
         if (a == "--help" || a == "-h") {
-            texte = kAide;
+            // The number of levels, as the library knows it.
+            aide = kAide;
+            aide.replace(aide.find("@N@"), 3, std::to_string(vorel::NombreNiveaux()));
+            texte = aide;
         } else if (a == "--version") {
             texte = "vorel " VOREL_VERSION "\n";
         } else {
