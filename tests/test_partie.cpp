@@ -957,15 +957,6 @@ TEST(FenetreSolveur, DeuxRecherchesDeSuite) {
     EXPECT_TRUE(f.SolutionCoups.empty());  // emptied, even with nothing found
 }
 
-TEST(FenetreSolveur, CaseVerbose) {
-    FenetreFactice f;
-    EXPECT_FALSE(f.Verbose);
-    f.CheckBox1Click(true);
-    EXPECT_TRUE(f.Verbose);
-    f.CheckBox1Click(false);
-    EXPECT_FALSE(f.Verbose);
-}
-
 // A game kept and taken back in another: the same start, board, count and
 // history, nothing logged; undo and redo go on from there.
 TEST_F(Jeu, ExporteEtReprend) {

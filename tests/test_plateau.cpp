@@ -44,20 +44,15 @@ TEST(Jeu, Resolu) {
     EXPECT_FALSE(EstResolu("ABBC"));
 }
 
-TEST(Pieces, GenreEtCouleur) {
+TEST(Pieces, GenreDeTaille) {
     EXPECT_EQ(GenreDeTaille(1, 1), Genre::Simple);
     EXPECT_EQ(GenreDeTaille(1, 2), Genre::Vertical);
     EXPECT_EQ(GenreDeTaille(2, 1), Genre::Horizontal);
     EXPECT_EQ(GenreDeTaille(2, 2), Genre::Carre);
-    EXPECT_EQ(PieceDeLettre('B')->genre(), Genre::Carre);
-    EXPECT_EQ(PieceDeLettre('E')->genre(), Genre::Horizontal);
-    EXPECT_EQ(PieceDeLettre('F')->genre(), Genre::Vertical);
-    EXPECT_EQ(PieceDeLettre('J')->genre(), Genre::Simple);
+    // The table itself (letters, homes, colours) is what the windows show:
+    // their tests check each piece as placed and painted.
     EXPECT_EQ(PieceDeLettre('K'), nullptr);
-    EXPECT_EQ(CouleurDeGenre(Genre::Simple), (Couleur{166, 202, 240}));
-    EXPECT_EQ(CouleurDeGenre(Genre::Vertical), (Couleur{0, 255, 255}));
-    EXPECT_EQ(CouleurDeGenre(Genre::Horizontal), (Couleur{0, 128, 128}));
-    EXPECT_EQ(CouleurDeGenre(Genre::Carre), (Couleur{255, 0, 0}));
+    EXPECT_EQ(PieceDeLettre('@'), nullptr);
 }
 
 TEST(Image, CinqLignesPuisUneVide) {
