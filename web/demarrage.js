@@ -14,8 +14,10 @@
     document.getElementById(panne).hidden = false;
     return;
   }
+  // The game's entry module, which imports the rest.
   var s = document.createElement('script');
-  s.src = 'vorel.js';
+  s.type = 'module';
+  s.src = 'jeu.js';
   document.body.appendChild(s);
   // The game's WebAssembly downloads beside its script, not after it: the
   // script's fetch then takes it from here.

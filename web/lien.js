@@ -6,7 +6,10 @@
 // button replays nothing. The home board has no fragment: the plain address
 // is the game as it starts. « Partager » offers the address; the challenges
 // open their boards.
-var Lien = (function () {
+import { Page } from './page.js';
+import { Reprise } from './reprise.js';
+
+export const Lien = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   let envoie = null;  // sends an event to the game, by its name

@@ -3,19 +3,20 @@
 // (VOREL_MESURES, as scripts/test-web.sh builds it), for web/tests/mesure*.js:
 // the home search (quoi 0) or the distance table's build (quoi 1) timed in
 // the page, n times, answered as {ms: [...], coups}, coups being the home
-// solution's moves or the home distance.
-var Mesure = (function () {
+// solution's moves or the home distance. The page tests reach the page's
+// parts through the same window.Vorel, in this build alone.
+import { Lien } from './lien.js';
+import { Page } from './page.js';
+import { Jours } from './resultats.js';
+
+export const Mesure = (function () {
   'use strict';
-  let envoie = null;  // sends an event to the core, by its name
   const attentes = [];
   return {
-    branche(e) {
-      envoie = e;
-    },
     lance(n, quoi) {
       return new Promise((fin) => {
         attentes.push(fin);
-        envoie('mesure', n, quoi);
+        Page.envoie('mesure', n, quoi);
       });
     },
     fin(ms, coups) {
@@ -24,4 +25,5 @@ var Mesure = (function () {
     },
   };
 })();
-window.Vorel = { mesure: (n) => Mesure.lance(n, 0), mesureTable: (n) => Mesure.lance(n, 1) };
+window.Vorel = { mesure: (n) => Mesure.lance(n, 0), mesureTable: (n) => Mesure.lance(n, 1), page: Page, lien: Lien,
+  jours: Jours };

@@ -3,7 +3,11 @@
 // optimum and the player's mark; the board of the day for the player's local
 // date; the player's figures. The lists come from the core; a level or the
 // day's board opens as a challenge does, the game it replaces kept.
-var Niveaux = (function () {
+import { Page } from './page.js';
+import { Lien } from './lien.js';
+import { Jours, Resultats } from './resultats.js';
+
+export const Niveaux = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   let niveaux = [];    // [{numero, chapitre, texte, optimum}]

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page's side of the game: it draws what the core asks for, hands it the
 // player's events as they come and its time when it asks for it.
-var Page = (function () {
+import { coeur } from './coeur.js';
+import { Lien } from './lien.js';
+import { Vue } from './vue.js';
+
+export const Page = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   const vorel = $('vorel');
@@ -62,7 +66,7 @@ var Page = (function () {
   }
   // An event for the game, by its name, from any part of the page, handled
   // at once; for a push, whether the game took it.
-  const envoie = (nom, a, b) => appelle(_vorel_evenement, E[nom], a | 0, b | 0) !== 0;
+  const envoie = (nom, a, b) => appelle(coeur._vorel_evenement, E[nom], a | 0, b | 0) !== 0;
   // Texts handed to the game by number, as bytes, until it copies them
   // (a link's board, a kept game).
   const textes = new Map();
@@ -211,7 +215,7 @@ var Page = (function () {
     depuis += ms;
     enAvance = true;
     try {
-      appelle(_vorel_avance, ms);
+      appelle(coeur._vorel_avance, ms);
     } finally {
       enAvance = false;
     }
@@ -369,8 +373,6 @@ var Page = (function () {
       vorel.dataset.place = '1';
       ecoute();
       Lien.branche(envoie, d.colonnes, d.lignes);
-      // The measuring hooks of the page's test build (mesure.js), if built in.
-      if (typeof Mesure !== 'undefined') Mesure.branche(envoie);
       Vue.branche({ rectangle: d.rectanglePlateau, colonnes: d.colonnes, lignes: d.lignes,
         directions: d.directions, envoie, clavier: touchePlateau });
     },
@@ -492,7 +494,7 @@ var Page = (function () {
       return textes.has(n) ? textes.get(n).length : 0;
     },
     copieTexte(n, dst) {
-      if (textes.has(n)) HEAPU8.set(textes.get(n), dst);
+      if (textes.has(n)) coeur.HEAPU8.set(textes.get(n), dst);
       textes.delete(n);
     },
     ajouteBlocSolveur(lignes) {
@@ -503,7 +505,7 @@ var Page = (function () {
     // main is over: the start-up's slices follow, a task each.
     demarre() {
       const tranche = () => {
-        if (appelle(_vorel_tranche)) tache(tranche);
+        if (appelle(coeur._vorel_tranche)) tache(tranche);
       };
       tache(tranche);
     },
@@ -518,10 +520,7 @@ var Page = (function () {
 // run, one sentence says so in place of the board. The game starts in a task
 // of its own once the module is instantiated: two shorter tasks hold the
 // page less than a long one.
-Module.instantiateWasm = (imports, recoit) => {
-  // Held here, not before: the runtime sets its count of dependencies after
-  // this script has run, and would forget one taken then.
-  addRunDependency('page');
+export function chargeWasm(imports, recoit) {
   const charge = async () => {
     const r = await fetch('vorel.wasm', { credentials: 'same-origin' });
     if (!r.ok) throw new Error(`vorel.wasm: HTTP ${r.status}`);
@@ -533,15 +532,18 @@ Module.instantiateWasm = (imports, recoit) => {
     }
   };
   charge().then((r) => {
+    // Held here, not before: the module sets its runtime's methods on itself
+    // once this call is over.
+    coeur.addRunDependency('page');
     recoit(r.instance);
-    setTimeout(() => removeRunDependency('page'), 0);
+    setTimeout(() => coeur.removeRunDependency('page'), 0);
   }, () => {
     document.getElementById('vorel').hidden = true;
     document.getElementById('barre').hidden = true;
     document.getElementById('panne-chargement').hidden = false;
   });
   return {};
-};
+}
 
 // After one visit the site's files are kept by the service worker: the page
 // then loads and plays without the network. Its download waits until the

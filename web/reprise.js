@@ -8,97 +8,12 @@
 // board, whether it has a history), and the log as the page shows it, kept
 // here: the log holds what the moves alone cannot give back (the playback's
 // lines, a click on a piece that could not move, the player's own edits).
-var Stockage = (function () {
-  'use strict';
-  const message = (t) => { document.getElementById('message-stockage').textContent = t; };
-  // Said once, the first time the browser refuses: what is kept is the game
-  // and the results alike.
-  let refuse = false;
-  // A full store is no refusal: what it could not take waits here, by store
-  // and key, and is written again before every later write, and when the
-  // page is hidden or another tab changed the store, until it goes in.
-  let plein = false;
-  const enAttente = new Map();  // 'nom cle' -> {nom, cle, texte}
-  const estPlein = (e) => e instanceof DOMException
-    && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED');
-  function echec(e) {
-    if (estPlein(e)) {
-      if (!plein) {
-        message('La place de ce navigateur pour garder les données de cette page est pleine : la partie en cours '
-          + 'et vos résultats seront gardés dès qu\'une place se libère.');
-      }
-      plein = true;
-      return;
-    }
-    if (refuse) return;
-    refuse = true;
-    message('Ce navigateur ne laisse rien garder à cette page : la partie en cours et vos résultats '
-      + 'seront perdus en la quittant.');
-  }
-  // The store by name ('sessionStorage' or 'localStorage'); merely naming it
-  // throws where the browser refuses it.
-  function zone(nom) {
-    return window[nom];
-  }
-  function pose(nom, cle, texte) {
-    const k = `${nom} ${cle}`;
-    try {
-      zone(nom).setItem(cle, texte);
-      enAttente.delete(k);
-      return true;
-    } catch (e) {
-      if (estPlein(e)) enAttente.set(k, { nom, cle, texte });
-      else enAttente.delete(k);
-      echec(e);
-      return false;
-    }
-  }
-  function reessaie() {
-    if (enAttente.size === 0) return;
-    for (const a of [...enAttente.values()]) {
-      if (!pose(a.nom, a.cle, a.texte)) return;
-    }
-    if (plein && !refuse) message('De la place s\'est libérée : la partie en cours et vos résultats sont gardés.');
-    plein = false;
-  }
-  window.addEventListener('storage', reessaie);
-  document.addEventListener('visibilitychange', reessaie);
-  return {
-    // What lit answers for a kept text that does not read.
-    ABIME: Object.freeze({ abime: true }),
-    // The value kept under cle; null when there is none or the store is
-    // refused, ABIME when it does not read.
-    lit(nom, cle) {
-      let texte;
-      try {
-        texte = zone(nom).getItem(cle);
-      } catch (e) {
-        echec(e);
-        return null;
-      }
-      try {
-        return texte === null ? null : JSON.parse(texte);
-      } catch {
-        return this.ABIME;
-      }
-    },
-    ecrit(nom, cle, valeur) {
-      reessaie();
-      return pose(nom, cle, JSON.stringify(valeur));
-    },
-    efface(nom, cle) {
-      enAttente.delete(`${nom} ${cle}`);
-      try {
-        zone(nom).removeItem(cle);
-      } catch (e) {
-        echec(e);
-      }
-      reessaie();
-    },
-  };
-})();
+import { Page } from './page.js';
+import { Niveaux } from './niveaux.js';
+import { Resultats } from './resultats.js';
+import { Stockage } from './stockage.js';
 
-var Reprise = (function () {
+export const Reprise = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   const ONGLET = 'vorel.partie';        // this tab's game

@@ -5,12 +5,14 @@
 // shows when the square comes out by the player's move, undos allowed; an
 // exit the solver had a hand in is none. « Effacer mes résultats » asks
 // first.
+import { coeur } from './coeur.js';
+import { Stockage } from './stockage.js';
 
 // A day of the player's calendar, in the page's every form: the key
 // 'AAAA-MM-JJ' the results keep, the number aaaammjj the core takes and
 // gives, and 14/12/2026 as the page writes it. Years, months and days keep
 // their digits however small.
-var Jours = (function () {
+export const Jours = (function () {
   'use strict';
   const chiffres = (n, k) => String(n).padStart(k, '0');
   const cle = (a, m, j) => `${chiffres(a, 4)}-${chiffres(m, 2)}-${chiffres(j, 2)}`;
@@ -39,7 +41,7 @@ var Jours = (function () {
   };
 })();
 
-var Resultats = (function () {
+export const Resultats = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   const CLE = 'vorel.resultats';
@@ -99,7 +101,7 @@ var Resultats = (function () {
   // A count of moves, in the core's words: « 1 coup », « 12 coups ». The
   // core only writes the text, the game left as it is: called from within
   // one of the game's calls too (the exit's card).
-  const coups = (n) => UTF8ToString(_vorel_texte_coups(n));
+  const coups = (n) => coeur.UTF8ToString(coeur._vorel_texte_coups(n));
 
   // Asks before it clears, in the page rather than in a browser's dialog.
   const effacer = $('effacer');

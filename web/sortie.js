@@ -5,7 +5,12 @@
 // « Partager le résultat »; read out. An exit the solver had a hand in says
 // so and counts for nothing. The card takes no focus and play goes on: the
 // next move, « Fermer » or Échap puts it away.
-var Sortie = (function () {
+import { Page } from './page.js';
+import { Lien } from './lien.js';
+import { Niveaux } from './niveaux.js';
+import { Resultats } from './resultats.js';
+
+export const Sortie = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   const carte = $('carte');

@@ -28,55 +28,56 @@
 #include "solveur/niveaux.h"
 #include "solveur/solveur.h"
 
+// The page's parts, handed to the module as Module.pont (web/jeu.js).
 // The page's side, in web/page.js.
 EM_JS(void, js_cree_pion,
       (int i, int lettre, const char* nom, int left, int top, int w, int h, int r, int g, int b),
-      { Page.creePion(i, String.fromCharCode(lettre), UTF8ToString(nom), left, top, w, h, r, g, b); });
-EM_JS(void, js_place_pion, (int i, int left, int top), { Page.placePion(i, left, top); });
-EM_JS(void, js_decrit_pion, (int i, const char* texte, int n), { Page.decritPion(i, UTF8ToString(texte, n)); });
-EM_JS(void, js_place_curseur, (int left, int top, int w, int h), { Page.placeCurseur(left, top, w, h); });
+      { Module.pont.page.creePion(i, String.fromCharCode(lettre), UTF8ToString(nom), left, top, w, h, r, g, b); });
+EM_JS(void, js_place_pion, (int i, int left, int top), { Module.pont.page.placePion(i, left, top); });
+EM_JS(void, js_decrit_pion, (int i, const char* texte, int n), { Module.pont.page.decritPion(i, UTF8ToString(texte, n)); });
+EM_JS(void, js_place_curseur, (int left, int top, int w, int h), { Module.pont.page.placeCurseur(left, top, w, h); });
 EM_JS(void, js_montre_etiquette, (int e, int visible, int annonce),
-      { Page.montreEtiquette(e, visible !== 0, annonce !== 0); });
-EM_JS(void, js_ajoute_ligne, (const char* texte, int n), { Page.ajouteLigne(UTF8ToString(texte, n)); });
-EM_JS(void, js_vide_journal, (), { Page.videJournal(); });
-EM_JS(void, js_ajoute_bloc_solveur, (const char* texte, int n), { Page.ajouteBlocSolveur(UTF8ToString(texte, n)); });
+      { Module.pont.page.montreEtiquette(e, visible !== 0, annonce !== 0); });
+EM_JS(void, js_ajoute_ligne, (const char* texte, int n), { Module.pont.page.ajouteLigne(UTF8ToString(texte, n)); });
+EM_JS(void, js_vide_journal, (), { Module.pont.page.videJournal(); });
+EM_JS(void, js_ajoute_bloc_solveur, (const char* texte, int n), { Module.pont.page.ajouteBlocSolveur(UTF8ToString(texte, n)); });
 // When the game next needs vorel_avance, in ms from now (-1: at rest).
-EM_JS(void, js_echeance, (int ms), { Page.echeance(ms); });
+EM_JS(void, js_echeance, (int ms), { Module.pont.page.echeance(ms); });
 // main is over: the page drives the start-up's slices (vorel_tranche).
-EM_JS(void, js_demarre, (), { Page.demarre(); });
-EM_JS(void, js_pret, (), { Page.pret(); });
-EM_JS(void, js_definit, (const char* json), { Page.definit(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_demarre, (), { Module.pont.page.demarre(); });
+EM_JS(void, js_pret, (), { Module.pont.page.pret(); });
+EM_JS(void, js_definit, (const char* json), { Module.pont.page.definit(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, js_etat, (int repos, int glisse, int annuler, int refaire),
-      { Page.etat(repos !== 0, glisse !== 0, annuler !== 0, refaire !== 0); });
+      { Module.pont.page.etat(repos !== 0, glisse !== 0, annuler !== 0, refaire !== 0); });
 EM_JS(void, js_figures, (const char* coups, const char* distance),
-      { Page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
+      { Module.pont.page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
 EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
-      { Page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
-EM_JS(void, js_arrivee, (const char* texte), { Page.arrivee(UTF8ToString(texte)); });
+      { Module.pont.page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
+EM_JS(void, js_arrivee, (const char* texte), { Module.pont.page.arrivee(UTF8ToString(texte)); });
 #ifdef VOREL_MESURES
 // The measuring hooks of the page's test build, in web/mesure.js.
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
-      { Mesure.fin(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
+      { Module.pont.mesure.fin(Array.from(HEAPF64.subarray(ms >> 3, (ms >> 3) + n)), UTF8ToString(coups, lg)); });
 #endif
 // A text the page handed to the game by number (a link's board, a kept
 // game), in web/page.js: its length in bytes, then the bytes themselves,
 // after which the page forgets it.
-EM_JS(int, js_texte_longueur, (int n), { return Page.longueurTexte(n); });
-EM_JS(void, js_texte_copie, (int n, char* dst), { Page.copieTexte(n, dst); });
+EM_JS(int, js_texte_longueur, (int n), { return Module.pont.page.longueurTexte(n); });
+EM_JS(void, js_texte_copie, (int n, char* dst), { Module.pont.page.copieTexte(n, dst); });
 
 // The board in the link, in web/lien.js: the fragment at start-up by its
 // text's number (absent: -1), the board to follow, a link opened or
 // refused, the challenges.
-EM_JS(int, js_lien_depart, (), { return Lien.depart(); });
-EM_JS(void, js_lien_suit, (const char* texte, int n, int depart), { Lien.suit(UTF8ToString(texte, n), depart !== 0); });
+EM_JS(int, js_lien_depart, (), { return Module.pont.lien.depart(); });
+EM_JS(void, js_lien_suit, (const char* texte, int n, int depart), { Module.pont.lien.suit(UTF8ToString(texte, n), depart !== 0); });
 EM_JS(void, js_lien_refuse, (const char* message, int n, int occupe),
-      { Lien.refuse(UTF8ToString(message, n), occupe !== 0); });
-EM_JS(void, js_lien_ouvert, (), { Lien.ouvert(); });
-EM_JS(void, js_lien_defis, (const char* json), { Lien.defis(JSON.parse(UTF8ToString(json))); });
+      { Module.pont.lien.refuse(UTF8ToString(message, n), occupe !== 0); });
+EM_JS(void, js_lien_ouvert, (), { Module.pont.lien.ouvert(); });
+EM_JS(void, js_lien_defis, (const char* json), { Module.pont.lien.defis(JSON.parse(UTF8ToString(json))); });
 // The board view, in web/vue.js: a click that found no way free, and how
 // many cells each piece could slide each way.
-EM_JS(void, js_pion_bloque, (int i), { Vue.bloque(i); });
-EM_JS(void, js_libertes, (const int* n, int lg), { Vue.libertes(Array.from(HEAP32.subarray(n >> 2, (n >> 2) + lg))); });
+EM_JS(void, js_pion_bloque, (int i), { Module.pont.vue.bloque(i); });
+EM_JS(void, js_libertes, (const int* n, int lg), { Module.pont.vue.libertes(Array.from(HEAP32.subarray(n >> 2, (n >> 2) + lg))); });
 // The game kept in the browser and taken back, in web/reprise.js: the
 // game's text as the core writes it after each change, with what the page
 // needs to know of it (whether the square is out, the board now, the start
@@ -85,18 +86,18 @@ EM_JS(void, js_libertes, (const int* n, int lg), { Vue.libertes(Array.from(HEAP3
 // none), and whether it was (or refused only because the game was busy, or
 // else why).
 EM_JS(void, js_reprise_suit, (const char* texte, int fin, const char* plateau, const char* depart, int historique),
-      { Reprise.suit(UTF8ToString(texte), fin !== 0, UTF8ToString(plateau), UTF8ToString(depart), historique !== 0); });
-EM_JS(void, js_reprise_precedente, (const char* texte), { Reprise.precedente(UTF8ToString(texte)); });
-EM_JS(int, js_reprise_depart, (), { return Reprise.depart(); });
+      { Module.pont.reprise.suit(UTF8ToString(texte), fin !== 0, UTF8ToString(plateau), UTF8ToString(depart), historique !== 0); });
+EM_JS(void, js_reprise_precedente, (const char* texte), { Module.pont.reprise.precedente(UTF8ToString(texte)); });
+EM_JS(int, js_reprise_depart, (), { return Module.pont.reprise.depart(); });
 EM_JS(void, js_reprise_faite, (int n, int ok, int occupe, const char* motif),
-      { Reprise.faite(n, ok !== 0, occupe !== 0, UTF8ToString(motif)); });
+      { Module.pont.reprise.faite(n, ok !== 0, occupe !== 0, UTF8ToString(motif)); });
 // The exit's card, in web/sortie.js: the count, the start board's distance,
 // whether the solver had a hand in it, the start board.
 EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart),
-      { Sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart)); });
+      { Module.pont.sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart)); });
 // The levels and the board of a day (aaaammjj), in web/niveaux.js.
-EM_JS(void, js_niveaux, (const char* json), { Niveaux.definit(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Niveaux.jour(date, UTF8ToString(texte), optimum); });
+EM_JS(void, js_niveaux, (const char* json), { Module.pont.niveaux.definit(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Module.pont.niveaux.jour(date, UTF8ToString(texte), optimum); });
 
 namespace vorel {
 namespace {

@@ -2,7 +2,7 @@
 // The game as its board, the view of screens where the window would be shown
 // smaller than its own size: the same ten pieces, drawn as large as the
 // screen allows, played by tap, swipe and drag, and driving the same game.
-var Vue = (function () {
+export const Vue = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   const vuePlateau = $('vue-plateau');

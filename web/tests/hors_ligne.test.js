@@ -16,8 +16,11 @@ const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
 // The files the service worker keeps, as the build lists them: all but the
 // icons at its install, each icon once the browser asks for it.
 const ICONES = ['icone-192.png', 'icone-512.png'];
+// The page's modules: the test build's measuring hooks (mesure.js) among them.
+const MODULES = ['jeu.js', 'coeur.js', 'page.js', 'lien.js', 'vue.js', 'stockage.js', 'reprise.js', 'resultats.js',
+  'niveaux.js', 'sortie.js', 'mesure.js'];
 const GARDES = ['index.html', 'demarrage.js', 'vorel.css', 'vorel.webmanifest', ...ICONES,
-  'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm', 'vue.css'];
+  'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm', 'vue.css', ...MODULES];
 const INSTALLES = GARDES.filter((f) => !ICONES.includes(f));
 
 let o;
@@ -448,7 +451,9 @@ test('where WebAssembly cannot load: none at all, a .wasm that fails to fetch or
       await p.page.goto(o.url, { waitUntil: 'load' });
       await p.page.waitForFunction((id) => !document.getElementById(id).hidden, { timeout: 10000 }, c.panne);
       assert.deepEqual(await panneVue(p.page), { panne: [[c.panne, c.texte]], fenetre: false }, c.nom);
-      if (c.sans) assert.ok(!demandes.includes('vorel.js'), `${c.nom}: the game's script is not even loaded`);
+      if (c.sans) {
+        for (const f of ['jeu.js', 'vorel.js']) assert.ok(!demandes.includes(f), `${c.nom}: ${f} is not even loaded`);
+      }
       const attendues = c.attendues || [];
       assert.equal(p.erreurs.length, attendues.length, `${c.nom}: ${p.erreurs.join('\n')}`);
       p.erreurs.forEach((e) => assert.ok(attendues.some((a) => a.test(e)), `${c.nom}: ${e}`));

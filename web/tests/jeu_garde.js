@@ -64,7 +64,7 @@ async function joueIndice(page) {
   await page.waitForFunction(() => document.querySelector('.pion[data-indice]'), { timeout: 10000 });
   const [sens, lettre] = await page.$eval('.pion[data-indice]', (p) => [p.dataset.indice, p.dataset.lettre]);
   if ((lettre === 'E' || lettre === 'B') && PremierSens(await plateau(page), lettre) !== sens) {
-    await page.evaluate((i, d) => Page.envoie('pousse', i, d), lettre.charCodeAt(0) - 65, CODES[sens]);
+    await page.evaluate((i, d) => Vorel.page.envoie('pousse', i, d), lettre.charCodeAt(0) - 65, CODES[sens]);
   } else {
     await page.keyboard.press('Enter');
   }

@@ -243,13 +243,14 @@ test('a fragment far longer than any board is refused before it is decoded, at l
       window.longues = [];
       new PerformanceObserver((l) => l.getEntries().forEach((e) => window.longues.push([e.startTime, e.duration])))
         .observe({ type: 'longtask' });
-      let lien;
-      Object.defineProperty(window, 'Lien', {
+      // The test build's hook (mesure.js) is set before the game starts.
+      let vorel;
+      Object.defineProperty(window, 'Vorel', {
         configurable: true,
-        get: () => lien,
+        get: () => vorel,
         set: (v) => {
-          const depart = v.depart;
-          v.depart = () => {
+          const depart = v.lien.depart;
+          v.lien.depart = () => {
             const t0 = performance.now();
             try {
               return depart();
@@ -257,7 +258,7 @@ test('a fragment far longer than any board is refused before it is decoded, at l
               window.tempsDepart = performance.now() - t0;
             }
           };
-          lien = v;
+          vorel = v;
         },
       });
       addEventListener('hashchange', () => { window.debutChange = performance.now(); }, { capture: true });

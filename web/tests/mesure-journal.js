@@ -27,15 +27,15 @@ const lignes = (page) => page.$eval('#memo1', (m) => (m.textContent === '' ? 0 :
       ajout[n] = await page.evaluate(async (avant, k) => {
         const memo = document.getElementById('memo1');
         const image = () => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
-        Page.videJournal();
-        for (let i = 0; i < avant; i++) Page.ajouteLigne(i % 6 === 5 ? '' : 'ABBC');
-        Page.ecrit();
+        Vorel.page.videJournal();
+        for (let i = 0; i < avant; i++) Vorel.page.ajouteLigne(i % 6 === 5 ? '' : 'ABBC');
+        Vorel.page.ecrit();
         await image();
         const t = [];
         for (let i = 0; i < k; i++) {
           const t0 = performance.now();
-          for (const l of ['ABBC', 'ABBC', 'DEEF', 'DGHF', '*I*J', '']) Page.ajouteLigne(l);
-          Page.ecrit();
+          for (const l of ['ABBC', 'ABBC', 'DEEF', 'DGHF', '*I*J', '']) Vorel.page.ajouteLigne(l);
+          Vorel.page.ecrit();
           void memo.scrollHeight;  // laid out now, not at the next frame
           t.push(performance.now() - t0);
           await image();

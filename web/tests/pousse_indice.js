@@ -44,7 +44,7 @@ async function pousseIndice(page) {
   await page.evaluate((codes) => {
     const pions = [...document.querySelectorAll('#plateau .pion')];
     const p = document.querySelector('#plateau .pion[data-indice]');
-    Page.envoie('pousse', pions.indexOf(p), codes[p.dataset.indice]);
+    Vorel.page.envoie('pousse', pions.indexOf(p), codes[p.dataset.indice]);
   }, CODES);
   await attendsCompte(page, n + 1);
 }

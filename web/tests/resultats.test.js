@@ -149,8 +149,8 @@ test('a day written with its four-digit year and two-digit month and day, howeve
     .map(([a, m, j]) => {
       const d = new Date(2000, 0, 1, 12);
       d.setFullYear(a, m, j);
-      const c = Jours.cle(d);
-      return [c, Jours.numero(c), Jours.deNumero(Jours.numero(c)), Jours.ecrit(c)];
+      const c = Vorel.jours.cle(d);
+      return [c, Vorel.jours.numero(c), Vorel.jours.deNumero(Vorel.jours.numero(c)), Vorel.jours.ecrit(c)];
     }));
   assert.deepEqual(r, [
     ['0001-01-01', 10101, '0001-01-01', '01/01/0001'],

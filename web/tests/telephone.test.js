@@ -335,7 +335,7 @@ test('a push or a tap naming no piece (one past the last, or before the first) o
       // I's way right is free: only the direction's code is wrong (257 is 1 in a byte).
       ['pousse', i, 0], ['pousse', i, 5], ['pousse', i, 257], ['pousse', i, -255],
     ];
-    return CAS.filter(([nom, a, b]) => Page.envoie(nom, a, b)).map((c) => c.join(' '));
+    return CAS.filter(([nom, a, b]) => Vorel.page.envoie(nom, a, b)).map((c) => c.join(' '));
   });
   assert.deepEqual(refus, [], 'taken');
   await auRepos();

@@ -374,10 +374,10 @@ test('the board log grows at its end alone: what it holds is neither rewritten n
     // board written at the end of each task.
     await page.evaluate(async () => {
       for (let i = 0; i < 30000; i++) {
-        Page.ajouteLigne(i % 6 === 5 ? '' : 'ABBC');
-        if (i % 6 === 5) Page.ecrit();
+        Vorel.page.ajouteLigne(i % 6 === 5 ? '' : 'ABBC');
+        if (i % 6 === 5) Vorel.page.ecrit();
       }
-      Page.ecrit();
+      Vorel.page.ecrit();
       const memo = document.getElementById('memo1');
       window.premier = memo.firstChild.firstChild;
       window.premierTexte = window.premier.data;
@@ -391,8 +391,8 @@ test('the board log grows at its end alone: what it holds is neither rewritten n
     const avant = await mises();
     await page.evaluate(() => {
       for (let k = 0; k < 20; k++) {
-        Page.ajouteLigne('ABBC');
-        Page.ecrit();
+        Vorel.page.ajouteLigne('ABBC');
+        Vorel.page.ecrit();
       }
     });
     const layouts = (await mises()) - avant;
@@ -442,10 +442,10 @@ test('the board log\'s text, as a screen reader reads it and as a copy takes it,
     const attendues = ['Solution', ''];
     await page.evaluate(async () => {
       for (let i = 0; i < 600; i++) {
-        Page.ajouteLigne(i % 6 === 5 ? '' : `L${i}`);
-        if (i % 6 === 5) Page.ecrit();
+        Vorel.page.ajouteLigne(i % 6 === 5 ? '' : `L${i}`);
+        if (i % 6 === 5) Vorel.page.ecrit();
       }
-      Page.ecrit();
+      Vorel.page.ecrit();
     });
     for (let i = 0; i < 600; i++) attendues.push(i % 6 === 5 ? '' : `L${i}`);
     const lu = await page.$eval('#memo1', (m) => {

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// The page's entry: its parts, handed to the core as the object its calls
+// name, and the game's module made from them.
+import creeVorel from './vorel.js';
+import { coeur } from './coeur.js';
+import { Page, chargeWasm } from './page.js';
+import { Lien } from './lien.js';
+import { Vue } from './vue.js';
+import { Reprise } from './reprise.js';
+import { Niveaux } from './niveaux.js';
+import { Sortie } from './sortie.js';
+import { Mesure } from './mesure.js';  // @MESURES@
+
+Object.assign(coeur.pont, { page: Page, lien: Lien, vue: Vue, reprise: Reprise, niveaux: Niveaux, sortie: Sortie });
+coeur.pont.mesure = Mesure;  // @MESURES@
+coeur.instantiateWasm = chargeWasm;
+creeVorel(coeur);
