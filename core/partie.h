@@ -124,7 +124,7 @@ public:
     // that VerifiePosition accepts; false, with nothing changed, otherwise.
     bool Ouvre(const TJeu& jeu, Origine origine = {Sorte::Lien, 0});
     // Brings back the start of the board being played, as Ouvre would (the
-    // design's "RAZ" still goes home). At rest only.
+    // window's "RAZ" still goes home). At rest only.
     bool Recommence();
 
     Etat etat() const { return etat_; }
