@@ -61,9 +61,13 @@ int Editeur::Reste(Genre g) const {
     return Nombre(g) - static_cast<int>(std::count_if(posees_.begin(), posees_.end(), [g](const Posee& p) { return p.g == g; }));
 }
 
+bool Editeur::Couvre(const Posee& p, Case c) {
+    return c.x >= p.c.x && c.x < p.c.x + Largeur(p.g) && c.y >= p.c.y && c.y < p.c.y + Hauteur(p.g);
+}
+
 std::optional<Genre> Editeur::A(Case c) const {
     for (const Posee& p : posees_)
-        if (c.x >= p.c.x && c.x < p.c.x + Largeur(p.g) && c.y >= p.c.y && c.y < p.c.y + Hauteur(p.g)) return p.g;
+        if (Couvre(p, c)) return p.g;
     return std::nullopt;
 }
 
@@ -79,13 +83,11 @@ std::optional<std::string> Editeur::Pose(Genre g, Case c) {
 }
 
 std::optional<Genre> Editeur::Prend(Case c) {
-    for (auto p = posees_.begin(); p != posees_.end(); ++p)
-        if (c.x >= p->c.x && c.x < p->c.x + Largeur(p->g) && c.y >= p->c.y && c.y < p->c.y + Hauteur(p->g)) {
-            const Genre g = p->g;
-            posees_.erase(p);
-            return g;
-        }
-    return std::nullopt;
+    const auto p = std::find_if(posees_.begin(), posees_.end(), [c](const Posee& q) { return Couvre(q, c); });
+    if (p == posees_.end()) return std::nullopt;
+    const Genre g = p->g;
+    posees_.erase(p);
+    return g;
 }
 
 void Editeur::Vide() { posees_.clear(); }

@@ -49,6 +49,7 @@ private:
         Genre g;
         Case c;  // top-left cell
     };
+    static bool Couvre(const Posee& p, Case c);
     std::vector<Posee> posees_;
 };
 

@@ -340,18 +340,17 @@ void Partie::Arrive() {
             ApresCoup(g.motif == Motif::Lecture);
             AfficheGrille();
             break;
+        // An undo or a redo carries the move from one list to the other.
         case Motif::Annulation:
+        case Motif::Rejeu: {
+            std::vector<CoupJoue>& de = g.motif == Motif::Annulation ? faits_ : defaits_;
+            std::vector<CoupJoue>& vers = g.motif == Motif::Annulation ? defaits_ : faits_;
             AfficheGrille();
-            defaits_.push_back(faits_.back());
-            faits_.pop_back();
+            vers.push_back(de.back());
+            de.pop_back();
             ApresCoup(false);
             break;
-        case Motif::Rejeu:
-            AfficheGrille();
-            faits_.push_back(defaits_.back());
-            defaits_.pop_back();
-            ApresCoup(false);
-            break;
+        }
     }
     FinCoup();
 }
