@@ -53,6 +53,8 @@ EM_JS(void, js_figures, (const char* coups, const char* distance),
       { Module.pont.page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
 EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
       { Module.pont.page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
+// The solver's playback: moves played of how many ((0, 0): over).
+EM_JS(void, js_lecture, (int joues, int total), { Module.pont.page.lecture(joues, total); });
 EM_JS(void, js_arrivee, (const char* texte), { Module.pont.page.arrivee(UTF8ToString(texte)); });
 #ifdef VOREL_MESURES
 // The measuring hooks of the page's test build, in web/mesure.js.
@@ -77,6 +79,9 @@ EM_JS(void, js_lien_defis, (const char* json), { Module.pont.lien.defis(JSON.par
 // The board view, in web/vue.js: a click that found no way free, and how
 // many cells each piece could slide each way.
 EM_JS(void, js_pion_bloque, (int i), { Module.pont.vue.bloque(i); });
+// A tap's prompt: the piece and its two free ways; -1 once it is over.
+EM_JS(void, js_invite, (int i, const char* a, const char* b),
+      { Module.pont.vue.invite(i, UTF8ToString(a), UTF8ToString(b)); });
 EM_JS(void, js_libertes, (const int* n, int lg), { Module.pont.vue.libertes(Array.from(HEAP32.subarray(n >> 2, (n >> 2) + lg))); });
 // The game kept in the browser and taken back, in web/reprise.js: the
 // game's text as the core writes it after each change, with what the page
@@ -120,6 +125,7 @@ enum Evenement : int {
     kJour,     // a: a date as aaaammjj, the player's own
     kPousse,   // a: the piece; b: the direction's code; one cell
     kTape,     // a: the piece tapped in the board view
+    kArrete,   // « Arrêter »: the playback stops, the position kept
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
 #endif
@@ -134,7 +140,7 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"touche", kTouche},         {"ouvre", kOuvre},
     {"reprend", kReprend},   {"niveaux", kNiveaux},       {"jour", kJour},
-    {"pousse", kPousse},     {"tape", kTape},
+    {"pousse", kPousse},     {"tape", kTape},             {"arrete", kArrete},
 #ifdef VOREL_MESURES
     {"mesure", kMesure},
 #endif
@@ -272,7 +278,7 @@ void DefinitPage() {
         Virgule(json);
         json += Chaine(l);
     }
-    json += "],\"accueil\":" + Chaine(kJeuInitial.vue()) + ",\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
+    json += "],\"accueil\":" + Chaine(kJeuInitial.vue()) + ",\"toucheDestination\":" + Chaine(kInviteDoigt) + ",\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
             ",\"memo1\":" + Chaine(kNomJournal) + ",\"plateau\":" + Chaine(kNomPlateau) + "},\"solveur\":{\"controles\":{";
     for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
         Virgule(json);
@@ -453,6 +459,7 @@ public:
                 return d && partie_.Pousse(a, *d);
             }
             case kTape: return partie_.Tape(a);
+            case kArrete: partie_.Arrete(); break;
             default: break;
         }
         return true;
@@ -502,7 +509,7 @@ public:
         DonneLibertes();
     }
     void MontreIndice(const IndiceCoup& indice) override {
-        js_indice(indice.pion, indice.pion < 0 ? "" : NomDe(indice.d), indice.texte.c_str());
+        js_indice(indice.pion, indice.AvecSens() ? NomDe(indice.d) : "", indice.texte.c_str());
     }
     void SortieAtteinte(int coups, bool parLecture) override {
         // The page tells a level or the day's board by the lists.
@@ -513,6 +520,10 @@ public:
     }
 
     void PionBloque(int indice) override { js_pion_bloque(indice); }
+    void LectureAvance(int joues, int total) override { js_lecture(joues, total); }
+    void InviteDoigt(int pion, Direction a, Direction b) override {
+        js_invite(pion, pion < 0 ? "" : NomDe(a), pion < 0 ? "" : NomDe(b));
+    }
 
 private:
     // For each piece, in its rank's order, and each direction by its code:
