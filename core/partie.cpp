@@ -677,6 +677,14 @@ std::optional<Origine> LitOrigine(std::string_view t) {
 
 }  // namespace
 
+std::string_view NomDeSorte(Sorte s) {
+    for (const NomSorte& n : kNomsSortes)
+        if (n.sorte == s) return n.nom;
+    return {};
+}
+
+bool OrigineExiste(const Origine& o) { return Existe(o); }
+
 std::string Partie::Texte() const {
     std::string origine;
     for (const NomSorte& s : kNomsSortes)

@@ -55,6 +55,11 @@ struct Origine {
     int numero = 0;  // the level's or challenge's number, the day as aaaammjj
     friend constexpr bool operator==(const Origine&, const Origine&) = default;
 };
+// The name a kept game gives a kind of board ("niveau", "jour"...), the same
+// for the front ends that name it; empty for no kind.
+std::string_view NomDeSorte(Sorte s);
+// A level that is one, a day that has a board, a challenge from 1 on.
+bool OrigineExiste(const Origine& o);
 
 // A move of the history, and whether the solver's playback played it.
 struct CoupJoue {
