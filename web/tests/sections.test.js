@@ -65,7 +65,9 @@ test('each place one tap away from the first screen and back, by touch on three 
       await page.waitForFunction(() => document.querySelectorAll('#niveaux .chapitre').length > 0
         && document.querySelectorAll('#defis a').length > 1, { timeout: 30000 });
       await rendu(page);
-      const decalages = await page.evaluate(() => window.decalages.filter((d) => !d.recent));
+      // No input has come yet: every shift counts, those the browser marks
+      // as just after one (the reload) included.
+      const decalages = await page.evaluate(() => window.decalages);
       const total = decalages.reduce((s, d) => s + d.valeur, 0);
       t.diagnostic(`${nom}: layout shift ${total}`);
       assert.deepEqual(decalages, [], `${nom}: no layout shift`);
