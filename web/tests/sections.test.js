@@ -91,6 +91,12 @@ test('each place one tap away from the first screen and back, by touch on three 
           `${nom}: ${place}`);
         const titre = await page.$eval(`#section-${place} h2`, (h) => h.getBoundingClientRect().top);
         assert.ok(titre >= 0 && titre < ecran.height, `${nom}: ${place} in view`);
+        // On a phone a place is a view of its own: no board above it.
+        if (maniere === 'toucher') {
+          assert.deepEqual(await page.$$eval('#vue-plateau, #plateau', (ps) => ps
+            .filter((p) => p.checkVisibility({ visibilityProperty: true, opacityProperty: true })).map((p) => p.id)),
+          [], `${nom}: ${place} without the board`);
+        }
         await sansViolation(page, `${nom}: ${place}`);
         await appuie(page, '#sections button[data-section="plateau"]', maniere);
         await attendsPlace(page, 'plateau');
