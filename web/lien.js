@@ -208,6 +208,7 @@ export const Lien = (function () {
     },
     offre,
     lienVers,
+    miniature,
     // A board opened from the page's other parts, as a challenge is.
     ouvre(texte) {
       if (repos) ouvre(texte);
