@@ -23,7 +23,6 @@ export const Editeur = (function () {
   const palette = [];  // [{bouton, forme}]
   document.addEventListener('vorel-etat', (e) => { repos = e.detail.repos; });
 
-  const capitale = (t) => t[0].toUpperCase() + t.slice(1);
   const forme = (code) => d.formes.find((f) => f.code === code);
   const formeDeTaille = (l, h) => d.formes.find((f) => f.largeur === l && f.hauteur === h);
   const rgb = (c) => `rgb(${c.join(',')})`;
@@ -163,7 +162,7 @@ une pièce posée pour la reprendre. Au clavier : les flèches vont de case en c
         b.type = 'button';
         b.className = 'editeur-piece';
         b.dataset.code = String(f.code);
-        b.setAttribute('aria-label', capitale(f.nom));
+        b.setAttribute('aria-label', `À poser : ${f.nom}`);
         b.style.backgroundColor = rgb(f.couleur);
         b.style.setProperty('--largeur', f.largeur);
         b.style.setProperty('--hauteur', f.hauteur);

@@ -34,11 +34,12 @@ const editeur = () => page.evaluate(() => {
   const main = document.querySelector('#editeur-pieces [aria-pressed="true"]');
   return { texte: $('editeur-plateau').dataset.texte, verdict: $('editeur-verdict').textContent,
     annonce: $('editeur-annonce').textContent, message: $('editeur-message').textContent,
-    enMain: main ? main.getAttribute('aria-label') : '' };
+    enMain: main ? main.getAttribute('aria-label').replace(/^À poser : /, '') : '' };
 });
 // The cell of column x, row y (from 1), and a piece to lay by its name.
 const cellule = (x, y) => page.$(`#editeur-plateau .editeur-case:nth-of-type(${(y - 1) * 4 + x})`);
-const pieceLibre = (nom) => page.$(`#editeur-pieces button[aria-label="${nom}"]:not([aria-disabled="true"])`);
+const pieceLibre = (nom) => page.$(`#editeur-pieces button[aria-label="À poser : ${nom}"]:not([aria-disabled="true"])`);
+const capitale = (t) => t[0].toUpperCase() + t.slice(1);
 async function efface() {
   await page.evaluate(() => localStorage.clear());
   await recharge(page);
@@ -47,16 +48,16 @@ async function efface() {
 // The home board, as the game letters it, in the order laid: the shape,
 // the top-left cell, and the verdict after it.
 const ACCUEIL_POSE = [
-  ['Carré', 2, 1, 'Il manque la pièce horizontale, 4 pièces verticales et 4 petites pièces'],
-  ['Pièce verticale', 1, 1, 'Il manque la pièce horizontale, 3 pièces verticales et 4 petites pièces'],
-  ['Pièce verticale', 4, 1, 'Il manque la pièce horizontale, 2 pièces verticales et 4 petites pièces'],
-  ['Pièce verticale', 1, 3, 'Il manque la pièce horizontale, 1 pièce verticale et 4 petites pièces'],
-  ['Pièce horizontale', 2, 3, 'Il manque 1 pièce verticale et 4 petites pièces'],
-  ['Pièce verticale', 4, 3, 'Il manque 4 petites pièces'],
-  ['Petite pièce', 2, 4, 'Il manque 3 petites pièces'],
-  ['Petite pièce', 3, 4, 'Il manque 2 petites pièces'],
-  ['Petite pièce', 1, 5, 'Il manque 1 petite pièce'],
-  ['Petite pièce', 4, 5, null],  // whole: the solver's answer
+  ['carré', 2, 1, 'Il manque la pièce horizontale, 4 pièces verticales et 4 petites pièces'],
+  ['pièce verticale', 1, 1, 'Il manque la pièce horizontale, 3 pièces verticales et 4 petites pièces'],
+  ['pièce verticale', 4, 1, 'Il manque la pièce horizontale, 2 pièces verticales et 4 petites pièces'],
+  ['pièce verticale', 1, 3, 'Il manque la pièce horizontale, 1 pièce verticale et 4 petites pièces'],
+  ['pièce horizontale', 2, 3, 'Il manque 1 pièce verticale et 4 petites pièces'],
+  ['pièce verticale', 4, 3, 'Il manque 4 petites pièces'],
+  ['petite pièce', 2, 4, 'Il manque 3 petites pièces'],
+  ['petite pièce', 3, 4, 'Il manque 2 petites pièces'],
+  ['petite pièce', 1, 5, 'Il manque 1 petite pièce'],
+  ['petite pièce', 4, 5, null],  // whole: the solver's answer
 ];
 
 test('By touch: the home board laid piece by piece, the verdict after each, vorel-solveur\'s once whole; a piece picked up and laid again',
@@ -77,7 +78,7 @@ test('By touch: the home board laid piece by piece, the verdict after each, vore
         await (await cellule(x, y)).tap();
         e = await editeur();
         assert.equal(e.verdict, verdict || enCoups(distance(ACCUEIL)), `${nom} ${x},${y}`);
-        assert.match(e.annonce, new RegExp(`^${nom} posée? : colonnes? ${x}.*, lignes? ${y}.*\\. ${e.verdict}\\.$`));
+        assert.match(e.annonce, new RegExp(`^${capitale(nom)} posée? : colonnes? ${x}.*, lignes? ${y}.*\\. ${e.verdict}\\.$`));
       }
       assert.equal(e.texte, ACCUEIL);
       assert.equal(e.annonce, 'Petite pièce posée : colonne 4, ligne 5. Sortie en 116 coups.');
@@ -87,7 +88,7 @@ test('By touch: the home board laid piece by piece, the verdict after each, vore
       e = await editeur();
       assert.equal(e.verdict, 'Il manque le carré');
       assert.equal(e.annonce, 'Carré repris : colonnes 2 et 3, lignes 1 et 2. Il manque le carré.');
-      assert.equal(e.enMain, 'Carré');
+      assert.equal(e.enMain, 'carré');
       assert.equal(e.texte, 'A**CA**CDEEFDGHFI**J');
       await (await cellule(2, 1)).tap();
       assert.equal((await editeur()).verdict, enCoups(distance(ACCUEIL)));
@@ -119,7 +120,7 @@ async function focusSur(test, touche) {
 }
 const celluleFocus = () => page.evaluate(() => [...document.querySelectorAll('.editeur-case')].indexOf(document.activeElement));
 async function auClavier(nom, x, y) {
-  await focusSur(`document.activeElement.getAttribute('aria-label') === ${JSON.stringify(nom)}
+  await focusSur(`document.activeElement.getAttribute('aria-label') === ${JSON.stringify(`À poser : ${nom}`)}
     && document.activeElement.getAttribute('aria-disabled') !== 'true'`, 'Tab');
   await page.keyboard.press('Enter');
   await focusSur('document.activeElement.classList.contains("editeur-case")', 'Shift+Tab');
@@ -138,28 +139,28 @@ test('By keyboard: a board laid with Tab, the arrows and Enter, the verdict afte
     await efface();
     await page.focus('#editeur-plateau .editeur-case');
     // Off the board's edge: refused, nothing laid.
-    await auClavier('Carré', 4, 1);
+    await auClavier('carré', 4, 1);
     let e = await editeur();
     assert.equal(e.verdict, 'Le carré ne tient pas là');
     assert.equal(e.annonce, 'Le carré ne tient pas là.');
     assert.equal(e.texte, '*'.repeat(20));
-    assert.equal(e.enMain, 'Carré');
+    assert.equal(e.enMain, 'carré');
     await page.keyboard.press('Escape');
     e = await editeur();
     assert.equal(e.enMain, '');
     assert.equal(e.annonce, 'Plus rien en main.');
     const jeu = 'GBBACBBACHEEDF**DFIJ';
     const poses = [
-      ['Carré', 2, 1, 'Il manque la pièce horizontale, 4 pièces verticales et 4 petites pièces'],
-      ['Pièce horizontale', 3, 3, 'Il manque 4 pièces verticales et 4 petites pièces'],
-      ['Pièce verticale', 4, 1, 'Il manque 3 pièces verticales et 4 petites pièces'],
-      ['Pièce verticale', 1, 2, 'Il manque 2 pièces verticales et 4 petites pièces'],
-      ['Pièce verticale', 1, 4, 'Il manque 1 pièce verticale et 4 petites pièces'],
-      ['Pièce verticale', 2, 4, 'Il manque 4 petites pièces'],
-      ['Petite pièce', 1, 1, 'Il manque 3 petites pièces'],
-      ['Petite pièce', 2, 3, 'Il manque 2 petites pièces'],
-      ['Petite pièce', 3, 5, 'Il manque 1 petite pièce'],
-      ['Petite pièce', 4, 5, enCoups(distance(jeu))],
+      ['carré', 2, 1, 'Il manque la pièce horizontale, 4 pièces verticales et 4 petites pièces'],
+      ['pièce horizontale', 3, 3, 'Il manque 4 pièces verticales et 4 petites pièces'],
+      ['pièce verticale', 4, 1, 'Il manque 3 pièces verticales et 4 petites pièces'],
+      ['pièce verticale', 1, 2, 'Il manque 2 pièces verticales et 4 petites pièces'],
+      ['pièce verticale', 1, 4, 'Il manque 1 pièce verticale et 4 petites pièces'],
+      ['pièce verticale', 2, 4, 'Il manque 4 petites pièces'],
+      ['petite pièce', 1, 1, 'Il manque 3 petites pièces'],
+      ['petite pièce', 2, 3, 'Il manque 2 petites pièces'],
+      ['petite pièce', 3, 5, 'Il manque 1 petite pièce'],
+      ['petite pièce', 4, 5, enCoups(distance(jeu))],
     ];
     for (const [nom, x, y, verdict] of poses) {
       await auClavier(nom, x, y);
@@ -173,7 +174,7 @@ test('By keyboard: a board laid with Tab, the arrows and Enter, the verdict afte
     await page.keyboard.press('Enter');
     e = await editeur();
     assert.equal(e.annonce, 'Petite pièce reprise : colonne 3, ligne 5. Il manque 1 petite pièce.');
-    assert.equal(e.enMain, 'Petite pièce');
+    assert.equal(e.enMain, 'petite pièce');
     await page.keyboard.press('Escape');
     assert.equal((await editeur()).enMain, '');
     await axe('the editor, a piece missing');
@@ -308,7 +309,7 @@ test('Measure: from an edit to its verdict, median', { timeout: 120000 }, async 
       requestAnimationFrame((image) => window.mesures.push([fin - debut, image - debut]));
     }).observe(v, { childList: true, characterData: true, subtree: true });
   });
-  const carre = await pieceLibre('Carré');
+  const carre = await pieceLibre('carré');
   await carre.click();
   const n = 100;
   for (let k = 0; k < n; ++k) {
