@@ -9,6 +9,8 @@ import { Vue } from './vue.js';
 import { Reprise } from './reprise.js';
 import { Niveaux } from './niveaux.js';
 import { Sortie } from './sortie.js';
+import './sections.js';
+import './nom.js';
 import { Editeur } from './editeur.js';
 import { Mesure } from './mesure.js';  // @MESURES@
 

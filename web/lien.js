@@ -92,12 +92,14 @@ export const Lien = (function () {
   }
   // A board asked for by the player: the fragment is theirs until the game
   // answers.
-  function ouvre(fragment) {
+  // origine: what the board is ({sorte, numero}, the core's names); a
+  // link's by default.
+  function ouvre(fragment, origine = { sorte: 'lien', numero: 0 }) {
     clearTimeout(minuterie);
     minuterie = 0;
     voulu = null;
     if (refuseLong(fragment)) return;
-    envoie('ouvre', fragment === '' ? -1 : garde(fragment));
+    envoie('ouvre', fragment === '' ? -1 : garde(fragment), Page.codeSorte(origine.sorte), origine.numero);
   }
 
   // Offers contenu to the device's share, else copies texte to the
@@ -134,16 +136,19 @@ export const Lien = (function () {
   // game is at rest, as the challenges, the levels and the day's board are;
   // a new tab or window opens it as any link.
   const LIENS = 'a.lien-plateau';
+  // What it holds: nodes and texts, and what the board is ({sorte,
+  // numero}, for Lien.ouvre) if it is more than a link's.
   function lienVers(texte, ...contenu) {
     const a = document.createElement('a');
     a.className = 'lien-plateau';
     a.href = '#' + texte;
     a.setAttribute('aria-disabled', String(!repos));
-    a.append(...contenu);
+    const origine = contenu.find((c) => c && typeof c === 'object' && !(c instanceof Node));
+    a.append(...contenu.filter((c) => c !== origine));
     a.addEventListener('click', (e) => {
       if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
       e.preventDefault();
-      if (repos) ouvre(texte);
+      if (repos) ouvre(texte, origine);
     });
     return a;
   }
@@ -181,8 +186,17 @@ export const Lien = (function () {
       cases = c * lignes;
       $('partager').addEventListener('click', partage);
       // The address changed by hand: that board, checked; no fragment is
-      // the home board.
-      window.addEventListener('hashchange', () => ouvre(location.hash.slice(1)));
+      // the home board. A step back or forth between the page's places
+      // (sections.js), whose address was the board's then, is no board
+      // asked for: the address takes the board's back.
+      window.addEventListener('hashchange', () => {
+        if (history.state && history.state.section) {
+          voulu = depart ? '' : '#' + position;
+          ecrit();
+          return;
+        }
+        ouvre(location.hash.slice(1));
+      });
       const cache = () => {
         if (document.visibilityState === 'hidden') ecrit();
       };
@@ -210,8 +224,8 @@ export const Lien = (function () {
     lienVers,
     miniature,
     // A board opened from the page's other parts, as a challenge is.
-    ouvre(texte) {
-      if (repos) ouvre(texte);
+    ouvre(texte, origine) {
+      if (repos) ouvre(texte, origine);
     },
     // A link the game did not open: the checker's reason, or the game busy.
     refuse(raison, occupe) {
@@ -238,7 +252,8 @@ export const Lien = (function () {
         const texte = document.createElement('span');
         texte.textContent = `${nom} : ${defi.distance[0].toLowerCase()}${defi.distance.slice(1)}`;
         const li = document.createElement('li');
-        li.append(lienVers(defi.texte, miniature(defi.texte, d.couleurs), texte));
+        li.append(lienVers(defi.texte, miniature(defi.texte, d.couleurs), texte,
+          i === 0 ? { sorte: 'accueil', numero: 0 } : { sorte: 'defi', numero: i }));
         return li;
       }));
     },

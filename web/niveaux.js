@@ -67,11 +67,12 @@ export const Niveaux = (function () {
     s.append(vu, dit);
     return s;
   }
-  const lien = (texte, nom) => Lien.lienVers(texte, nom, marque(texte));
+  const lien = (texte, nom, origine) => Lien.lienVers(texte, nom, marque(texte), origine);
 
   function dessine() {
     if (jour && jour.texte) {
-      $('jour').replaceChildren(lien(jour.texte, `${Jours.ecrit(jour.date)} : optimum ${coups(jour.optimum)}`));
+      $('jour').replaceChildren(lien(jour.texte, `${Jours.ecrit(jour.date)} : optimum ${coups(jour.optimum)}`,
+        { sorte: 'jour', numero: Jours.numero(jour.date) }));
     } else {
       $('jour').textContent = jour ? 'Pas de plateau du jour.' : '';
     }
@@ -93,7 +94,8 @@ export const Niveaux = (function () {
         if (!d.open || ol.childElementCount > 0) return;
         ol.append(...liste.map((n) => {
           const li = document.createElement('li');
-          li.append(lien(n.texte, `Niveau ${n.numero} : optimum ${coups(n.optimum)}`));
+          li.append(lien(n.texte, `Niveau ${n.numero} : optimum ${coups(n.optimum)}`,
+            { sorte: 'niveau', numero: n.numero }));
           return li;
         }));
       };
@@ -123,7 +125,10 @@ export const Niveaux = (function () {
       niveaux = d.niveaux;
       chapitres = d.chapitres;
       dessine();
+      document.dispatchEvent(new CustomEvent('vorel-niveaux'));
     },
+    // Level n ({numero, chapitre, texte, optimum}), once known.
+    niveau: (n) => niveaux.find((x) => x.numero === n),
     // The day's board of a date (aaaammjj), from the core; texte empty for
     // none.
     jour(date, texte, optimum) {

@@ -42,10 +42,10 @@ export const Sortie = (function () {
   carte.addEventListener('keydown', (e) => {
     if (e.key === 'Escape') ferme();
   });
-  $('carte-rejouer').addEventListener('click', () => Lien.ouvre(depart));
+  $('carte-rejouer').addEventListener('click', () => Page.envoie('recommence'));
   $('carte-suivant').addEventListener('click', () => {
     const n = Niveaux.suivant(depart);
-    if (n) Lien.ouvre(n.texte);
+    if (n) Lien.ouvre(n.texte, { sorte: 'niveau', numero: n.numero });
   });
   // The address of the start board, not of the board at the exit.
   const adresse = () => location.origin + location.pathname + location.search + (depart === Page.accueil() ? '' : '#' + depart);
@@ -72,7 +72,8 @@ export const Sortie = (function () {
   return {
     // The core's word at the exit: the count, the start board's optimum,
     // whether the solver had a hand in it, the start board.
-    atteinte(n, optimum, aide, plateau) {
+    atteinte(n, optimum, aide, plateau, indices, sorte, numero) {
+      document.dispatchEvent(new CustomEvent('vorel-sortie', { detail: { coups: n, optimum, indices, aide, depart: plateau, sorte, numero } }));
       ferme();
       depart = plateau;
       compte = $('coups-joues').textContent;
