@@ -155,7 +155,7 @@ une pièce posée pour la reprendre. Au clavier : les flèches vont de case en c
     plateau.append(...cases);
     plateau.addEventListener('keydown', clavier);
     racine.addEventListener('keydown', echap);
-    const pieces = $('editeur-pieces');
+    const aPoser = $('editeur-pieces');
     for (const f of d.formes) {
       for (let k = 0; k < f.nombre; ++k) {
         const b = document.createElement('button');
@@ -177,7 +177,7 @@ une pièce posée pour la reprendre. Au clavier : les flèches vont de case en c
           }
         });
         palette.push({ bouton: b, forme: f });
-        pieces.append(b);
+        aPoser.append(b);
       }
     }
     const apres = (texte, nom, a, b) => {
@@ -231,7 +231,7 @@ une pièce posée pour la reprendre. Au clavier : les flèches vont de case en c
       return;
     }
     Plateaux.ajoute(etat.texte, etat.distance);
-    Lien.ouvre(etat.texte);
+    Lien.ouvre(etat.texte, Plateaux.MIEN);
   }
   function partage() {
     if (!complet()) return;

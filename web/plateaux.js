@@ -15,6 +15,8 @@ export const Plateaux = (function () {
   let couleurs = {};  // each letter's [r, g, b]
   let liste = null;  // [{texte, optimum}], null until read
   const dit = (t) => { $('message-plateaux').textContent = t; };
+  // What such a board is once opened: « Mon plateau ».
+  const MIEN = Object.freeze({ sorte: 'perso', numero: 0 });
 
   // An entry as kept: a board's text of the game's letters, and its
   // optimum (-1 for a board without exit).
@@ -66,7 +68,7 @@ export const Plateaux = (function () {
         (ul.querySelector('button.retirer') || $('titre-plateaux')).focus();
       });
       const li = document.createElement('li');
-      li.append(Lien.lienVers(p.texte, Lien.miniature(p.texte, couleurs), texte), retire);
+      li.append(Lien.lienVers(p.texte, Lien.miniature(p.texte, couleurs), texte, MIEN), retire);
       return li;
     }));
     if (!liste.length) {
@@ -84,6 +86,7 @@ export const Plateaux = (function () {
   });
 
   return {
+    MIEN,
     // Once the editor is built: the board's size and the letters' colours.
     branche(n, c) {
       cases = n;

@@ -3,10 +3,10 @@
 // keyboard, the verdict read after each placement and equal to
 // vorel-solveur --distance once whole; « Au hasard » in three ranges giving
 // vorel-solveur --hasard's board for the same seed, a range with no board
-// and a seed out of range answered; « Jouer ce plateau » playing it, kept in
-// « Mes plateaux » across a reload, a damaged entry dropped alone; axe-core
-// finds nothing wrong in the editor. The time from a tap to its verdict is
-// measured and printed, not asserted.
+// and a seed out of range answered; « Jouer ce plateau » playing it as « Mon
+// plateau », kept in « Mes plateaux » across a reload, a damaged entry
+// dropped alone; axe-core finds nothing wrong in the editor. The time from a
+// tap to its verdict is measured and printed, not asserted.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -40,10 +40,17 @@ const editeur = () => page.evaluate(() => {
 const cellule = (x, y) => page.$(`#editeur-plateau .editeur-case:nth-of-type(${(y - 1) * 4 + x})`);
 const pieceLibre = (nom) => page.$(`#editeur-pieces button[aria-label="À poser : ${nom}"]:not([aria-disabled="true"])`);
 const capitale = (t) => t[0].toUpperCase() + t.slice(1);
+// « Créer » shown, from the bar of sections.
+async function creer() {
+  await page.click('#sections button[data-section="creer"]');
+  await page.waitForFunction(() => !document.getElementById('section-creer').hidden);
+}
 async function efface() {
   await page.evaluate(() => localStorage.clear());
   await recharge(page);
+  await creer();
 }
+const nom = () => page.$eval('#nom-texte', (n) => n.textContent);
 
 // The home board, as the game letters it, in the order laid: the shape,
 // the top-left cell, and the verdict after it.
@@ -65,6 +72,7 @@ test('By touch: the home board laid piece by piece, the verdict after each, vore
     await page.evaluate(() => localStorage.clear());
     await surEcran(page, { width: LARGEUR_1_1, height: 900, hasTouch: true });
     try {
+      await creer();
       let e = await editeur();
       assert.equal(e.texte, '*'.repeat(20));
       assert.equal(e.verdict, 'Il manque le carré, la pièce horizontale, 4 pièces verticales et 4 petites pièces');
@@ -234,6 +242,9 @@ test('« Jouer ce plateau » plays it, the address following; « Partir du plate
     await page.click('#editeur-jouer');
     await attendsFragment(page, '#' + jeu);
     await page.waitForFunction((t) => document.getElementById('distance').textContent === t, {}, enCoups(optimum));
+    assert.equal(await nom(), `Mon plateau · optimum ${optimum}`);
+    assert.equal(await page.evaluate(() => document.getElementById('section-creer').hidden), true, 'the board shown');
+    await creer();
     assert.deepEqual(await plateaux(), [['#' + jeu, `Mon plateau n° 1 : optimum ${optimum} coups, pas encore résolu`
       + 'Retirer']]);
     // The game's board into the editor.
@@ -247,6 +258,7 @@ test('« Jouer ce plateau » plays it, the address following; « Partir du plate
       JSON.stringify({ plateaux: { [t]: { coups: 61, optimum: 57 } }, jours: {} })), jeu);
     await page.click('#editeur-vider');
     await page.click('#editeur-partir');
+    assert.equal((await editeur()).texte, jeu);
     await (await cellule(4, 5)).click();
     await (await cellule(3, 4)).click();
     const second = (await editeur()).texte;
@@ -254,6 +266,7 @@ test('« Jouer ce plateau » plays it, the address following; « Partir du plate
     await attendsFragment(page, '#' + second);
     const o2 = distance(second);
     await recharge(page);
+    await creer();
     const liste = await plateaux();
     assert.deepEqual(liste, [
       ['#' + second, `Mon plateau n° 1 : optimum ${o2} coups, pas encore résoluRetirer`],
@@ -265,6 +278,11 @@ test('« Jouer ce plateau » plays it, the address following; « Partir du plate
     assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('vorel.plateaux'))),
       [{ texte: jeu, optimum: Number(optimum) }]);
     assert.equal(await page.$eval('#message-plateaux', (m) => m.textContent), 'Mon plateau n° 1 est retiré de vos plateaux.');
+    // Opened from the list: « Mon plateau » again.
+    await page.click('#plateaux li:first-child a');
+    await attendsFragment(page, '#' + jeu);
+    await page.waitForFunction((t) => document.getElementById('nom-texte').textContent === t, {},
+      `Mon plateau · optimum ${optimum}`);
   });
 
 test('« Mes plateaux »: a damaged entry dropped alone and said, the others kept; a list that does not read at all said as such',
@@ -282,12 +300,14 @@ test('« Mes plateaux »: a damaged entry dropped alone and said, the others kep
         localStorage.setItem('vorel.plateaux', JSON.stringify(g));
       }, garde);
       await recharge(page);
+      await creer();
       assert.deepEqual((await plateaux()).map(([h]) => h).filter(Boolean), attendu.map((p) => '#' + p.texte));
       assert.equal(await page.$eval('#message-plateaux', (m) => m.textContent), phrase);
       assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('vorel.plateaux'))), attendu);
     }
     await page.evaluate(() => localStorage.setItem('vorel.plateaux', '[{"texte":'));
     await recharge(page);
+    await creer();
     assert.equal(await page.$eval('#message-plateaux', (m) => m.textContent),
       'Vos plateaux gardés étaient illisibles : ils sont oubliés.');
     assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('vorel.plateaux'))), []);
