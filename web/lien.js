@@ -16,6 +16,7 @@ export const Lien = (function () {
   let repos = false;
   let colonnes = 0;  // the board's, as the game has it
   let cases = 0;
+  let couleursPieces = null;  // each letter's colour, with the challenges
 
   // The fragment as bytes for the game, decoded once (%XX is one byte,
   // anything else its UTF-8), so that an encoded character is checked as the
@@ -244,8 +245,12 @@ export const Lien = (function () {
       if (repos && minuterie) ecrit();
       document.querySelectorAll(LIENS).forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
     },
+    // A small picture of a board, in the pieces' colours once known.
+    miniature: (texte) => (couleursPieces ? miniature(texte, couleursPieces) : document.createElement('span')),
     // The challenges the game computed: the home board, then the farthest.
     defis(d) {
+      couleursPieces = d.couleurs;
+      document.dispatchEvent(new CustomEvent('vorel-couleurs'));
       const liste = $('defis');
       liste.replaceChildren(...d.defis.map((defi, i) => {
         const nom = i === 0 ? 'Départ' : `Défi ${i}`;

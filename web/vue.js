@@ -223,6 +223,10 @@ export const Vue = (function () {
     const t = lecture || (invite ? toucheDestination : etiquette);
     if (ligne.textContent !== t) ligne.textContent = t;
     arreter.hidden = !lecture;
+    // In the board's name line, which it covers while it has something to
+    // say.
+    if (t) $('nom').dataset.ligne = '';
+    else delete $('nom').dataset.ligne;
   }
   arreter.addEventListener('click', () => envoie('arrete'));
 
