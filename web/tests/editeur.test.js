@@ -17,7 +17,7 @@ const { ACCUEIL, SOLVEUR, attendsFragment } = require('./jeu_garde.js');
 assert.ok(SOLVEUR, 'VOREL_SOLVEUR must name the native vorel-solveur (scripts/test-web.sh sets it)');
 
 let page;
-pageDuFichier((p) => {
+const o = pageDuFichier((p) => {
   page = p;
 });
 
@@ -226,6 +226,24 @@ test('« Au hasard »: in three ranges, vorel-solveur --hasard\'s board for the 
     const [, graine] = /graine ([\d\u202f]+)/.exec(e.message);
     assert.equal(e.texte, hasard(50, 55, graine.replaceAll('\u202f', ''))[0]);
     await axe('a random board');
+  });
+
+test('« Partager »: the link of the board being made, not of the board being played; a board not whole says what it lacks',
+  { timeout: 60000 }, async () => {
+    await efface();
+    await o.navigateur.defaultBrowserContext().overridePermissions(o.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.evaluate(() => { delete Navigator.prototype.share; });
+    await page.click('#editeur-partager');
+    assert.match((await editeur()).message, /^Ce plateau n'est pas complet : il manque le carré/);
+    const [jeu] = hasard(40, 60, 7);
+    await page.$eval('#hasard-graine', (i) => { i.value = '7'; });
+    await page.click('#editeur-hasard-tirer');
+    await page.click('#editeur-partager');
+    await page.waitForFunction(() => document.getElementById('editeur-message').textContent
+      === 'Lien copié dans le presse-papiers.');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${o.url}#${jeu}`);
+    assert.equal(await page.evaluate(() => location.hash), '', 'the board played stays the home board');
   });
 
 const plateaux = () => page.$$eval('#plateaux li', (l) => l.map((e) => [e.querySelector('a')?.getAttribute('href') || '',
