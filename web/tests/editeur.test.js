@@ -112,6 +112,34 @@ test('By touch: the home board laid piece by piece, the verdict after each, vore
     }
   });
 
+// On a wide screen « Créer » takes the panel's place beside the window: the
+// board and the pieces there, whole in the screen, each target a finger's
+// size, and a click lays a piece.
+test('On a wide screen: the editor beside the window, whole in the screen, its targets 44 px at least, played by clicks',
+  { timeout: 60000 }, async () => {
+    await page.evaluate(() => localStorage.clear());
+    await surEcran(page, { width: 1280, height: 900 });
+    try {
+      await creer();
+      const r = await page.evaluate(() => {
+        const boite = (e) => e.getBoundingClientRect();
+        const fenetre = boite(document.getElementById('vorel'));
+        const plateau = boite(document.getElementById('editeur-plateau'));
+        const cibles = [...document.querySelectorAll('#editeur-plateau .editeur-case, #editeur-pieces button')]
+          .map((e) => Math.min(boite(e).width, boite(e).height));
+        return { beside: plateau.left >= fenetre.right, inside: plateau.right <= innerWidth && plateau.bottom <= innerHeight,
+          plus_petite: Math.min(...cibles) };
+      });
+      assert.deepEqual(r, { beside: true, inside: true, plus_petite: 44 });
+      await (await pieceLibre('carré')).click();
+      await (await cellule(2, 4)).click();
+      assert.equal((await editeur()).verdict, 'Il manque la pièce horizontale, 4 pièces verticales et 4 petites pièces');
+      await axe('the editor on a wide screen');
+    } finally {
+      await surEcran(page, { width: LARGEUR_1_1, height: 900 });
+    }
+  });
+
 // The keys that move the focus from where it is to the piece to lay
 // (Tab along the pieces) and back to the board (Shift+Tab), then to a cell.
 async function focusSur(test, touche) {
