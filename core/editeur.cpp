@@ -26,15 +26,9 @@ std::string Sujet(Genre g) {
     return "La petite pièce";
 }
 
-// « carré », « petite pièce »: one piece of that shape.
-std::string Nom(Genre g) {
-    switch (g) {
-        case Genre::Carre: return "carré";
-        case Genre::Horizontal: return "pièce horizontale";
-        case Genre::Vertical: return "pièce verticale";
-        case Genre::Simple: break;
-    }
-    return "petite pièce";
+// "1", "1 et 2": the rows or columns from debut, n of them.
+std::string Suite(int debut, int n) {
+    return n > 1 ? std::to_string(debut) + " et " + std::to_string(debut + 1) : std::to_string(debut);
 }
 
 // « le carré », « 2 pièces verticales »: n pieces of that shape.
@@ -52,6 +46,25 @@ std::string Manque(Genre g, int n) {
 constexpr Genre kFormes[] = {Genre::Carre, Genre::Horizontal, Genre::Vertical, Genre::Simple};
 
 }  // namespace
+
+std::string Editeur::Nom(Genre g) {
+    switch (g) {
+        case Genre::Carre: return "carré";
+        case Genre::Horizontal: return "pièce horizontale";
+        case Genre::Vertical: return "pièce verticale";
+        case Genre::Simple: break;
+    }
+    return "petite pièce";
+}
+
+std::string Editeur::Annonce(Genre g, Case c, bool pose) {
+    std::string t = Nom(g);
+    t[0] = static_cast<char>(t[0] - 'a' + 'A');  // every name begins with an ASCII letter
+    const bool feminin = g != Genre::Carre;
+    t += pose ? (feminin ? " posée : " : " posé : ") : (feminin ? " reprise : " : " repris : ");
+    const int l = Largeur(g), h = Hauteur(g);
+    return t + (l > 1 ? "colonnes " : "colonne ") + Suite(c.x, l) + (h > 1 ? ", lignes " : ", ligne ") + Suite(c.y, h);
+}
 
 int Editeur::Nombre(Genre g) {
     return static_cast<int>(std::count_if(kPieces.begin(), kPieces.end(), [g](const Piece& p) { return p.genre() == g; }));

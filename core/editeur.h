@@ -21,6 +21,13 @@ public:
     static int Nombre(Genre g);
     // How many are still to lay.
     int Reste(Genre g) const;
+    // « carré », « pièce horizontale », « pièce verticale », « petite
+    // pièce »: one piece of that shape.
+    static std::string Nom(Genre g);
+    // What a screen reader hears of a piece laid (pose) or picked up with
+    // its top-left cell on c: « Carré posé : colonnes 2 et 3, lignes 1 et
+    // 2 », « Petite pièce reprise : colonne 1, ligne 5 ».
+    static std::string Annonce(Genre g, Case c, bool pose);
 
     // Lays a piece of that shape with its top-left cell on c; the reason,
     // in French, when it cannot be: none of that shape left, or a cell past

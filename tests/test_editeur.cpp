@@ -92,6 +92,24 @@ TEST(Editeur, VerdictApresChaquePose) {
     EXPECT_EQ(e.Texte().str(), "********************");
 }
 
+// What a screen reader hears of each shape laid or picked up: its name,
+// agreed, and the cells it covers.
+TEST(Editeur, Annonce) {
+    const struct {
+        Genre g;
+        Case c;
+        bool pose;
+        const char* texte;
+    } cas[] = {
+        {Genre::Carre, {2, 1}, true, "Carré posé : colonnes 2 et 3, lignes 1 et 2"},
+        {Genre::Carre, {3, 4}, false, "Carré repris : colonnes 3 et 4, lignes 4 et 5"},
+        {Genre::Horizontal, {2, 3}, true, "Pièce horizontale posée : colonnes 2 et 3, ligne 3"},
+        {Genre::Vertical, {4, 1}, false, "Pièce verticale reprise : colonne 4, lignes 1 et 2"},
+        {Genre::Simple, {1, 5}, true, "Petite pièce posée : colonne 1, ligne 5"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Editeur::Annonce(c.g, c.c, c.pose), c.texte);
+}
+
 TEST(Editeur, CeQuiNeTientPas) {
     Editeur e;
     const struct {

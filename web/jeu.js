@@ -11,9 +11,11 @@ import { Niveaux } from './niveaux.js';
 import { Sortie } from './sortie.js';
 import './sections.js';
 import './nom.js';
+import { Editeur } from './editeur.js';
 import { Mesure } from './mesure.js';  // @MESURES@
 
 Object.assign(coeur.pont, { page: Page, lien: Lien, vue: Vue, reprise: Reprise, niveaux: Niveaux, sortie: Sortie });
+coeur.pont.editeur = Editeur;
 coeur.pont.mesure = Mesure;  // @MESURES@
 coeur.instantiateWasm = chargeWasm;
 creeVorel(coeur);

@@ -223,6 +223,7 @@ export const Lien = (function () {
     },
     offre,
     lienVers,
+    miniature,
     // A board opened from the page's other parts, as a challenge is.
     ouvre(texte, origine) {
       if (repos) ouvre(texte, origine);

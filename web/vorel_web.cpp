@@ -17,6 +17,7 @@
 #include "board/jeu.h"
 #include "board/pieces.h"
 #include "board/verification.h"
+#include "core/editeur.h"
 #include "core/fenetre.h"
 #include "core/fenetre_solveur.h"
 #include "core/hote.h"
@@ -109,6 +110,10 @@ EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart, in
 // The levels and the board of a day (aaaammjj), in web/niveaux.js.
 EM_JS(void, js_niveaux, (const char* json), { Module.pont.niveaux.definit(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Module.pont.niveaux.jour(date, UTF8ToString(texte), optimum); });
+// The editor of « Créer », in web/editeur.js: its pieces once, then the
+// board being made after every edit, with its verdict.
+EM_JS(void, js_editeur_definit, (const char* json), { Module.pont.editeur.definit(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, js_editeur, (const char* json), { Module.pont.editeur.etat(JSON.parse(UTF8ToString(json))); });
 
 namespace vorel {
 namespace {
@@ -133,6 +138,11 @@ enum Evenement : int {
     kTape,     // a: the piece tapped in the board view
     kArrete,   // « Arrêter »: the playback stops, the position kept
     kRecommence,  // « Recommencer »: the board's start again
+    kEditeurPose,    // a: the shape's code, b: the top-left cell's index
+    kEditeurPrend,   // a: a cell's index
+    kEditeurVide,
+    kEditeurPartie,  // the board being played
+    kEditeurHasard,  // a: min * kPasIntervalle + max, b: the seed's 32 bits
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
 #endif
@@ -149,6 +159,8 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"reprend", kReprend},   {"niveaux", kNiveaux},       {"jour", kJour},
     {"pousse", kPousse},     {"tape", kTape},             {"arrete", kArrete},
     {"recommence", kRecommence},
+    {"editeurPose", kEditeurPose}, {"editeurPrend", kEditeurPrend}, {"editeurVide", kEditeurVide},
+    {"editeurPartie", kEditeurPartie}, {"editeurHasard", kEditeurHasard},
 #ifdef VOREL_MESURES
     {"mesure", kMesure},
 #endif
@@ -230,6 +242,21 @@ std::string Chaine(std::string_view t) {
 void Virgule(std::string& json) {
     if (json.back() != '{' && json.back() != '[') json += ',';
 }
+
+// The colour of each letter, for the boards' pictures: {"A":[r,g,b],…}.
+std::string CouleursDesLettres() {
+    std::string json = "{";
+    for (const Piece& p : kPieces) {
+        const Couleur c = CouleurDeGenre(p.genre());
+        Virgule(json);
+        json += '"' + std::string(1, p.lettre) + "\":[" + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+                std::to_string(c.b) + ']';
+    }
+    return json + '}';
+}
+
+// A range of optimums in one event's number: min * kPasIntervalle + max.
+constexpr int kPasIntervalle = 1024;
 
 // Hands the page the event and key codes, the directions (their codes,
 // arrow keys and cell vectors), the board's columns and rows, the labels'
@@ -407,6 +434,8 @@ public:
     // ready for the player.
     void Pret() {
         DonneDefis();
+        DefinitEditeur();
+        DonneEditeur("", "");
         SignaleEtat();
         js_pret();
     }
@@ -483,6 +512,31 @@ public:
                 if (partie_.Recommence()) NommeDepuis(avant);
                 break;
             }
+            case kEditeurPose: {
+                if (!EstCase(b)) break;
+                const Genre g = static_cast<Genre>(std::clamp(a, 1, 4));
+                const std::optional<std::string> refus = editeur_.Pose(g, CaseDIndex(b));
+                DonneEditeur(refus.value_or(""), refus ? "" : Editeur::Annonce(g, CaseDIndex(b), true));
+                break;
+            }
+            case kEditeurPrend: {
+                if (!EstCase(a)) break;
+                // The piece's top-left cell: its letter's first in reading order.
+                const TJeu avant = editeur_.Texte();
+                const Case coin = CaseDIndex(static_cast<int>(avant.vue().find(avant[a])));
+                const std::optional<Genre> g = editeur_.Prend(CaseDIndex(a));
+                DonneEditeur("", g ? Editeur::Annonce(*g, coin, false) : "");
+                break;
+            }
+            case kEditeurVide:
+                editeur_.Vide();
+                DonneEditeur("", "");
+                break;
+            case kEditeurPartie:
+                editeur_.Depuis(GrilleVersJeu(partie_.Grille()));
+                DonneEditeur("", "");
+                break;
+            case kEditeurHasard: Hasard(a / kPasIntervalle, a % kPasIntervalle, static_cast<std::uint32_t>(b)); break;
             default: break;
         }
         return true;
@@ -602,14 +656,7 @@ private:
         defi(kJeuInitial, t.Distance(kJeuInitial));
         const int loin = t.DistanceMax();
         for (const TJeu& jeu : t.PlusLointains()) defi(jeu, loin);
-        json += "],\"couleurs\":{";
-        for (const Piece& p : kPieces) {
-            const Couleur c = CouleurDeGenre(p.genre());
-            Virgule(json);
-            json += '"' + std::string(1, p.lettre) + "\":[" + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
-                    std::to_string(c.b) + ']';
-        }
-        json += "}}";
+        json += "],\"couleurs\":" + CouleursDesLettres() + '}';
         js_lien_defis(json.c_str());
     }
 
@@ -639,6 +686,65 @@ private:
                              : 0;
         js_nom(static_cast<int>(nomDonne_.sorte), nomDonne_.numero, optimum, departNomme_.str().c_str(), jour);
     }
+    // The board made in « Créer ».
+    static bool EstCase(int i) { return i >= 0 && i < kColonnes * kLignes; }
+    // The pieces by shape, in the order the editor names them, each with
+    // its name, count, size in cells and colour; the seeds' bound, the
+    // farthest distance, the range's packing, the board's columns and rows,
+    // each arrow key's cell vector, each letter's colour (« Mes plateaux »).
+    static void DefinitEditeur() {
+        std::string json = "{\"formes\":[";
+        for (const Genre g : {Genre::Carre, Genre::Horizontal, Genre::Vertical, Genre::Simple}) {
+            const Piece& p = *std::find_if(kPieces.begin(), kPieces.end(), [g](const Piece& q) { return q.genre() == g; });
+            const Couleur c = CouleurDeGenre(g);
+            Virgule(json);
+            json += "{\"code\":" + std::to_string(static_cast<int>(g)) + ",\"nom\":" + Chaine(Editeur::Nom(g)) +
+                    ",\"nombre\":" + std::to_string(Editeur::Nombre(g)) + ",\"largeur\":" + std::to_string(p.largeur) +
+                    ",\"hauteur\":" + std::to_string(p.hauteur) + ",\"couleur\":[" + std::to_string(c.r) + ',' +
+                    std::to_string(c.g) + ',' + std::to_string(c.b) + "]}";
+        }
+        json += "],\"graineMax\":" + std::to_string(kGraineMax) +
+                ",\"distanceMax\":" + std::to_string(TableDistances::Instance().DistanceMax()) +
+                ",\"pasIntervalle\":" + std::to_string(kPasIntervalle) + ",\"colonnes\":" + std::to_string(kColonnes) +
+                ",\"lignes\":" + std::to_string(kLignes) + ",\"fleches\":{";
+        for (const NomDirection& n : kDirections) {
+            Virgule(json);
+            json += '"' + std::string(n.cle) + "\":[" + std::to_string(DeltaX(n.d)) + ',' + std::to_string(DeltaY(n.d)) + ']';
+        }
+        json += "},\"couleurs\":" + CouleursDesLettres() + '}';
+        js_editeur_definit(json.c_str());
+    }
+    // The board being made, after an edit: its text, what is left of each
+    // shape, whether it is whole and its distance then, the verdict, the
+    // edit refused (refus) or what a screen reader hears of it (annonce).
+    void DonneEditeur(const std::string& refus, const std::string& annonce, const std::string& suite = "") {
+        std::string json = "{\"texte\":\"" + editeur_.Texte().str() + "\",\"reste\":{";
+        for (const Genre g : {Genre::Carre, Genre::Horizontal, Genre::Vertical, Genre::Simple}) {
+            Virgule(json);
+            json += '"' + std::to_string(static_cast<int>(g)) + "\":" + std::to_string(editeur_.Reste(g));
+        }
+        const bool complet = editeur_.Complet();
+        json += "},\"complet\":" + std::string(complet ? "true" : "false") + ",\"distance\":" +
+                std::to_string(complet ? TableDistances::Instance().Distance(editeur_.Texte()) : -1) +
+                ",\"verdict\":" + Chaine(editeur_.Verdict()) + ",\"refus\":" + Chaine(refus) +
+                ",\"annonce\":" + Chaine(annonce) + suite + '}';
+        js_editeur(json.c_str());
+    }
+    // A board drawn among those whose optimum lies from min to max, laid in
+    // the editor; none that far: the board stays and the page is told why.
+    void Hasard(int min, int max, std::uint32_t graine) {
+        const std::optional<Niveau> n = PlateauAuHasard(min, max, graine);
+        if (!n) {
+            DonneEditeur("Aucun plateau du jeu n'a une solution la plus courte de " + std::to_string(min) + " à " +
+                             std::to_string(max) + " coups (de 1 à " +
+                             std::to_string(TableDistances::Instance().DistanceMax()) + ")",
+                         "");
+            return;
+        }
+        editeur_.Depuis(n->jeu);
+        DonneEditeur("", "", ",\"graine\":" + std::to_string(graine));
+    }
+    Editeur editeur_;
 
     FenetreSolveur& solveur_;
     Partie partie_;
