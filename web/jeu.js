@@ -8,10 +8,12 @@ import { Lien } from './lien.js';
 import { Vue } from './vue.js';
 import { Reprise } from './reprise.js';
 import { Niveaux } from './niveaux.js';
+import { Jour } from './jour.js';
 import { Sortie } from './sortie.js';
 import { Mesure } from './mesure.js';  // @MESURES@
 
 Object.assign(coeur.pont, { page: Page, lien: Lien, vue: Vue, reprise: Reprise, niveaux: Niveaux, sortie: Sortie });
+coeur.pont.jour = Jour;
 coeur.pont.mesure = Mesure;  // @MESURES@
 coeur.instantiateWasm = chargeWasm;
 creeVorel(coeur);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/grille.h"
@@ -53,7 +54,6 @@ EM_JS(void, js_figures, (const char* coups, const char* distance),
       { Module.pont.page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
 EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
       { Module.pont.page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
-EM_JS(void, js_arrivee, (const char* texte), { Module.pont.page.arrivee(UTF8ToString(texte)); });
 #ifdef VOREL_MESURES
 // The measuring hooks of the page's test build, in web/mesure.js.
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
@@ -92,12 +92,16 @@ EM_JS(int, js_reprise_depart, (), { return Module.pont.reprise.depart(); });
 EM_JS(void, js_reprise_faite, (int n, int ok, int occupe, const char* motif),
       { Module.pont.reprise.faite(n, ok !== 0, occupe !== 0, UTF8ToString(motif)); });
 // The exit's card, in web/sortie.js: the count, the start board's distance,
-// whether the solver had a hand in it, the start board.
-EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart),
-      { Module.pont.sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart)); });
-// The levels and the board of a day (aaaammjj), in web/niveaux.js.
+// whether the solver had a hand in it, the start board, the hints taken and
+// what the board is (its kind's name and number).
+EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart, int indices, const char* sorte, int numero),
+      { Module.pont.sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart), indices, UTF8ToString(sorte), numero); });
+// The levels, in web/niveaux.js; the board of a day (aaaammjj) with its
+// number, and the boards of a run of days by number, in web/jour.js.
 EM_JS(void, js_niveaux, (const char* json), { Module.pont.niveaux.definit(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Module.pont.niveaux.jour(date, UTF8ToString(texte), optimum); });
+EM_JS(void, js_jour, (int date, const char* texte, int optimum, int numero),
+      { Module.pont.jour.jour(date, UTF8ToString(texte), optimum, numero); });
+EM_JS(void, js_jours, (const char* json), { Module.pont.jour.jours(JSON.parse(UTF8ToString(json))); });
 
 namespace vorel {
 namespace {
@@ -120,6 +124,7 @@ enum Evenement : int {
     kJour,     // a: a date as aaaammjj, the player's own
     kPousse,   // a: the piece; b: the direction's code; one cell
     kTape,     // a: the piece tapped in the board view
+    kJours,    // a, b: the first and last numbers of a run of days
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
 #endif
@@ -134,7 +139,7 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"touche", kTouche},         {"ouvre", kOuvre},
     {"reprend", kReprend},   {"niveaux", kNiveaux},       {"jour", kJour},
-    {"pousse", kPousse},     {"tape", kTape},
+    {"pousse", kPousse},     {"tape", kTape},             {"jours", kJours},
 #ifdef VOREL_MESURES
     {"mesure", kMesure},
 #endif
@@ -188,6 +193,10 @@ const char* NomDe(Direction d) {
         if (n.d == d) return n.nom;
     return "";
 }
+
+// The names the page gives each kind of board, in the order of Sorte.
+constexpr const char* kNomsSortes[] = {"accueil", "niveau", "jour", "defi", "lien", "perso"};
+static_assert(std::size(kNomsSortes) == static_cast<std::size_t>(Sorte::Perso) + 1);
 
 // The page's element of each control, in the order of Controle; the page
 // places them from the window's layout alone.
@@ -414,7 +423,7 @@ public:
             return false;
         }
         listesPretes_ = true;
-        if (jourDemande_ >= 0) DonneJour(jourDemande_);
+        DonneDemandes();
         return true;
     }
 
@@ -447,6 +456,10 @@ public:
             case kJour:
                 if (listesPretes_) DonneJour(a);
                 else jourDemande_ = a;
+                break;
+            case kJours:
+                if (listesPretes_) DonneJours(a, b);
+                else joursDemandes_.push_back({a, b});
                 break;
             case kPousse: {
                 const std::optional<Direction> d = DirectionDeCode(b);
@@ -508,8 +521,9 @@ public:
         // The page tells a level or the day's board by the lists.
         AcheveListes();
         const int optimum = TableDistances::Instance().Distance(partie_.Depart());
-        js_arrivee(TexteArrivee(coups, optimum).c_str());
-        js_sortie(coups, optimum, parLecture || partie_.AideDuSolveur() ? 1 : 0, partie_.Depart().str().c_str());
+        const Origine& o = partie_.Provenance();
+        js_sortie(coups, optimum, parLecture || partie_.AideDuSolveur() ? 1 : 0, partie_.Depart().str().c_str(),
+                  partie_.IndicesPris(), kNomsSortes[static_cast<std::size_t>(o.sorte)], o.numero);
     }
 
     void PionBloque(int indice) override { js_pion_bloque(indice); }
@@ -577,6 +591,7 @@ private:
     bool listesPretes_ = false;
     bool niveauxDemandes_ = false;
     int jourDemande_ = -1;
+    std::vector<std::pair<int, int>> joursDemandes_;
 
     // Moves made or taken back: a game worth keeping to be taken back.
     bool Historique() const { return partie_.PeutAnnuler() || partie_.PeutRefaire(); }
@@ -606,7 +621,15 @@ private:
         niveauxFaits_ = listesPretes_ = true;
         if (niveauxDemandes_) DonneNiveaux();
         niveauxDemandes_ = false;
+        DonneDemandes();
+    }
+    // The day and the runs of days the page asked for before the lists
+    // were ready.
+    void DonneDemandes() {
         if (jourDemande_ >= 0) DonneJour(jourDemande_);
+        jourDemande_ = -1;
+        for (const auto& [premier, dernier] : joursDemandes_) DonneJours(premier, dernier);
+        joursDemandes_.clear();
     }
 
     // The levels for « Niveaux »: [{numero, chapitre, texte, optimum}] and
@@ -629,7 +652,28 @@ private:
     // The board of the player's day; none for a date that is not one.
     static void DonneJour(int date) {
         const std::optional<Niveau> n = PlateauDuJour(date / 10000, date / 100 % 100, date % 100);
-        js_jour(date, n ? n->jeu.str().c_str() : "", n ? n->optimum : -1);
+        js_jour(date, n ? n->jeu.str().c_str() : "", n ? n->optimum : -1, n ? n->numero : 0);
+    }
+    // The boards of the days numbered premier to dernier, at most
+    // kJoursParDemande of them from premier, each day that exists:
+    // {"jours":[{numero, date (aaaammjj), texte, optimum}]}.
+    static constexpr int kJoursParDemande = 1000;
+    static void DonneJours(int premier, int dernier) {
+        std::string json = "{\"jours\":[";
+        premier = std::max(premier, 1);
+        dernier = std::min(dernier, premier + kJoursParDemande - 1);
+        for (int numero = premier; numero <= dernier; ++numero) {
+            const std::optional<Date> d = DateDuNumero(numero);
+            if (!d) break;
+            const std::optional<Niveau> n = PlateauDuJour(*d);
+            if (!n) continue;
+            Virgule(json);
+            json += "{\"numero\":" + std::to_string(numero) + ",\"date\":" +
+                    std::to_string(d->annee * 10000 + d->mois * 100 + d->jour) + ",\"texte\":\"" + n->jeu.str() +
+                    "\",\"optimum\":" + std::to_string(n->optimum) + '}';
+        }
+        json += "]}";
+        js_jours(json.c_str());
     }
 };
 
