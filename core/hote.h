@@ -22,10 +22,16 @@ enum class Etiquette {
 // A hint: the piece to move next (its rank in kPieces; -1 when there is
 // none: at the exit, or without exit), its direction, and the sentence that
 // says it.
+// H asks in steps, each press the next one on the same board: how the last
+// move changed the distance, the piece, its way, then the move itself.
+enum class EtapeIndice : std::uint8_t { Tendance, Piece, Sens, Joue };
 struct IndiceCoup {
     int pion = -1;
     Direction d = Direction::Droite;
     std::string texte;
+    EtapeIndice etape = EtapeIndice::Sens;
+    // Whether the step shows the way (d), not only the piece.
+    bool AvecSens() const { return pion >= 0 && etape != EtapeIndice::Piece; }
 };
 
 class HoteJeu {
@@ -61,6 +67,14 @@ public:
     virtual void SortieAtteinte([[maybe_unused]] int coups, [[maybe_unused]] bool parLecture) {}
     // A click on piece i moved nothing and asked nothing: no way was free.
     virtual void PionBloque([[maybe_unused]] int indice) {}
+    // The playback's progress: (0, total) as it starts, the moves played
+    // after each, (0, 0) once it is over.
+    virtual void LectureAvance([[maybe_unused]] int joues, [[maybe_unused]] int total) {}
+    // A tap (Partie::Tape) on piece i that can go two ways, a and b: the
+    // prompt waits with no time limit, without the window's label; pion -1
+    // when it is over.
+    virtual void InviteDoigt([[maybe_unused]] int pion, [[maybe_unused]] Direction a,
+                             [[maybe_unused]] Direction b) {}
 };
 
 }  // namespace vorel

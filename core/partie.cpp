@@ -90,7 +90,7 @@ void Partie::FormMouseDown(int x, int y) {
 }
 
 void Partie::Ferme() {
-    if (etat_ == Etat::Invite) hote_.MontreEtiquette(Etiquette::Label1, false);
+    if (etat_ == Etat::Invite) CacheInvite();
     etat_ = Etat::Fermeture;
     enGlissement_ = false;
     attente_.clear();
@@ -162,8 +162,19 @@ bool Partie::Tape(int indice) {
         return true;
     }
     if (etat_ != Etat::Repos) return false;
-    ClicPion(indice);
+    Clic(pions_[static_cast<std::size_t>(indice)], Motif::Joueur, true);
+    Signale();
     return true;
+}
+
+void Partie::Arrete() {
+    if (etat_ == Etat::Recherche || (etat_ == Etat::Lecture && enGlissement_)) {
+        arret_ = true;
+        return;
+    }
+    if (etat_ != Etat::Lecture) return;
+    FinLecture();
+    Signale();
 }
 
 TPionTaquin* Partie::PionDuCoup(TCoup coup) {
@@ -173,6 +184,13 @@ TPionTaquin* Partie::PionDuCoup(TCoup coup) {
 
 bool Partie::Pousse(int indice, Direction d) {
     if (!EstPion(indice) || static_cast<int>(d) < 1 || static_cast<int>(d) > 4) return false;
+    // A tap's prompt: that piece pushed one of its free ways answers it.
+    if (etat_ == Etat::Invite && inviteDoigt_) {
+        if (indice != pionInvite_ || !pions_[static_cast<std::size_t>(indice)].Libre(grille_, d)) return false;
+        FinInvite(d);
+        Signale();
+        return true;
+    }
     if (etat_ == Etat::Glissement) {
         // The player's own slide: this push follows it.
         if (attente_.size() >= kPoussesEnAttente) return false;
@@ -193,7 +211,7 @@ bool Partie::Pousse(int indice, Direction d) {
 std::optional<int> Partie::Echeance() const {
     switch (etat_) {
         case Etat::Glissement: return kMsParPas;
-        case Etat::Invite: return std::max(resteInvite_, 0);
+        case Etat::Invite: return inviteDoigt_ ? std::nullopt : std::optional<int>(std::max(resteInvite_, 0));
         case Etat::Recherche: return 0;
         case Etat::Lecture: return enGlissement_ ? kMsParPas : std::max(restePause_, 0);
         default: return std::nullopt;
@@ -222,6 +240,7 @@ void Partie::Avance(int ms) {
             continue;
         }
         if (etat_ == Etat::Invite) {
+            if (inviteDoigt_) break;  // no time limit
             if (budget < resteInvite_) {
                 resteInvite_ -= budget;
                 break;
@@ -234,7 +253,8 @@ void Partie::Avance(int ms) {
             const TJeu jeu = GrilleVersJeu(grille_);
             solveur_.ChercheDepuis(jeu);  // the window does not repaint meanwhile
             hote_.MontreEtiquette(Etiquette::Label2, false);
-            if (remise_) {
+            if (remise_ || arret_) {
+                arret_ = false;
                 hote_.MontreEtiquette(Etiquette::LblJeu, true);
                 Fin();
             } else {
@@ -264,7 +284,7 @@ void Partie::Signale() { hote_.Echeance(Echeance()); }
 
 // ---- The move's road ----------------------------------------------------
 
-void Partie::Clic(TPionTaquin& p, Motif motif) {
+void Partie::Clic(TPionTaquin& p, Motif motif, bool doigt) {
     const Intention choix = p.Clic(grille_);
     p.CoupForce = TCoup();
     switch (choix.quoi) {
@@ -278,14 +298,30 @@ void Partie::Clic(TPionTaquin& p, Motif motif) {
             pionInvite_ = p.indice();
             resteInvite_ = kDelaiInvite;
             dernierClicX_ = -1;
-            hote_.MontreEtiquette(Etiquette::Label1, true);
+            inviteDoigt_ = doigt;
+            if (doigt) {
+                // The two ways free (two cells are empty: never more).
+                std::array<Direction, 2> libres{};
+                std::size_t n = 0;
+                for (const Direction d : kOrdreDirections)
+                    if (n < libres.size() && p.Libre(grille_, d)) libres[n++] = d;
+                hote_.InviteDoigt(p.indice(), libres[0], libres[1]);
+            } else {
+                hote_.MontreEtiquette(Etiquette::Label1, true);
+            }
             break;
         case Intention::Glisse: Lance(p, choix.d, motif); break;
     }
 }
 
+void Partie::CacheInvite() {
+    if (inviteDoigt_) hote_.InviteDoigt(-1, Direction::Droite, Direction::Droite);
+    else hote_.MontreEtiquette(Etiquette::Label1, false);
+    inviteDoigt_ = false;
+}
+
 void Partie::FinInvite(std::optional<Direction> d) {
-    hote_.MontreEtiquette(Etiquette::Label1, false);
+    CacheInvite();
     TPionTaquin& p = pions_[static_cast<std::size_t>(pionInvite_)];
     pionInvite_ = -1;
     etat_ = Etat::Repos;  // the prompt is only asked at rest
@@ -325,6 +361,7 @@ void Partie::Arrive() {
     TPionTaquin& p = pions_[static_cast<std::size_t>(g.pion)];
     // Only now does the board change.
     const bool avaitSortie = EstResolu(GrilleVersJeu(grille_));
+    NouveauPlateau(Distance());
     p.Applique(grille_, g.d);
     arrivee_ = !avaitSortie && EstResolu(GrilleVersJeu(grille_));
     p.Arrive(DeltaX(g.d), DeltaY(g.d));
@@ -357,8 +394,10 @@ void Partie::Arrive() {
 
 void Partie::FinCoup() {
     if (etat_ == Etat::Lecture) {
-        // "RAZ" during the slide ends the playback here, without the pause.
-        if (remise_) FinLecture();
+        hote_.LectureAvance(static_cast<int>(prochain_), static_cast<int>(lecture_.size()));
+        // "RAZ" or « Arrêter » during the slide ends the playback here,
+        // without the pause.
+        if (remise_ || arret_) FinLecture();
         else restePause_ = kPauseLecture;
         return;
     }
@@ -393,7 +432,7 @@ void Partie::Fin() {
         TPionTaquin& p = pions_[static_cast<std::size_t>(e.pion)];
         if (e.d && !p.Libre(grille_, *e.d)) continue;
         if (e.d) p.CoupForce = TCoup(p.lettre(), *e.d);
-        Clic(p, Motif::Joueur);
+        Clic(p, Motif::Joueur, true);
     }
 }
 
@@ -406,6 +445,7 @@ void Partie::CommenceLecture(bool duSolveur) {
     prochain_ = 0;
     lectureDuSolveur_ = duSolveur;
     restePause_ = -1;
+    hote_.LectureAvance(0, static_cast<int>(lecture_.size()));
     CoupSuivant();
 }
 
@@ -429,7 +469,9 @@ void Partie::CoupSuivant() {
 
 void Partie::FinLecture() {
     restePause_ = -1;
+    arret_ = false;
     lecture_.clear();
+    hote_.LectureAvance(0, 0);
     if (lectureDuSolveur_) hote_.MontreEtiquette(Etiquette::LblJeu, true);
     Fin();
 }
@@ -439,19 +481,48 @@ void Partie::FinLecture() {
 void Partie::DonneIndice() {
     if (etat_ != Etat::Repos) return;
     const TCoup coup = Indice();
-    IndiceCoup indice{-1, Direction::Droite, TexteIndice(coup, Distance())};
-    const TPionTaquin* p = PionDuCoup(coup);
+    const int distance = Distance();
+    TPionTaquin* p = PionDuCoup(coup);
     if (p == nullptr) {
-        hote_.MontreIndice(indice);
+        // At the exit or without one: nothing to give, nothing counted.
+        hote_.MontreIndice({-1, Direction::Droite, TexteIndice(coup, distance), EtapeIndice::Sens});
         return;
     }
-    indice.d = coup.direction();
     ++indices_;
-    // The cursor points at the piece, so that Enter plays it.
-    curseur_ = Case{p->x(), p->y()};
-    hote_.PlaceCurseur(curseur_.x, curseur_.y);
-    indice.pion = p->indice();
+    const EtapeIndice etape = etapeIndice_;
+    IndiceCoup indice{-1, coup.direction(), {}, etape};
+    switch (etape) {
+        case EtapeIndice::Tendance:
+            indice.texte = TexteTendance(distanceAvant_, distance);
+            etapeIndice_ = EtapeIndice::Piece;
+            break;
+        case EtapeIndice::Piece:
+            indice.texte = TextePieceIndiquee(coup);
+            etapeIndice_ = EtapeIndice::Sens;
+            break;
+        case EtapeIndice::Sens:
+            indice.texte = TexteIndice(coup, distance);
+            etapeIndice_ = EtapeIndice::Joue;
+            break;
+        case EtapeIndice::Joue: indice.texte = TexteIndiceJoue(coup); break;
+    }
+    if (etape != EtapeIndice::Tendance) {
+        // The cursor points at the piece, so that Enter plays it.
+        indice.pion = p->indice();
+        curseur_ = Case{p->x(), p->y()};
+        hote_.PlaceCurseur(curseur_.x, curseur_.y);
+    }
     hote_.MontreIndice(indice);
+    if (etape == EtapeIndice::Joue) {
+        p->CoupForce = coup;
+        Clic(*p, Motif::Joueur);
+        Signale();
+    }
+}
+
+void Partie::NouveauPlateau(int distanceAvant) {
+    etapeIndice_ = EtapeIndice::Tendance;
+    distanceAvant_ = distanceAvant;
 }
 
 int Partie::Distance() const { return TableDistances::Instance().Distance(GrilleVersJeu(grille_)); }
@@ -494,6 +565,7 @@ bool Partie::Recommence() {
 
 void Partie::Pose(const TJeu& jeu) {
     OublieHistorique();
+    NouveauPlateau(-2);
     attente_.clear();
     JeuVersGrille(jeu, grille_);
     for (TPionTaquin& p : pions_) {
@@ -604,6 +676,14 @@ std::optional<Origine> LitOrigine(std::string_view t) {
 }
 
 }  // namespace
+
+std::string_view NomDeSorte(Sorte s) {
+    for (const NomSorte& n : kNomsSortes)
+        if (n.sorte == s) return n.nom;
+    return {};
+}
+
+bool OrigineExiste(const Origine& o) { return Existe(o); }
 
 std::string Partie::Texte() const {
     std::string origine;

@@ -55,6 +55,11 @@ struct Origine {
     int numero = 0;  // the level's or challenge's number, the day as aaaammjj
     friend constexpr bool operator==(const Origine&, const Origine&) = default;
 };
+// The name a kept game gives a kind of board ("niveau", "jour"...), the same
+// for the front ends that name it; empty for no kind.
+std::string_view NomDeSorte(Sorte s);
+// A level that is one, a day that has a board, a challenge from 1 on.
+bool OrigineExiste(const Origine& o);
 
 // A move of the history, and whether the solver's playback played it.
 struct CoupJoue {
@@ -106,9 +111,14 @@ public:
     bool Pousse(int indice, Direction d);
     // A tap on piece i in a view where a finger plays (the page's board
     // view): a click at rest; while a push, an undo or a redo slides, it
-    // waits its turn as a push does and is then played as a click, prompt
-    // included. False when it is not taken.
+    // waits its turn as a push does and is then played as a click. A piece
+    // that can go two ways asks with no time limit (HoteJeu::InviteDoigt),
+    // answered by a push of that piece one of those ways, an arrow or the
+    // window's click; Escape cancels it. False when it is not taken.
     bool Tape(int indice);
+    // Stops the playback once the slide under way is over (or the search
+    // under way, before it plays), the position reached kept.
+    void Arrete();
 
     // Time has passed: ms milliseconds since the last call or the event
     // that made the game busy. Slides, the prompt's wait, the search and
@@ -188,9 +198,11 @@ private:
     // The road of a click on a piece, or of a played move (CoupForce set):
     // the piece's choice, then the prompt if it asks, or the slide, or the
     // picture at once.
-    void Clic(TPionTaquin& p, Motif motif);
+    void Clic(TPionTaquin& p, Motif motif, bool doigt = false);
     // The prompt ends: with a direction the player gave, or none.
     void FinInvite(std::optional<Direction> d);
+    // The prompt's label, or a tap's marks, taken away.
+    void CacheInvite();
     // Starts sliding p one cell towards d when that is free; otherwise the
     // move ends at once. Either way the picture follows its end.
     void Lance(TPionTaquin& p, Direction d, Motif motif);
@@ -202,8 +214,10 @@ private:
     // Tells the host what a finished move changed: the figures, and the
     // arrival at the exit if this move made it.
     void ApresCoup(bool parLecture);
-    // H at rest: the cursor onto the piece to move next, and the host told.
+    // H at rest: the next step of the hint on this board, the host told.
     void DonneIndice();
+    // The board changed: the hint starts again from its first step.
+    void NouveauPlateau(int distanceAvant);
     void CommenceLecture(bool duSolveur);
     void CoupSuivant();
     void FinLecture();
@@ -239,6 +253,13 @@ private:
     // The prompt: the piece that asks, and the time left.
     int pionInvite_ = -1;
     int resteInvite_ = 0;
+    bool inviteDoigt_ = false;  // asked by a tap: no time limit
+    // The hint's next step on this board, and the distance before the
+    // board's last change (-2: none since it was set).
+    EtapeIndice etapeIndice_ = EtapeIndice::Tendance;
+    int distanceAvant_ = -2;
+    // « Arrêter » came during the search or the playback.
+    bool arret_ = false;
     // The slide under way: the piece, its way, why, the steps shown, the
     // time since the last one.
     struct Mouvement {

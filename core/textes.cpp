@@ -60,16 +60,39 @@ std::string TexteDistance(int d) {
     return "Sortie en " + TexteNombreCoups(d);
 }
 
+namespace {
+
+const char* VersTexte(Direction d) {
+    switch (d) {
+        case Direction::Droite: return "vers la droite";
+        case Direction::Gauche: return "vers la gauche";
+        case Direction::Bas: return "vers le bas";
+        case Direction::Haut: return "vers le haut";
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string TexteIndice(TCoup c, int d) {
     if (c.empty()) return TexteDistance(d);
-    const char* vers = "";
-    switch (c.direction()) {
-        case Direction::Droite: vers = "vers la droite"; break;
-        case Direction::Gauche: vers = "vers la gauche"; break;
-        case Direction::Bas: vers = "vers le bas"; break;
-        case Direction::Haut: vers = "vers le haut"; break;
-    }
-    return std::string("Indice : pièce ") + c.lettre() + " " + vers;
+    return TextePieceIndiquee(c) + " " + VersTexte(c.direction());
+}
+
+std::string TexteTendance(int avant, int d) {
+    // Given only on a board with an exit to come (d > 0).
+    std::string debut;
+    if (avant < -1) debut = "Aucun coup encore";
+    else if (d < avant) debut = "Le dernier coup rapproche de la sortie";
+    else if (d == avant) debut = "Le dernier coup n'en rapproche pas";
+    else debut = "Le dernier coup éloigne de la sortie";
+    return debut + " : sortie en " + TexteNombreCoups(d);
+}
+
+std::string TextePieceIndiquee(TCoup c) { return std::string("Indice : pièce ") + c.lettre(); }
+
+std::string TexteIndiceJoue(TCoup c) {
+    return std::string("Indice joué : pièce ") + c.lettre() + " " + VersTexte(c.direction());
 }
 
 std::string TexteArrivee(int coups, int minimum) {

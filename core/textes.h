@@ -24,6 +24,8 @@ std::string_view TexteControle(Controle c);
 // with the keys.
 inline constexpr std::string_view kInviteAccessible =
     "Cliquez sur la destination, ou choisissez-la avec les flèches ; Échap : aucun coup";
+// The prompt of a tap in the board view, which waits for a finger.
+inline constexpr std::string_view kInviteDoigt = "Touchez la destination";
 // The names a screen reader gives the board log and the board.
 inline constexpr std::string_view kNomJournal = "Journal";
 inline constexpr std::string_view kNomPlateau = "Plateau";
@@ -52,6 +54,12 @@ std::string TexteDistance(int d);
 // "Indice : pièce I vers la droite" ("vers la gauche", "vers le bas", "vers
 // le haut"); with no move (at the exit or without exit), TexteDistance(d).
 std::string TexteIndice(TCoup c, int d);
+// The hint's other steps: how the board's last change moved the exit
+// (avant: the distance before it, -2 for no change yet; d: now), the piece
+// alone, and the move as the hint plays it.
+std::string TexteTendance(int avant, int d);
+std::string TextePieceIndiquee(TCoup c);
+std::string TexteIndiceJoue(TCoup c);
 // "Sortie atteinte en 130 coups (au moins 116 depuis le départ)"; minimum is
 // the start board's distance, left out when negative.
 std::string TexteArrivee(int coups, int minimum);

@@ -104,8 +104,21 @@ public:
     void MontreIndice(const IndiceCoup& i) override {
         indices.emplace_back(i.pion, i.d);
         textesIndices.push_back(i.texte);
+        etapes.push_back(i.etape);
     }
     std::vector<std::string> textesIndices;
+    std::vector<EtapeIndice> etapes;
+    // The playback's progress as told, and the taps' prompts: (piece, ways),
+    // -1 once over.
+    std::vector<std::pair<int, int>> lectures;
+    void LectureAvance(int joues, int total) override { lectures.emplace_back(joues, total); }
+    struct InviteDoigtDite {
+        int pion;
+        Direction a, b;
+        friend bool operator==(const InviteDoigtDite&, const InviteDoigtDite&) = default;
+    };
+    std::vector<InviteDoigtDite> invites;
+    void InviteDoigt(int pion, Direction a, Direction b) override { invites.push_back({pion, a, b}); }
     void SortieAtteinte(int coups, bool) override { sorties.push_back(coups); }
     std::vector<int> bloques;  // the pieces whose click found no way free
     void PionBloque(int indice) override { bloques.push_back(indice); }

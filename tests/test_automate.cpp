@@ -242,19 +242,95 @@ TEST_F(Automate, Tapes) {
     JusquAuRepos();
     EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHFI*J*");
     EXPECT_EQ(partie.CoupsJoues(), 3);
-    // A tap that asks: the prompt comes when the slide ends.
+    // A tap that asks: the prompt comes when the slide ends, and waits for
+    // a finger with no time limit and without the window's label.
     partie.BtnRAZClick();
     EXPECT_TRUE(partie.Pousse(Rang('I'), Direction::Droite));
     EXPECT_TRUE(partie.Tape(Rang('I')));  // at (2, 5), both sides free
     JusquAuRepos(50);
     EXPECT_EQ(partie.etat(), Etat::Invite);
-    EXPECT_TRUE(hote.etiquettes[Etiquette::Label1]);
+    EXPECT_FALSE(hote.Dite());
+    EXPECT_FALSE(hote.etiquettes[Etiquette::Label1]);
+    using Dite = test::HoteFactice::InviteDoigtDite;
+    EXPECT_EQ(hote.invites, (std::vector<Dite>{{Rang('I'), Direction::Droite, Direction::Gauche}}));
+    partie.Avance(10000);
+    EXPECT_EQ(partie.etat(), Etat::Invite);
     EXPECT_FALSE(partie.Tape(Rang('J')));  // the prompt waits for its answer
-    partie.FormMouseDown(175, 275);        // right
+    EXPECT_FALSE(partie.Pousse(Rang('J'), Direction::Gauche));
+    EXPECT_FALSE(partie.Pousse(Rang('I'), Direction::Haut));  // not one of its ways
+    EXPECT_TRUE(partie.Pousse(Rang('I'), Direction::Droite));
+    EXPECT_EQ(hote.invites.back().pion, -1);
     JusquAuRepos();
     EXPECT_EQ(Plateau(), "ABBCABBCDEEFDGHF**IJ");
+    EXPECT_EQ(partie.CoupsJoues(), 2);
+    // Escape cancels it; the window's click answers it too.
+    EXPECT_TRUE(partie.Pousse(Rang('I'), Direction::Gauche));
+    JusquAuRepos();
+    hote.invites.clear();
+    ASSERT_TRUE(partie.Tape(Rang('I')));
+    partie.ToucheClavier(Touche::Echap);
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    EXPECT_EQ(hote.invites, (std::vector<Dite>{{Rang('I'), Direction::Droite, Direction::Gauche}, {-1, Direction::Droite, Direction::Droite}}));
+    ASSERT_TRUE(partie.Tape(Rang('I')));
+    partie.FormMouseDown(75, 275);  // left
+    JusquAuRepos();
+    EXPECT_EQ(Plateau(), kDepart);
+    // The window's own click keeps its timed prompt.
+    partie.BtnRAZClick();
+    partie.Pousse(Rang('I'), Direction::Droite);
+    JusquAuRepos();
+    hote.invites.clear();
+    partie.ClicPion(Rang('I'));
+    EXPECT_TRUE(hote.etiquettes[Etiquette::Label1]);
+    EXPECT_TRUE(hote.invites.empty());
+    EXPECT_EQ(JusquAuRepos(), Partie::kDelaiInvite);
     EXPECT_FALSE(partie.Tape(kNombrePieces));
     EXPECT_FALSE(partie.Tape(-1));
+}
+
+// « Arrêter » stops the playback once its slide is over, or at once in a
+// pause, or the search before it plays; the position reached is kept, and
+// the progress is told from start to end.
+TEST_F(Automate, Arrete) {
+    fenetre.SolutionCoups = {TCoup("I1"), TCoup("J3"), TCoup("I3")};
+    partie.Button2Click();
+    EXPECT_EQ(hote.lectures, (std::vector<std::pair<int, int>>{{0, 3}}));
+    partie.Avance(5);  // the first slide under way
+    partie.Arrete();
+    EXPECT_EQ(partie.etat(), Etat::Lecture);
+    JusquAuRepos();
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(partie.CoupsJoues(), 1);
+    EXPECT_EQ(hote.lectures, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {0, 0}}));
+    // In the pause between two moves: at once.
+    partie.BtnRAZClick();
+    hote.lectures.clear();
+    partie.Button2Click();
+    while (partie.CoupsJoues() < 1) partie.Avance(1);
+    partie.Arrete();
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    EXPECT_FALSE(hote.Dite());
+    EXPECT_EQ(Plateau(), kIMilieu);
+    EXPECT_EQ(hote.lectures.back(), std::make_pair(0, 0));
+    // During the search: nothing played.
+    partie.BtnRAZClick();
+    partie.SolveurClick();
+    partie.Arrete();
+    JusquAuRepos();
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    EXPECT_EQ(Plateau(), kDepart);
+    EXPECT_TRUE(hote.etiquettes[Etiquette::LblJeu]);
+    EXPECT_FALSE(hote.etiquettes[Etiquette::Label2]);
+    // At rest it does nothing; a playback after it plays to its end.
+    partie.Arrete();
+    EXPECT_EQ(partie.etat(), Etat::Repos);
+    fenetre.SolutionCoups = {TCoup("I1"), TCoup("J3"), TCoup("I3")};
+    hote.lectures.clear();
+    partie.Button2Click();
+    JusquAuRepos();
+    EXPECT_EQ(partie.CoupsJoues(), 3);
+    EXPECT_EQ(hote.lectures, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 0}}));
 }
 
 // The start of the board being played comes back, what it is kept; "RAZ"

@@ -241,24 +241,40 @@ TEST_F(Partie, Indice) {
     EXPECT_EQ(form->grab().toImage(), avant);
     QTest::mouseClick(form->BtnRAZ, Qt::LeftButton);
 
+    // In steps: the distance first, the focus left where it is; then the
+    // piece, framed on the board; then its way; Enter plays it.
     form->Solveur->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Solveur, Qt::Key_H);
+    EXPECT_EQ(annonce->text(QAccessible::Name), "Aucun coup encore : sortie en 116 coups");
+    EXPECT_EQ(QApplication::focusWidget(), form->Solveur);
     QTest::keyClick(form->Solveur, Qt::Key_H);
     EXPECT_EQ(QApplication::focusWidget(), form->Plateau);
     EXPECT_TRUE(Curseur()->isVisible());
     EXPECT_EQ(Rectangle(Curseur()), Rectangle(Pion('I')));
+    EXPECT_EQ(annonce->text(QAccessible::Name), "Indice : pièce I");
+    QTest::keyClick(form->Plateau, Qt::Key_H);
     EXPECT_EQ(annonce->text(QAccessible::Name), "Indice : pièce I vers la droite");
     EXPECT_EQ(Jeu(), kDepart);
     Touche(form->Plateau, Qt::Key_Return);  // plays it
     EXPECT_EQ(Jeu(), kIMilieu);
 
     // The board kept the keyboard, but a mouse press hid its frame: H shows
-    // it again, on the next piece to move.
+    // it again, on the next piece to move, and a fourth H plays it.
     Clique('A');
     ASSERT_EQ(QApplication::focusWidget(), form->Plateau);
     ASSERT_FALSE(Curseur()->isVisible());
     QTest::keyClick(form->Plateau, Qt::Key_H);
+    EXPECT_EQ(annonce->text(QAccessible::Name), "Le dernier coup rapproche de la sortie : sortie en 115 coups");
+    QTest::keyClick(form->Plateau, Qt::Key_H);
     EXPECT_TRUE(Curseur()->isVisible());
-    EXPECT_EQ(annonce->text(QAccessible::Name).toStdString(), TexteIndice(form->Jeu().Indice(), form->Jeu().Distance()));
+    const TCoup suivant = form->Jeu().Indice();
+    EXPECT_EQ(annonce->text(QAccessible::Name).toStdString(), TextePieceIndiquee(suivant));
+    QTest::keyClick(form->Plateau, Qt::Key_H);
+    QTest::keyClick(form->Plateau, Qt::Key_H);
+    EXPECT_EQ(annonce->text(QAccessible::Name).toStdString(), TexteIndiceJoue(suivant));
+    Repos();
+    EXPECT_EQ(form->Jeu().CoupsJoues(), 2);
+    EXPECT_EQ(form->Jeu().IndicesPris(), 7);  // each step, none at the exit
 }
 
 // A board opened from outside: the log as at start-up, to the character.

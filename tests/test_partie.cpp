@@ -848,50 +848,112 @@ TEST_F(Jeu, OuvreRefuse) {
     EXPECT_EQ(partie.Depart(), kJeuInitial);
 }
 
-// H at rest: the first move of a shortest solution, the cursor onto its
-// piece; none at the exit or where there is no exit; nothing while busy, and
-// no answer to the prompt.
+// H at rest, in steps on the same board: how the last change moved the
+// exit, the piece of a shortest solution's first move (the cursor onto it),
+// its way, then the move played; each step a hint. None at the exit or
+// where there is no exit; nothing while busy, and no answer to the prompt.
 TEST_F(Jeu, Indice) {
     struct Cas {
         const char* jeu;
         int piece;  // -1: no hint
         Direction d;
         Case curseur;
-        const char* texte;  // the hint's sentence
+        const char* lettre;  // the piece's sentence
+        const char* texte;   // with its way
+        const char* apres;   // the board the fourth step leaves
     };
     const int I = static_cast<int>(RangDeLettre('I')), B = static_cast<int>(RangDeLettre('B'));
     const Cas cas[] = {
-        {"ABBCABBCDEEFDGHFI**J", I, Direction::Droite, {1, 5}, "Indice : pièce I vers la droite"},  // home: I1
-        {"CAFDCAFDEEIHG*BBJ*BB", B, Direction::Gauche, {3, 4}, "Indice : pièce B vers la gauche"},  // one move off
-        {"CAFDCAFDEEIHGBB*JBB*", -1, Direction::Droite, {2, 2}, "Sortie atteinte"},  // at the exit
-        {"BBEEBBACDGACDHF**IFJ", -1, Direction::Droite, {2, 2}, "Aucune sortie"},  // no exit
+        {"ABBCABBCDEEFDGHFI**J", I, Direction::Droite, {1, 5}, "Indice : pièce I", "Indice : pièce I vers la droite",
+         "ABBCABBCDEEFDGHF*I*J"},  // home: I1
+        {"CAFDCAFDEEIHG*BBJ*BB", B, Direction::Gauche, {3, 4}, "Indice : pièce B", "Indice : pièce B vers la gauche",
+         "CAFDCAFDEEIHGBB*JBB*"},  // one move off
+        {"CAFDCAFDEEIHGBB*JBB*", -1, Direction::Droite, {2, 2}, "", "Sortie atteinte", ""},  // at the exit
+        {"BBEEBBACDGACDHF**IFJ", -1, Direction::Droite, {2, 2}, "", "Aucune sortie", ""},  // no exit
+    };
+    const auto curseurEn22 = [&] {
+        for (Touche t : {Touche::Gauche, Touche::Gauche, Touche::Gauche, Touche::Haut, Touche::Haut,
+                         Touche::Haut, Touche::Haut, Touche::Droite, Touche::Bas})
+            partie.ToucheClavier(t);
     };
     for (const Cas& c : cas) {
         partie.BtnRAZClick();
         partie.Ouvre(c.jeu);
-        // The cursor somewhere known: (2, 2).
-        for (Touche t : {Touche::Gauche, Touche::Gauche, Touche::Gauche, Touche::Haut, Touche::Haut,
-                         Touche::Haut, Touche::Haut, Touche::Droite, Touche::Bas})
-            partie.ToucheClavier(t);
+        curseurEn22();
         hote.indices.clear();
         hote.textesIndices.clear();
+        hote.etapes.clear();
         hote.journal.clear();
-        partie.ToucheClavier(Touche::Indice);
-        ASSERT_EQ(hote.indices.size(), 1u) << c.jeu;
-        EXPECT_EQ(hote.indices[0].first, c.piece) << c.jeu;
-        EXPECT_EQ(hote.textesIndices, std::vector<std::string>{c.texte}) << c.jeu;
-        if (c.piece >= 0) {
-            EXPECT_EQ(hote.indices[0].second, c.d) << c.jeu;
+        if (c.piece < 0) {
+            partie.ToucheClavier(Touche::Indice);
+            EXPECT_EQ(hote.textesIndices, std::vector<std::string>{c.texte}) << c.jeu;
+            EXPECT_EQ(hote.indices[0].first, -1) << c.jeu;
+            EXPECT_EQ(partie.IndicesPris(), 0) << c.jeu;
+            EXPECT_EQ(partie.Curseur(), c.curseur) << c.jeu;
+            continue;
         }
+        const int d = partie.Distance();
+        partie.ToucheClavier(Touche::Indice);
+        partie.ToucheClavier(Touche::Indice);
+        partie.ToucheClavier(Touche::Indice);
+        // Three steps show, and play nothing.
+        EXPECT_EQ(hote.etapes, (std::vector<EtapeIndice>{EtapeIndice::Tendance, EtapeIndice::Piece, EtapeIndice::Sens}))
+            << c.jeu;
+        EXPECT_EQ(hote.textesIndices,
+                  (std::vector<std::string>{"Aucun coup encore : sortie en " + TexteNombreCoups(d), c.lettre, c.texte}))
+            << c.jeu;
+        EXPECT_EQ(hote.indices[0].first, -1) << c.jeu;
+        EXPECT_EQ(hote.indices[1].first, c.piece) << c.jeu;
+        EXPECT_EQ(hote.indices[2], std::make_pair(c.piece, c.d)) << c.jeu;
         EXPECT_EQ(partie.Curseur(), c.curseur) << c.jeu;
         EXPECT_EQ(hote.curseur, c.curseur) << c.jeu;
-        EXPECT_EQ(Plateau(), c.jeu) << c.jeu;  // shown, not played
+        EXPECT_EQ(Plateau(), c.jeu) << c.jeu;
         EXPECT_TRUE(hote.journal.empty()) << c.jeu;
         EXPECT_EQ(partie.CoupsJoues(), 0) << c.jeu;
+        EXPECT_EQ(partie.IndicesPris(), 3) << c.jeu;
+        // The fourth plays it, as the player's move; the steps start again.
+        partie.ToucheClavier(Touche::Indice);
+        EXPECT_EQ(hote.textesIndices.back(), std::string(c.texte).replace(0, 6, "Indice joué")) << c.jeu;
+        EXPECT_EQ(Plateau(), c.apres) << c.jeu;
+        EXPECT_EQ(partie.CoupsJoues(), 1) << c.jeu;
+        EXPECT_EQ(partie.IndicesPris(), 4) << c.jeu;
+        EXPECT_FALSE(partie.AideDuSolveur()) << c.jeu;
+        if (partie.Distance() > 0) {
+            hote.etapes.clear();
+            partie.ToucheClavier(Touche::Indice);
+            EXPECT_EQ(hote.etapes, std::vector<EtapeIndice>{EtapeIndice::Tendance}) << c.jeu;
+        }
     }
 
-    // Enter then plays the hinted piece.
+    // The first step compares the distance before the board's last change
+    // with now, an undo being a change: every way from home.
     partie.BtnRAZClick();
+    const int depuisAccueil = partie.Distance();
+    for (const TCoup coup : {TCoup("I1"), TCoup("J3"), TCoup("G2"), TCoup("H2")}) {
+        partie.BtnRAZClick();
+        ASSERT_TRUE(partie.Pousse(static_cast<int>(RangDeLettre(coup.lettre())), coup.direction()));
+        const int d = partie.Distance();
+        hote.textesIndices.clear();
+        partie.ToucheClavier(Touche::Indice);
+        const char* debut = d < depuisAccueil    ? "Le dernier coup rapproche de la sortie"
+                            : d == depuisAccueil ? "Le dernier coup n'en rapproche pas"
+                                                 : "Le dernier coup éloigne de la sortie";
+        EXPECT_EQ(hote.textesIndices, std::vector<std::string>{std::string(debut) + " : sortie en " + TexteNombreCoups(d)})
+            << coup.vue();
+        partie.Annule();
+        hote.textesIndices.clear();
+        partie.ToucheClavier(Touche::Indice);
+        const char* retour = depuisAccueil < d    ? "Le dernier coup rapproche de la sortie"
+                             : depuisAccueil == d ? "Le dernier coup n'en rapproche pas"
+                                                  : "Le dernier coup éloigne de la sortie";
+        EXPECT_EQ(hote.textesIndices,
+                  std::vector<std::string>{std::string(retour) + " : sortie en " + TexteNombreCoups(depuisAccueil)})
+            << coup.vue();
+    }
+
+    // Enter plays the framed piece.
+    partie.BtnRAZClick();
+    partie.ToucheClavier(Touche::Indice);
     partie.ToucheClavier(Touche::Indice);
     partie.ToucheClavier(Touche::Entree);
     EXPECT_EQ(Plateau(), kIMilieu);
@@ -927,6 +989,13 @@ TEST(Textes, Phrases) {
         {TexteIndice(TCoup("E4"), 5), "Indice : pièce E vers le haut"},
         {TexteIndice(TCoup(), 0), "Sortie atteinte"},
         {TexteIndice(TCoup(), -1), "Aucune sortie"},
+        {TexteTendance(-2, 116), "Aucun coup encore : sortie en 116 coups"},
+        {TexteTendance(12, 11), "Le dernier coup rapproche de la sortie : sortie en 11 coups"},
+        {TexteTendance(12, 12), "Le dernier coup n'en rapproche pas : sortie en 12 coups"},
+        {TexteTendance(2, 3), "Le dernier coup éloigne de la sortie : sortie en 3 coups"},
+        {TexteTendance(2, 1), "Le dernier coup rapproche de la sortie : sortie en 1 coup"},
+        {TextePieceIndiquee(TCoup("B3")), "Indice : pièce B"},
+        {TexteIndiceJoue(TCoup("G2")), "Indice joué : pièce G vers le bas"},
         {TexteArrivee(130, 116), "Sortie atteinte en 130 coups (au moins 116 depuis le départ)"},
         {TexteArrivee(1, 1), "Sortie atteinte en 1 coup (au moins 1 depuis le départ)"},
     };

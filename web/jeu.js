@@ -10,6 +10,8 @@ import { Reprise } from './reprise.js';
 import { Niveaux } from './niveaux.js';
 import { Jour } from './jour.js';
 import { Sortie } from './sortie.js';
+import './sections.js';
+import './nom.js';
 import { Mesure } from './mesure.js';  // @MESURES@
 
 Object.assign(coeur.pont, { page: Page, lien: Lien, vue: Vue, reprise: Reprise, niveaux: Niveaux, sortie: Sortie });

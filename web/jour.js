@@ -73,7 +73,7 @@ export const Jour = (function () {
   function ouvre(j) {
     if (!repos) return;
     voulu = { texte: j.texte, date: j.date, numero: j.numero, optimum: j.optimum, tard: j.date !== jour.date };
-    Lien.ouvre(j.texte);
+    Lien.ouvre(j.texte, { sorte: 'jour', numero: Jours.numero(j.date) });
   }
   // The day the address named, once its board and today's are known: a day
   // to come is no board yet.
@@ -210,11 +210,12 @@ export const Jour = (function () {
     },
     // The game on the board changed: neuve, a game with no history yet on
     // the start board depart, which is a day's game when a day's board was
-    // being opened or depart is today's board. Its first move counts the
-    // day as played.
+    // being opened or depart is today's board; the same day's board begun
+    // again stays that day's game. Its first move counts the day as played.
     partie(depart, neuve) {
       if (neuve) {
         commence = voulu && voulu.texte === depart ? voulu
+          : commence && commence.texte === depart ? commence
           : aujourdhui(depart) ? { texte: depart, date: jour.date, numero: jour.numero, optimum: jour.optimum, tard: false }
             : null;
         voulu = null;

@@ -27,6 +27,7 @@ export const Lien = (function () {
     const m = /^jour-(-?\d{1,9})$/.exec(fragment);
     return m ? Number(m[1]) : null;
   };
+  let couleursPieces = null;  // each letter's colour, with the challenges
 
   // The fragment as bytes for the game, decoded once (%XX is one byte,
   // anything else its UTF-8), so that an encoded character is checked as the
@@ -103,7 +104,9 @@ export const Lien = (function () {
   }
   // A board asked for by the player: the fragment is theirs until the game
   // answers.
-  function ouvre(fragment) {
+  // origine: what the board is ({sorte, numero}, the core's names); a
+  // link's by default.
+  function ouvre(fragment, origine = { sorte: 'lien', numero: 0 }) {
     clearTimeout(minuterie);
     minuterie = 0;
     voulu = null;
@@ -114,7 +117,7 @@ export const Lien = (function () {
       return;
     }
     if (refuseLong(fragment)) return;
-    envoie('ouvre', fragment === '' ? -1 : garde(fragment));
+    envoie('ouvre', fragment === '' ? -1 : garde(fragment), Page.codeSorte(origine.sorte), origine.numero);
   }
 
   // Offers contenu to the device's share, else copies texte to the
@@ -167,7 +170,12 @@ export const Lien = (function () {
     });
     return a;
   }
-  const lienVers = (texte, ...contenu) => lienPlateau(texte, () => ouvre(texte), contenu);
+  // What it holds: nodes and texts, and what the board is ({sorte,
+  // numero}, for Lien.ouvre) if it is more than a link's.
+  function lienVers(texte, ...contenu) {
+    const origine = contenu.find((c) => c && typeof c === 'object' && !(c instanceof Node));
+    return lienPlateau(texte, () => ouvre(texte, origine), contenu.filter((c) => c !== origine));
+  }
 
   // A small picture of a board: each piece one rectangle of its colour.
   function miniature(texte, couleurs) {
@@ -202,8 +210,17 @@ export const Lien = (function () {
       cases = c * lignes;
       $('partager').addEventListener('click', partage);
       // The address changed by hand: that board, checked; no fragment is
-      // the home board.
-      window.addEventListener('hashchange', () => ouvre(location.hash.slice(1)));
+      // the home board. A step back or forth between the page's places
+      // (sections.js), whose address was the board's then, is no board
+      // asked for: the address takes the board's back.
+      window.addEventListener('hashchange', () => {
+        if (history.state && history.state.section) {
+          voulu = depart ? '' : '#' + position;
+          ecrit();
+          return;
+        }
+        ouvre(location.hash.slice(1));
+      });
       const cache = () => {
         if (document.visibilityState === 'hidden') ecrit();
       };
@@ -244,8 +261,8 @@ export const Lien = (function () {
       departSorti = depart;
     },
     // A board opened from the page's other parts, as a challenge is.
-    ouvre(texte) {
-      if (repos) ouvre(texte);
+    ouvre(texte, origine) {
+      if (repos) ouvre(texte, origine);
     },
     // A link the game did not open: the checker's reason, or the game busy.
     refuse(raison, occupe) {
@@ -264,15 +281,20 @@ export const Lien = (function () {
       if (repos && minuterie) ecrit();
       document.querySelectorAll(LIENS).forEach((a) => a.setAttribute('aria-disabled', String(!repos)));
     },
+    // A small picture of a board, in the pieces' colours once known.
+    miniature: (texte) => (couleursPieces ? miniature(texte, couleursPieces) : document.createElement('span')),
     // The challenges the game computed: the home board, then the farthest.
     defis(d) {
+      couleursPieces = d.couleurs;
+      document.dispatchEvent(new CustomEvent('vorel-couleurs'));
       const liste = $('defis');
       liste.replaceChildren(...d.defis.map((defi, i) => {
         const nom = i === 0 ? 'Départ' : `Défi ${i}`;
         const texte = document.createElement('span');
         texte.textContent = `${nom} : ${defi.distance[0].toLowerCase()}${defi.distance.slice(1)}`;
         const li = document.createElement('li');
-        li.append(lienVers(defi.texte, miniature(defi.texte, d.couleurs), texte));
+        li.append(lienVers(defi.texte, miniature(defi.texte, d.couleurs), texte,
+          i === 0 ? { sorte: 'accueil', numero: 0 } : { sorte: 'defi', numero: i }));
         return li;
       }));
     },

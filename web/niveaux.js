@@ -23,35 +23,55 @@ export const Niveaux = (function () {
     Page.envoie('niveaux');
   });
   document.addEventListener('vorel-resultats', () => dessine());
-
-  const lien = (texte, nom) => Lien.lienVers(texte, nom, Resultats.marque(Resultats.meilleur(texte)));
+  // The levels' pictures, once the pieces' colours are known.
+  document.addEventListener('vorel-couleurs', () => {
+    if (niveaux.length) dessine();
+  });
 
   function dessine() {
+    // The levels by chapter, each a tile: the board's picture, its number
+    // and optimum, the player's mark; the first level not yet solved is
+    // the next one.
+    const prochain = niveaux.find((n) => !Resultats.meilleur(n.texte));
     const boites = [];
     for (const c of [...new Set(niveaux.map((n) => n.chapitre))]) {
       const liste = niveaux.filter((n) => n.chapitre === c);
       const resolus = liste.filter((n) => Resultats.meilleur(n.texte)).length;
-      const d = document.createElement('details');
+      const d = document.createElement('section');
       d.className = 'chapitre';
       d.dataset.chapitre = c;
-      const ouvert = $('niveaux').querySelector(`details[data-chapitre="${c}"]`);
-      d.open = ouvert ? ouvert.open : false;
-      const s = document.createElement('summary');
-      s.textContent = `${chapitres[c] || `Chapitre ${c}`} (${resolus} sur ${liste.length} résolus)`;
-      // A chapter's levels are made when it is opened: a closed list
-      // costs the page nothing.
+      const h = document.createElement('h3');
+      h.id = `chapitre-${c}`;
+      h.textContent = `${chapitres[c] || `Chapitre ${c}`} (${resolus} sur ${liste.length} résolus)`;
+      d.setAttribute('aria-labelledby', h.id);
       const ol = document.createElement('ol');
-      const remplit = () => {
-        if (!d.open || ol.childElementCount > 0) return;
-        ol.append(...liste.map((n) => {
-          const li = document.createElement('li');
-          li.append(lien(n.texte, `Niveau ${n.numero} : optimum ${coups(n.optimum)}`));
-          return li;
-        }));
-      };
-      d.addEventListener('toggle', remplit);
-      d.append(s, ol);
-      remplit();
+      ol.className = 'tuiles';
+      ol.append(...liste.map((n) => {
+        const li = document.createElement('li');
+        const nom = document.createElement('span');
+        nom.className = 'tuile-nom';
+        nom.textContent = `Niveau ${n.numero}`;
+        const entre = document.createElement('span');
+        entre.className = 'invisible';
+        entre.textContent = ' : ';
+        const optimum = document.createElement('span');
+        optimum.className = 'tuile-optimum';
+        optimum.textContent = `optimum ${coups(n.optimum)}`;
+        const a = Lien.lienVers(n.texte, Lien.miniature(n.texte), nom, entre, optimum,
+          Resultats.marque(Resultats.meilleur(n.texte)),
+          { sorte: 'niveau', numero: n.numero });
+        a.classList.add('tuile-niveau');
+        if (n === prochain) {
+          a.classList.add('prochain');
+          const dit = document.createElement('span');
+          dit.className = 'invisible';
+          dit.textContent = ', le prochain à résoudre';
+          a.append(dit);
+        }
+        li.append(a);
+        return li;
+      }));
+      d.append(h, ol);
       boites.push(d);
     }
     $('niveaux').replaceChildren(...boites);
@@ -74,7 +94,10 @@ export const Niveaux = (function () {
       niveaux = d.niveaux;
       chapitres = d.chapitres;
       dessine();
+      document.dispatchEvent(new CustomEvent('vorel-niveaux'));
     },
+    // Level n ({numero, chapitre, texte, optimum}), once known.
+    niveau: (n) => niveaux.find((x) => x.numero === n),
     // What a start board is to the page when it is a level, or null; for
     // the exit's card and its shared line.
     contexte(depart) {

@@ -41,6 +41,7 @@ export const Page = (function () {
   let T = null;
   let etiquettes = [];
   let accueil = '';  // the home board's text
+  let sortes = [];  // the kinds of boards by their codes, as the core names them
   let origine = [0, 0];  // the board's corner in the window's client pixels
 
   // The board's keys, by the names the core gives them; the arrows come
@@ -51,21 +52,21 @@ export const Page = (function () {
   // goes once the call under way is over, so that no call of the game's is
   // ever nested in another. The answer: the game's, 0 for one sent later.
   let dansLeJeu = false;
-  function appelle(f, a, b, c) {
+  function appelle(f, a, b, c, d) {
     if (dansLeJeu) {
-      queueMicrotask(() => appelle(f, a, b, c));
+      queueMicrotask(() => appelle(f, a, b, c, d));
       return 0;
     }
     dansLeJeu = true;
     try {
-      return f(a, b, c);
+      return f(a, b, c, d);
     } finally {
       dansLeJeu = false;
     }
   }
   // An event for the game, by its name, from any part of the page, handled
   // at once; for a push, whether the game took it.
-  const envoie = (nom, a, b) => appelle(coeur._vorel_evenement, E[nom], a | 0, b | 0) !== 0;
+  const envoie = (nom, a, b, c) => appelle(coeur._vorel_evenement, E[nom], a | 0, b | 0, c | 0) !== 0;
   // Texts handed to the game by number, as bytes, until it copies them
   // (a link's board, a kept game).
   const textes = new Map();
@@ -350,6 +351,7 @@ export const Page = (function () {
     definit(d) {
       E = d.evenements;
       accueil = d.accueil;
+      sortes = d.sortes;
       T = d.touches;
       etiquettes = d.etiquettes.map($);
       // The windows' texts, as the core words them; the window is shown
@@ -373,7 +375,8 @@ export const Page = (function () {
       ecoute();
       Lien.branche(envoie, d.colonnes, d.lignes);
       Vue.branche({ rectangle: d.rectanglePlateau, colonnes: d.colonnes, lignes: d.lignes,
-        directions: d.directions, envoie, clavier: touchePlateau });
+        directions: d.directions, envoie, clavier: touchePlateau, echap: T.echap,
+        toucheDestination: d.toucheDestination });
     },
     // Whether the game is at rest or a piece slides, and what can be taken
     // back or played again: the toolbar follows, as the keys do.
@@ -449,6 +452,11 @@ export const Page = (function () {
       ligneIndice.textContent = texte;
       dit(texte);
     },
+    // The solver's playback: moves played of total as it goes, (0, 0) once
+    // over; shown in the board view.
+    lecture(joues, total) {
+      Vue.lecture(joues, total);
+    },
     ajouteLigne(ligne) {
       enAttente += (journalVide && enAttente === '' ? '' : '\n') + ligne;
       journalVide = false;
@@ -481,6 +489,17 @@ export const Page = (function () {
     confie,
     // The home board's text, as the core has it.
     accueil: () => accueil,
+    // A kind of board's code from its name ('niveau', 'jour'...); -1 for
+    // none.
+    codeSorte: (nom) => sortes.indexOf(nom),
+    // The board being played changed (opened, taken back, « RAZ »,
+    // « Recommencer »): its kind, its number (a level's, a challenge's, a
+    // day as aaaammjj), its optimum (-1: no exit), its start, and for a
+    // day's board the day's number.
+    nom(sorte, numero, optimum, depart, jour) {
+      document.dispatchEvent(new CustomEvent('vorel-nom',
+        { detail: { sorte: sortes[sorte], numero, optimum, depart, jour } }));
+    },
     longueurTexte(n) {
       return textes.has(n) ? textes.get(n).length : 0;
     },

@@ -6,6 +6,7 @@
 // An exit the solver had a hand in says so and counts for nothing. The card
 // takes no focus and play goes on: the next move, « Fermer » or Échap puts
 // it away. The page hears of every exit by the event vorel-sortie.
+import { Page } from './page.js';
 import { Lien } from './lien.js';
 import { Jour } from './jour.js';
 import { Niveaux } from './niveaux.js';
@@ -48,10 +49,10 @@ export const Sortie = (function () {
   carte.addEventListener('keydown', (e) => {
     if (e.key === 'Escape') ferme();
   });
-  $('carte-rejouer').addEventListener('click', () => Lien.ouvre(depart));
+  $('carte-rejouer').addEventListener('click', () => Page.envoie('recommence'));
   $('carte-suivant').addEventListener('click', () => {
     const n = Niveaux.suivant(depart);
-    if (n) Lien.ouvre(n.texte);
+    if (n) Lien.ouvre(n.texte, { sorte: 'niveau', numero: n.numero });
   });
   // The address of the start board, not of the board at the exit; of a
   // day's board, its number.
@@ -87,7 +88,7 @@ export const Sortie = (function () {
     // The core's word at the exit: the count, the start board's optimum,
     // whether the solver had a hand in it, the start board, the hints
     // taken, the board's kind and number as the core has them.
-    atteinte(n, optimum, aide, plateau, indices = 0, sorte = '', numero = 0) {
+    atteinte(n, optimum, aide, plateau, indices, sorte, numero) {
       ferme();
       depart = plateau;
       compte = $('coups-joues').textContent;

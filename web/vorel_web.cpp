@@ -54,6 +54,13 @@ EM_JS(void, js_figures, (const char* coups, const char* distance),
       { Module.pont.page.figures(UTF8ToString(coups), UTF8ToString(distance)); });
 EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
       { Module.pont.page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
+// The solver's playback: moves played of how many ((0, 0): over).
+EM_JS(void, js_lecture, (int joues, int total), { Module.pont.page.lecture(joues, total); });
+// The board being played, after every change of board: its kind by its
+// code, its number, its optimum (-1: no exit), its start, and for a day's
+// board the day's number.
+EM_JS(void, js_nom, (int sorte, int numero, int optimum, const char* depart, int jour),
+      { Module.pont.page.nom(sorte, numero, optimum, UTF8ToString(depart), jour); });
 #ifdef VOREL_MESURES
 // The measuring hooks of the page's test build, in web/mesure.js.
 EM_JS(void, js_mesure, (const double* ms, int n, const char* coups, int lg),
@@ -77,6 +84,9 @@ EM_JS(void, js_lien_defis, (const char* json), { Module.pont.lien.defis(JSON.par
 // The board view, in web/vue.js: a click that found no way free, and how
 // many cells each piece could slide each way.
 EM_JS(void, js_pion_bloque, (int i), { Module.pont.vue.bloque(i); });
+// A tap's prompt: the piece and its two free ways; -1 once it is over.
+EM_JS(void, js_invite, (int i, const char* a, const char* b),
+      { Module.pont.vue.invite(i, UTF8ToString(a), UTF8ToString(b)); });
 EM_JS(void, js_libertes, (const int* n, int lg), { Module.pont.vue.libertes(Array.from(HEAP32.subarray(n >> 2, (n >> 2) + lg))); });
 // The game kept in the browser and taken back, in web/reprise.js: the
 // game's text as the core writes it after each change, with what the page
@@ -92,8 +102,8 @@ EM_JS(int, js_reprise_depart, (), { return Module.pont.reprise.depart(); });
 EM_JS(void, js_reprise_faite, (int n, int ok, int occupe, const char* motif),
       { Module.pont.reprise.faite(n, ok !== 0, occupe !== 0, UTF8ToString(motif)); });
 // The exit's card, in web/sortie.js: the count, the start board's distance,
-// whether the solver had a hand in it, the start board, the hints taken and
-// what the board is (its kind's name and number).
+// whether the solver had a hand in it, the start board, the hints taken, and
+// the board's kind (by its name) and number.
 EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart, int indices, const char* sorte, int numero),
       { Module.pont.sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart), indices, UTF8ToString(sorte), numero); });
 // The levels, in web/niveaux.js; the board of a day (aaaammjj) with its
@@ -118,12 +128,14 @@ enum Evenement : int {
     kCherche,
     kVerbose,
     kTouche,  // a: the key's code
-    kOuvre,   // a: the number of a text the page holds (a link)
+    kOuvre,   // a: the number of a text the page holds (a link); b: its kind's code, c: its number
     kReprend,  // a: the number of a kept game the page holds
     kNiveaux,  // the levels, asked once
     kJour,     // a: a date as aaaammjj, the player's own
     kPousse,   // a: the piece; b: the direction's code; one cell
     kTape,     // a: the piece tapped in the board view
+    kArrete,   // « Arrêter »: the playback stops, the position kept
+    kRecommence,  // « Recommencer »: the board's start again
     kJours,    // a, b: the first and last numbers of a run of days
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
@@ -139,7 +151,9 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"solveur", kSolveur},   {"joue", kJoueSolution},    {"cherche", kCherche},
     {"verbose", kVerbose},   {"touche", kTouche},         {"ouvre", kOuvre},
     {"reprend", kReprend},   {"niveaux", kNiveaux},       {"jour", kJour},
-    {"pousse", kPousse},     {"tape", kTape},             {"jours", kJours},
+    {"pousse", kPousse},     {"tape", kTape},             {"arrete", kArrete},
+    {"recommence", kRecommence},
+    {"jours", kJours},
 #ifdef VOREL_MESURES
     {"mesure", kMesure},
 #endif
@@ -194,10 +208,6 @@ const char* NomDe(Direction d) {
     return "";
 }
 
-// The names the page gives each kind of board, in the order of Sorte.
-constexpr const char* kNomsSortes[] = {"accueil", "niveau", "jour", "defi", "lien", "perso"};
-static_assert(std::size(kNomsSortes) == static_cast<std::size_t>(Sorte::Perso) + 1);
-
 // The page's element of each control, in the order of Controle; the page
 // places them from the window's layout alone.
 constexpr const char* kIdsControles[] = {"label1", "label2", "lbljeu", "btn-raz", "memo1", "button2", "solveur"};
@@ -245,7 +255,12 @@ void DefinitPage() {
                 ",\"cle\":\"" + n.cle + "\",\"vecteur\":[" + std::to_string(DeltaX(n.d)) + ',' +
                 std::to_string(DeltaY(n.d)) + "]}";
     }
-    json += "},\"colonnes\":" + std::to_string(kColonnes) + ",\"lignes\":" + std::to_string(kLignes);
+    json += "},\"sortes\":[";
+    for (int s = 0; !NomDeSorte(static_cast<Sorte>(s)).empty(); ++s) {
+        Virgule(json);
+        json += Chaine(NomDeSorte(static_cast<Sorte>(s)));
+    }
+    json += "],\"colonnes\":" + std::to_string(kColonnes) + ",\"lignes\":" + std::to_string(kLignes);
     json += ",\"touches\":{";
     for (const NomDirection& n : kDirections) {
         Virgule(json);
@@ -281,7 +296,7 @@ void DefinitPage() {
         Virgule(json);
         json += Chaine(l);
     }
-    json += "],\"accueil\":" + Chaine(kJeuInitial.vue()) + ",\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
+    json += "],\"accueil\":" + Chaine(kJeuInitial.vue()) + ",\"toucheDestination\":" + Chaine(kInviteDoigt) + ",\"noms\":{\"vorel\":" + Chaine(kTitreFenetre) + ",\"frm-solveur\":" + Chaine(kTitreFenetreSolveur) +
             ",\"memo1\":" + Chaine(kNomJournal) + ",\"plateau\":" + Chaine(kNomPlateau) + "},\"solveur\":{\"controles\":{";
     for (std::size_t i = 0; i < kNombreControlesSolveur; ++i) {
         Virgule(json);
@@ -429,14 +444,18 @@ public:
 
     // An event from the page, handled at once; for a push or a tap, whether
     // the game took it (free now, or kept for when the slide under way ends).
-    bool Evenement(int type, int a, int b) {
+    bool Evenement(int type, int a, int b, int c) {
         switch (type) {
             case kClicPion: partie_.ClicPion(a); break;
             case kSourisFenetre: partie_.FormMouseDown(a, b); break;
-            case kRAZ:
+            case kRAZ: {
                 GardePrecedente();
+                // Told once, even when home is home again.
+                const int avant = nomsDonnes_;
                 partie_.BtnRAZClick();
+                if (partie_.etat() == Etat::Repos) NommeDepuis(avant);
                 break;
+            }
             case kSolveur: partie_.SolveurClick(); break;
             case kJoueSolution: partie_.Button2Click(); break;
             case kCherche: partie_.ChercheClick(); break;
@@ -447,7 +466,7 @@ public:
             case kTouche:
                 if (const std::optional<Touche> t = ToucheDeCode(a)) partie_.ToucheClavier(*t);
                 break;
-            case kOuvre: OuvreLien(a); break;
+            case kOuvre: OuvreLien(a, OrigineDe(b, c)); break;
             case kReprend: Reprend(a); break;
             case kNiveaux:
                 if (niveauxFaits_) DonneNiveaux();
@@ -466,6 +485,13 @@ public:
                 return d && partie_.Pousse(a, *d);
             }
             case kTape: return partie_.Tape(a);
+            case kArrete: partie_.Arrete(); break;
+            case kRecommence: {
+                if (partie_.etat() == Etat::Repos) GardePrecedente();
+                const int avant = nomsDonnes_;
+                if (partie_.Recommence()) NommeDepuis(avant);
+                break;
+            }
             default: break;
         }
         return true;
@@ -513,9 +539,12 @@ public:
         js_reprise_suit(partie_.Texte().c_str(), EstResolu(jeu) ? 1 : 0, jeu.str().c_str(),
                         partie_.Depart().str().c_str(), Historique() ? 1 : 0);
         DonneLibertes();
+        // A board replaced after a wait (a « RAZ » during the playback), a
+        // game taken back.
+        if (partie_.Provenance() != nomDonne_ || partie_.Depart() != departNomme_) DonneNom();
     }
     void MontreIndice(const IndiceCoup& indice) override {
-        js_indice(indice.pion, indice.pion < 0 ? "" : NomDe(indice.d), indice.texte.c_str());
+        js_indice(indice.pion, indice.AvecSens() ? NomDe(indice.d) : "", indice.texte.c_str());
     }
     void SortieAtteinte(int coups, bool parLecture) override {
         // The page tells a level or the day's board by the lists.
@@ -523,10 +552,14 @@ public:
         const int optimum = TableDistances::Instance().Distance(partie_.Depart());
         const Origine& o = partie_.Provenance();
         js_sortie(coups, optimum, parLecture || partie_.AideDuSolveur() ? 1 : 0, partie_.Depart().str().c_str(),
-                  partie_.IndicesPris(), kNomsSortes[static_cast<std::size_t>(o.sorte)], o.numero);
+                  partie_.IndicesPris(), std::string(NomDeSorte(o.sorte)).c_str(), o.numero);
     }
 
     void PionBloque(int indice) override { js_pion_bloque(indice); }
+    void LectureAvance(int joues, int total) override { js_lecture(joues, total); }
+    void InviteDoigt(int pion, Direction a, Direction b) override {
+        js_invite(pion, pion < 0 ? "" : NomDe(a), pion < 0 ? "" : NomDe(b));
+    }
 
 private:
     // For each piece, in its rank's order, and each direction by its code:
@@ -543,7 +576,7 @@ private:
     // A text from the link (-1: a link without one, the home board), taken
     // as vorel-solveur takes a position: a bad one, or one that comes while
     // the game is busy, leaves the board as it is and the page says why.
-    void OuvreLien(int numero) {
+    void OuvreLien(int numero, Origine origine = {Sorte::Lien, 0}) {
         const std::string texte = numero >= 0 ? TexteConfie(numero) : kJeuInitial.str();
         if (const std::optional<std::string> erreur = VerifiePosition(texte)) {
             js_lien_refuse(erreur->data(), static_cast<int>(erreur->size()), 0);
@@ -552,7 +585,14 @@ private:
         } else {
             GardePrecedente();
             const TJeu jeu(texte);
-            partie_.Ouvre(jeu, {jeu == kJeuInitial ? Sorte::Accueil : Sorte::Lien, 0});
+            // The home board is home however it came; home is no other board.
+            if (jeu == kJeuInitial && (origine.sorte == Sorte::Lien || origine.sorte == Sorte::Accueil))
+                origine = {Sorte::Accueil, 0};
+            else if (origine.sorte == Sorte::Accueil)
+                origine = {Sorte::Lien, 0};
+            const int avant = nomsDonnes_;
+            partie_.Ouvre(jeu, origine);
+            NommeDepuis(avant);
             js_lien_ouvert();
         }
     }
@@ -581,9 +621,39 @@ private:
         js_lien_defis(json.c_str());
     }
 
+    // The page's kind and number of a board, as it sends them: one that is
+    // no kind, or names no board that is, is a link's.
+    static Origine OrigineDe(int sorte, int numero) {
+        if (sorte < 0 || NomDeSorte(static_cast<Sorte>(sorte)).empty()) return {Sorte::Lien, 0};
+        const Origine o{static_cast<Sorte>(sorte), numero};
+        if (o.sorte == Sorte::Niveau || o.sorte == Sorte::Jour || o.sorte == Sorte::Defi)
+            return OrigineExiste(o) ? o : Origine{Sorte::Lien, 0};
+        return {o.sorte, 0};
+    }
+    // A board opened again, or brought back: told once, whether or not the
+    // figures already told it (avant: nomsDonnes_ before).
+    void NommeDepuis(int avant) {
+        if (nomsDonnes_ == avant) DonneNom();
+    }
+    // Tells the page the board being played: its kind, number, optimum and
+    // start, and the day's number for a day's board.
+    void DonneNom() {
+        ++nomsDonnes_;
+        nomDonne_ = partie_.Provenance();
+        departNomme_ = partie_.Depart();
+        const int optimum = TableDistances::Instance().Distance(departNomme_);
+        const int jour = nomDonne_.sorte == Sorte::Jour
+                             ? NumeroDuJour({nomDonne_.numero / 10000, nomDonne_.numero / 100 % 100, nomDonne_.numero % 100})
+                             : 0;
+        js_nom(static_cast<int>(nomDonne_.sorte), nomDonne_.numero, optimum, departNomme_.str().c_str(), jour);
+    }
+
     FenetreSolveur& solveur_;
     Partie partie_;
     int etatSignale_ = -1;
+    Origine nomDonne_{Sorte::Accueil, -1};  // none told yet
+    TJeu departNomme_;
+    int nomsDonnes_ = 0;
     // The levels built, the day's bands, both lists, and what the page
     // asked of them before.
     bool niveauxFaits_ = false;
@@ -608,8 +678,10 @@ private:
         const bool occupe = partie_.etat() != Etat::Repos;
         const std::string avant = partie_.Texte();
         const bool avaitHistorique = Historique();
+        const int nommes = nomsDonnes_;
         const std::optional<std::string> refus = partie_.Reprend(std::string_view(texte));
         if (!refus && avaitHistorique) js_reprise_precedente(avant.c_str());
+        if (!refus) NommeDepuis(nommes);
         js_reprise_faite(numero, refus ? 0 : 1, occupe ? 1 : 0, refus ? refus->c_str() : "");
     }
 
@@ -693,7 +765,7 @@ std::optional<Jeu> jeu;
 enum class Etape { Pieces, Table, Pret, Listes, Fini };
 Etape etape = Etape::Pieces;
 // Events that came before the game was ready, played once it is.
-std::vector<std::array<int, 3>> enAttente;
+std::vector<std::array<int, 4>> enAttente;
 
 bool PretAJouer() { return etape >= Etape::Listes; }
 
@@ -703,14 +775,15 @@ bool PretAJouer() { return etape >= Etape::Listes; }
 // The page's calls. Each returns at once.
 extern "C" {
 
-// An event by its code (DefinitPage); for a push, whether the game took it.
-EMSCRIPTEN_KEEPALIVE int vorel_evenement(int type, int a, int b) {
+// An event by its code (DefinitPage) and up to three numbers; for a push,
+// whether the game took it.
+EMSCRIPTEN_KEEPALIVE int vorel_evenement(int type, int a, int b, int c) {
     using namespace vorel;
     if (!PretAJouer()) {
-        enAttente.push_back({type, a, b});
+        enAttente.push_back({type, a, b, c});
         return 1;
     }
-    const bool pris = jeu->form1.Evenement(type, a, b);
+    const bool pris = jeu->form1.Evenement(type, a, b, c);
     jeu->form1.SignaleEtat();
     return pris ? 1 : 0;
 }
@@ -747,7 +820,7 @@ EMSCRIPTEN_KEEPALIVE int vorel_tranche() {
         case Etape::Pret:
             jeu->form1.Pret();
             etape = Etape::Listes;
-            for (const auto& [type, a, b] : enAttente) jeu->form1.Evenement(type, a, b);
+            for (const auto& [type, a, b, c] : enAttente) jeu->form1.Evenement(type, a, b, c);
             enAttente = {};
             jeu->form1.SignaleEtat();
             return 1;

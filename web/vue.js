@@ -6,7 +6,8 @@ export const Vue = (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   const vuePlateau = $('vue-plateau');
-  const ligne = $('vue-ligne');
+  const ligne = $('vue-ligne-texte');
+  const arreter = $('arreter');
   const curseur = $('vue-curseur');
   const tuiles = [];
   const places = [];   // each piece's corner, as the core last put it, in the window's pixels
@@ -19,6 +20,14 @@ export const Vue = (function () {
   let libertes = [];    // cells free in a row, by piece and direction code
   let repos = false;
   let glisse = false;   // a piece slides: a click, a push, an undo or a redo
+  let echap = 0;        // the key code that cancels the prompt
+  let toucheDestination = '';
+  const tailles = [];   // each piece's size, in the window's pixels
+  // The finger's prompt: the piece, and its destination cells each way it
+  // can go ({sens, cases: ['x,y']}); null when none waits.
+  let invite = null;
+  let etiquette = '';   // the window's prompt or "Patience...", as shown there
+  let lecture = '';     // the playback's progress, while it plays
 
   const nombreDirections = () => Object.keys(directions).length;
   const liberte = (i, sens) => libertes[i * nombreDirections() + directions[sens].code - 1] || 0;
@@ -74,9 +83,33 @@ export const Vue = (function () {
     suites.delete(i);
     retour(i);
   }
+  // The cell of the board under a press, or null off it.
+  function caseSous(e) {
+    const r = vuePlateau.getBoundingClientRect();
+    const x = e.clientX - r.left - vuePlateau.clientLeft;
+    const y = e.clientY - r.top - vuePlateau.clientTop;
+    const cx = Math.floor((x / vuePlateau.clientWidth) * colonnes);
+    const cy = Math.floor((y / vuePlateau.clientHeight) * lignes);
+    return cx < 0 || cx >= colonnes || cy < 0 || cy >= lignes ? null : [cx, cy];
+  }
+  // The prompt's answer: a press on one of the destinations pushes the
+  // piece there; anywhere else, the prompt is given up.
+  function repond(e) {
+    const c = caseSous(e);
+    const choix = c && invite.choix.find((d) => d.cases.includes(c.join(',')));
+    const t = e.target.closest('.tuile');
+    clicRepris = t ? Number(t.dataset.rang) : null;
+    doigtSurVide = !t && e.pointerType === 'touch';
+    if (choix) envoie('pousse', invite.i, directions[choix.sens].code);
+    else envoie('touche', echap);
+  }
   function appui(e) {
     if (!e.isPrimary || e.button !== 0) return;
     clicRepris = null;
+    if (invite) {
+      repond(e);
+      return;
+    }
     const t = e.target.closest('.tuile');
     if (!t) {
       destination(e);
@@ -151,12 +184,9 @@ export const Vue = (function () {
   // A press on the board where no piece is: the prompt's answer, as a click
   // in the middle of that cell of the window.
   function destination(e) {
-    const r = vuePlateau.getBoundingClientRect();
-    const x = e.clientX - r.left - vuePlateau.clientLeft;
-    const y = e.clientY - r.top - vuePlateau.clientTop;
-    const cx = Math.floor((x / vuePlateau.clientWidth) * colonnes);
-    const cy = Math.floor((y / vuePlateau.clientHeight) * lignes);
-    if (cx < 0 || cx >= colonnes || cy < 0 || cy >= lignes) return;
+    const c = caseSous(e);
+    if (!c) return;
+    const [cx, cy] = c;
     envoie('souris', rectangle[0] + ((cx + 0.5) * rectangle[2]) / colonnes,
       rectangle[1] + ((cy + 0.5) * rectangle[3]) / lignes);
   }
@@ -176,14 +206,45 @@ export const Vue = (function () {
     clavier(e, t ? Number(t.dataset.rang) : -1);
   });
 
-  // The hint shows on the same piece in both views.
+  // The hint shows on the same piece in both views: framed, with its arrow
+  // once its way is told.
   new MutationObserver(() => {
     tuiles.forEach((t) => {
       const sens = $('pion-' + t.dataset.lettre).dataset.indice;
-      if (sens) t.dataset.indice = sens;
+      if (sens !== undefined) t.dataset.indice = sens;
       else delete t.dataset.indice;
     });
   }).observe($('plateau'), { subtree: true, attributeFilter: ['data-indice'] });
+
+  // The board's line: the playback's progress, else the finger's prompt,
+  // else the window's prompt or "Patience..."; « Arrêter » while the
+  // solver plays.
+  function ecritLigne() {
+    const t = lecture || (invite ? toucheDestination : etiquette);
+    if (ligne.textContent !== t) ligne.textContent = t;
+    arreter.hidden = !lecture;
+    // In the board's name line, which it covers while it has something to
+    // say.
+    if (t) $('nom').dataset.ligne = '';
+    else delete $('nom').dataset.ligne;
+  }
+  arreter.addEventListener('click', () => envoie('arrete'));
+
+  // The cells piece i would cover one cell towards sens, that it does not
+  // cover now, as 'x,y'.
+  function casesVers(i, sens) {
+    const c = celluleFenetre();
+    const [x0, y0] = [Math.round((places[i][0] - rectangle[0]) / c), Math.round((places[i][1] - rectangle[1]) / c)];
+    const [w, h] = tailles[i].map((v) => Math.round(v / c));
+    const [dx, dy] = directions[sens].vecteur;
+    const cases = [];
+    for (let y = y0 + dy; y < y0 + dy + h; ++y) {
+      for (let x = x0 + dx; x < x0 + dx + w; ++x) {
+        if (x < x0 || x >= x0 + w || y < y0 || y >= y0 + h) cases.push(`${x},${y}`);
+      }
+    }
+    return cases;
+  }
 
   return {
     // The window's board rectangle, its columns and rows, the directions,
@@ -191,6 +252,8 @@ export const Vue = (function () {
     // window's board takes them.
     branche(d) {
       // (No destructuring: Emscripten's minifier mangles it.)
+      echap = d.echap;
+      toucheDestination = d.toucheDestination;
       rectangle = d.rectangle;
       colonnes = d.colonnes;
       lignes = d.lignes;
@@ -229,6 +292,7 @@ export const Vue = (function () {
       });
       t.addEventListener('animationend', () => t.classList.remove('secoue'));
       tuiles[i] = t;
+      tailles[i] = [w, h];
       places[i] = [left, top];
       pose(i);
       vuePlateau.append(t);
@@ -257,7 +321,37 @@ export const Vue = (function () {
     etiquette(l) {
       if (l.id === 'lbljeu') return;
       const montree = ['label1', 'label2'].map($).find((e) => !e.hidden);
-      ligne.textContent = montree ? montree.textContent : '';
+      etiquette = montree ? montree.textContent : '';
+      ecritLigne();
+    },
+    // The finger's prompt for piece i, which can go sensA or sensB: the
+    // piece and its destinations marked until it ends (i = -1).
+    invite(i, sensA, sensB) {
+      vuePlateau.querySelectorAll('.destination').forEach((d) => d.remove());
+      tuiles.forEach((t) => t.classList.remove('invitee'));
+      invite = null;
+      if (i >= 0) {
+        invite = { i, choix: [sensA, sensB].map((sens) => ({ sens, cases: casesVers(i, sens) })) };
+        tuiles[i].classList.add('invitee');
+        for (const d of invite.choix) {
+          for (const c of d.cases) {
+            const [x, y] = c.split(',').map(Number);
+            const m = document.createElement('div');
+            m.className = 'destination';
+            m.dataset.sens = d.sens;
+            m.style.left = (x / colonnes) * 100 + '%';
+            m.style.top = (y / lignes) * 100 + '%';
+            vuePlateau.append(m);
+          }
+        }
+      }
+      ecritLigne();
+    },
+    // The solver's playback: its progress on the board's line, and
+    // « Arrêter »; (0, 0) once it is over.
+    lecture(joues, total) {
+      lecture = total > 0 ? `Le solveur joue : ${joues} / ${total}` : '';
+      ecritLigne();
     },
     // A click that found no way free: the piece shakes, on the board only.
     bloque(i) {

@@ -146,20 +146,25 @@ print("ok : dix boutons, la pièce I pressée par le bus d'accessibilité, son i
 if plateau.description != "Sortie en 116 coups":
     echoue("« Plateau » décrit « %s » au départ" % plateau.description)
 
-# H from "Solveur": the board takes the keyboard, and the hint is said by an
-# alert; Enter then plays the hinted piece, and the description follows.
+# H from "Solveur", in steps said by an alert: the distance, then the
+# piece, the board taking the keyboard, then its way; Enter then plays the
+# hinted piece, and the description follows.
 xdotool("key", "Tab")
 attend(lambda: any(n.name == "Solveur" and n.getState().contains(pyatspi.STATE_FOCUSED) for n in noeuds(app)),
        "« Solveur » n'a pas le clavier")
-xdotool("key", "h")
-attend(lambda: plateau.getState().contains(pyatspi.STATE_FOCUSED), "H : le plateau n'a pas le clavier")
-phrase = "Indice : pièce I vers la droite"
 
 
 def alertes():
     return [n for n in noeuds(app) if n.getRole() == pyatspi.ROLE_ALERT and montree(n)]
 
 
+xdotool("key", "h")
+attend(lambda: [a.name.split(" : ")[-1] for a in alertes()] == ["sortie en 116 coups"],
+       "H : alertes %r" % [a.name for a in alertes()])
+xdotool("key", "h")
+attend(lambda: plateau.getState().contains(pyatspi.STATE_FOCUSED), "H, H : le plateau n'a pas le clavier")
+xdotool("key", "h")
+phrase = "Indice : pièce I vers la droite"
 attend(lambda: [a.name for a in alertes()] == [phrase], "H : alertes %r" % [a.name for a in alertes()])
 xdotool("key", "Return")
 attend(colonne(2), "Entrée après H : I décrite « %s »" % pieces["I"].description)

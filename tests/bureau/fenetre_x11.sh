@@ -8,7 +8,7 @@
 #             (xdotool windowclose) while the game is idle, sliding a piece,
 #             waiting in the destination prompt or playing the solution back;
 #             the game must end with status 0;
-#   indice:   the key H (XTEST) puts the cell cursor's frame on the piece
+#   indice:   the key H twice (XTEST) puts the cell cursor's frame on the piece
 #             to move next, read from the screen's pixels;
 #   position: the game opened on a board given on its command line, read
 #             from the screen's pixels;
@@ -160,10 +160,11 @@ case $cas in
     ;;
   indice)
     # Before: the left edge of I's cell, (1, 5), is I's sky blue inside its
-    # outline. After H: the frame's black, then its white, over I.
+    # outline. After H twice (the distance, then the piece): the frame's
+    # black, then its white, over I.
     xdotool windowfocus --sync "$fenetre"
     attend_pixels 51 275 53 275 51 75 -- a6caf0 a6caf0 00ffff
-    xdotool key h
+    xdotool key h h
     attend_pixels 51 275 53 275 51 75 -- 000000 ffffff 00ffff
     ;;
   position | niveau | du_jour)

@@ -57,12 +57,23 @@ function PremierSens(jeu, lettre) {
 // ask, and a click takes them the first free way: when the hint's way is
 // another, the move is pushed that way, as a finger would.
 const CODES = { droite: 1, bas: 2, gauche: 3, haut: 4 };
+// H, as many times as it takes to show the way (its steps: how the last
+// move did, the piece, its way): the piece framed, with its arrow.
+const INDIQUE = '#plateau .pion[data-indice]:not([data-indice=""])';
+async function montreIndice(page) {
+  await page.focus('#plateau');
+  for (let k = 0; k < 3 && !await page.$(INDIQUE); ++k) {
+    const avant = await page.$eval('#ligne-indice', (l) => l.textContent);
+    await page.keyboard.press('h');
+    await page.waitForFunction((a) => document.getElementById('ligne-indice').textContent !== a,
+      { timeout: 10000 }, avant);
+  }
+  await page.waitForSelector(INDIQUE, { timeout: 10000 });
+}
 async function joueIndice(page) {
   const n = await compte(page);
-  await page.focus('#plateau');
-  await page.keyboard.press('h');
-  await page.waitForFunction(() => document.querySelector('.pion[data-indice]'), { timeout: 10000 });
-  const [sens, lettre] = await page.$eval('.pion[data-indice]', (p) => [p.dataset.indice, p.dataset.lettre]);
+  await montreIndice(page);
+  const [sens, lettre] = await page.$eval(INDIQUE, (p) => [p.dataset.indice, p.dataset.lettre]);
   if ((lettre === 'E' || lettre === 'B') && PremierSens(await plateau(page), lettre) !== sens) {
     await page.evaluate((i, d) => Vorel.page.envoie('pousse', i, d), lettre.charCodeAt(0) - 65, CODES[sens]);
   } else {
@@ -112,5 +123,5 @@ async function visite(page, url, fragment = '') {
 const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
   .filter(Boolean);
 
-module.exports = { ACCUEIL, SOLVEUR, FLECHES, journal, refuses, attendsFragment, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite, plateau,
+module.exports = { ACCUEIL, SOLVEUR, FLECHES, journal, refuses, attendsFragment, adresse, compte, attendsCompte, montreIndice, joueIndice, suisIndices, carte, attendsCarte, visite, plateau,
   coupsNatifs };

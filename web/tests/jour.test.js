@@ -11,7 +11,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { pageDuFichier, sansViolation, surveille } = require('./navigateur.js');
+const { pageDuFichier, sansViolation, section, surveille } = require('./navigateur.js');
 const { attendsFragment, carte, attendsCarte, visite } = require('./jeu_garde.js');
 const { natif, niveauxNatifs, jusqua, horlogeAuChargement, horloge, distance, COURT3 } = require('./pousse_indice.js');
 
@@ -53,6 +53,7 @@ const ecrit = (date) => date.split('-').reverse().join('/');
 const nomDuJour = (j) => `n° ${j.numero} du ${ecrit(j.date)} : optimum ${j.optimum} coups`;
 // The archive opened, and its days as listed: [link, text].
 async function archive(p) {
+  await section(p, 'jour');
   await p.waitForSelector('#archive-jours');
   await p.$eval('#archive-jours', (d) => { d.open = true; });
   await p.waitForFunction(() => document.querySelector('#archive-jours li a'), { timeout: 10000 });
@@ -156,6 +157,7 @@ test('the days\' figures and histogram from stored results with a gap, a late da
     assert.deepEqual(parts.map(Number), [1, 2 / 3, 1 / 3, 1 / 3, 0]);
     // Today solved on its day: the streak is today's alone, yesterday
     // being unsolved.
+    await section(p, 'jour');
     await p.click('#jour a');
     await attendsFragment(p, '#' + duJour('2027-01-10').texte);
     await jusqua(p);
@@ -171,6 +173,7 @@ test('a day solved with one hint: solved, not optimal, its shared line under 100
   await avecHorloge([2027, 0, 4, 8, 0], null, async (p) => {
     const j = duJour('2027-01-04');
     await p.waitForFunction(() => document.querySelector('#jour a'), { timeout: 20000 });
+    await section(p, 'jour');
     await p.click('#jour a');
     await attendsFragment(p, '#' + j.texte);
     await unIndice(p);
@@ -221,10 +224,8 @@ test('a level solved with one hint is ✓ without ★, and its shared line says 
   await page.waitForFunction(() => window.copie);
   assert.equal(await page.evaluate(() => window.copie),
     `Vorel, niveau 1 : ${n1.optimum} coups (optimum ${n1.optimum}), 1 indice ${o.url}#${n1.texte}`);
-  await page.waitForSelector('#niveaux details[data-chapitre="1"]');
-  await page.$$eval('#niveaux details[data-chapitre="1"]', (ds) => ds.forEach((d) => { d.open = true; }));
-  await page.waitForSelector('#niveaux details[data-chapitre="1"] li .marque');
-  const m = await page.$eval('#niveaux details[data-chapitre="1"] li .marque', (e) => e.textContent);
+  await page.waitForSelector('#niveaux [data-chapitre="1"] li .marque');
+  const m = await page.$eval('#niveaux [data-chapitre="1"] li .marque', (e) => e.textContent);
   assert.equal(m, `✓ ${n1.optimum} (1 indice), résolu en ${n1.optimum} coups, avec 1 indice`);
   assert.match((await page.$$eval('#statistiques li', (l) => l.map((e) => e.textContent)))[1], /^Solutions optimales : 0$/);
   assert.equal(await page.$eval('#record', (e) => e.textContent),
@@ -279,6 +280,7 @@ test('a day\'s game begun before midnight stays that day\'s across midnight and 
   await avecHorloge([2027, 0, 4, 23, 58], null, async (p, h) => {
     const lundi = duJour('2027-01-04');
     await p.waitForFunction(() => document.querySelector('#jour a'), { timeout: 20000 });
+    await section(p, 'jour');
     await p.click('#jour a');
     await attendsFragment(p, '#' + lundi.texte);
     await jusqua(p, 2);

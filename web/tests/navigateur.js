@@ -170,6 +170,15 @@ async function montreFenetre(page) {
   await rendu(page);
 }
 
+// One of the page's places shown (sections.js: 'plateau', 'niveaux',
+// 'jour', 'resultats', 'creer'), as the player reaches it: one tap on its
+// control.
+async function section(page, nom) {
+  await page.click(`#sections button[data-section="${nom}"]`);
+  await page.waitForFunction((n) => document.getElementById('jeu').dataset.section === n, {}, nom);
+  await rendu(page);
+}
+
 // axe-core on the whole page: no violation, etat saying when it was run.
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 async function sansViolation(page, etat) {
@@ -181,4 +190,4 @@ async function sansViolation(page, etat) {
   assert.deepEqual(r, [], etat);
 }
 
-module.exports = { montreFenetre, sansViolation, demarre, ouvre, pageDuFichier, pret, recharge, surEcran, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };
+module.exports = { section, montreFenetre, sansViolation, demarre, ouvre, pageDuFichier, pret, recharge, surEcran, rendu, couleurs, surveille, chronometreSolveur, SITE, LARGEUR_1_1 };

@@ -10,7 +10,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
+const { pageDuFichier, pret, sansViolation, section, surveille } = require('./navigateur.js');
 const { FLECHES, attendsFragment, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
 const { natif, jusqua, horlogeAuChargement, horloge } = require('./pousse_indice.js');
 
@@ -71,6 +71,7 @@ test('a short level solved in its optimum: marked solved and optimal, in the fig
   await attendsNiveaux();
   const liste = await niveaux();
   const [, premier, optimum] = liste[0];
+  await section(page, 'niveaux');
   await page.click(`#niveaux a[href="#${premier}"]`);
   await attendsFragment(page, '#' + premier);
   await jusqua(page);
@@ -109,6 +110,7 @@ test('a level finished the moment the page is ready, its lists still being built
     await visite(page, o.url);
     await attendsNiveaux();
     const [, premier, optimum] = (await niveaux())[0];
+    await section(page, 'niveaux');
     await page.click(`#niveaux a[href="#${premier}"]`);
     await attendsFragment(page, '#' + premier);
     for (let k = 1; k < optimum; k++) await joueIndice(page);
@@ -146,6 +148,7 @@ test('a level finished the moment the page is ready, its lists still being built
 test('an exit played by the solver on a level leaves no result', { timeout: 120000 }, async () => {
   await attendsNiveaux();
   const [, deuxieme] = (await niveaux())[1];
+  await section(page, 'niveaux');
   await page.click(`#niveaux a[href="#${deuxieme}"]`);
   await attendsFragment(page, '#' + deuxieme);
   // The view back on the board, once it has scrolled there.
@@ -189,6 +192,7 @@ test('the day\'s board of 14/12/2026 is vorel-solveur\'s; solved, it counts a da
         Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
         navigator.clipboard.writeText = async (t) => { window.copie = t; };
       });
+      await section(p, 'jour');
       await p.click('#jour a');
       await attendsFragment(p, '#' + plateau);
       await jusqua(p);
@@ -211,6 +215,7 @@ test('« Effacer mes résultats » asks first: kept when told so, cleared when t
   await attendsNiveaux();
   const avant = await statistiques();
   assert.match(avant[0], /^Niveaux résolus : 1 /);
+  await section(page, 'resultats');
   await page.click('#effacer');
   assert.deepEqual(await page.evaluate(() => [document.getElementById('confirmation').hidden,
     document.activeElement.id]), [false, 'effacer-non']);
@@ -245,6 +250,7 @@ test('a tab left open across midnight offers the new day\'s board; the day\'s ga
       Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
       navigator.clipboard.writeText = async (t) => { window.copie = t; };
     });
+    await section(p, 'jour');
     await p.click('#jour a');
     await attendsFragment(p, lundi);
     await jusqua(p, 1);
@@ -269,6 +275,7 @@ test('a tab left open across midnight offers the new day\'s board; the day\'s ga
     assert.equal(await p.$eval('#figures-jours li:nth-child(3)', (l) => l.textContent), 'Série en cours : 1 jour');
     // The new day's board is the day's game now; yesterday's, opened
     // today, is not.
+    await section(p, 'jour');
     await p.click('#jour a');
     await attendsFragment(p, mardi);
     await p.removeScriptToEvaluateOnNewDocument(veille.identifier);

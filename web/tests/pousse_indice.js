@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
-const { SOLVEUR, compte, attendsCompte, plateau } = require('./jeu_garde.js');
+const { SOLVEUR, compte, attendsCompte, montreIndice, plateau } = require('./jeu_garde.js');
 
 // Boards three and four moves off the exit, on the home board's shortest
 // solution.
@@ -35,15 +35,13 @@ const niveauxNatifs = () => natif('--niveaux').trim().split('\n').map((l) => l.s
   .map((c) => ({ numero: Number(c[0]), texte: c[2], optimum: Number(c[3]) }));
 
 const distance = (page) => page.$eval('#distance', (d) => d.textContent);
-// H, then the piece it frames pushed the way it shows.
+// H until the way shows, then the piece it frames pushed that way.
 async function pousseIndice(page) {
   const n = await compte(page);
-  await page.focus('#plateau');
-  await page.keyboard.press('h');
-  await page.waitForFunction(() => document.querySelector('#plateau .pion[data-indice]'), { timeout: 10000 });
+  await montreIndice(page);
   await page.evaluate((codes) => {
     const pions = [...document.querySelectorAll('#plateau .pion')];
-    const p = document.querySelector('#plateau .pion[data-indice]');
+    const p = document.querySelector('#plateau .pion[data-indice]:not([data-indice=""])');
     Vorel.page.envoie('pousse', pions.indexOf(p), codes[p.dataset.indice]);
   }, CODES);
   await attendsCompte(page, n + 1);
