@@ -11,7 +11,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { pageDuFichier, pret, sansViolation, section, surveille } = require('./navigateur.js');
-const { FLECHES, attendsFragment, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
+const { FLECHES, attendsFragment, attendsCompte, montreIndice, joueIndice, suisIndices, carte, attendsCarte, visite } = require('./jeu_garde.js');
 const { natif, jusqua, horlogeAuChargement, horloge } = require('./pousse_indice.js');
 
 let o;
@@ -21,27 +21,18 @@ o = pageDuFichier((p) => {
 });
 
 const axe = (etat) => sansViolation(page, etat);
-// A chapter opened (all with none given), once its levels are made.
-async function chapitre(c) {
-  const choix = c ? `#niveaux details[data-chapitre="${c}"]` : '#niveaux details';
-  await page.$$eval(choix, (ds) => ds.forEach((d) => { d.open = true; }));
-  await page.waitForFunction((s) => [...document.querySelectorAll(s)].every((d) => d.querySelector('li a')),
-    { timeout: 5000 }, choix);
-}
 // The levels as the page lists them: [numero, board, optimum].
 async function niveaux() {
-  await chapitre();
   return page.$$eval('#niveaux a', (as) => as.map((a) => {
     const m = /^Niveau (\d+) : optimum (\d+) coups?/.exec(a.textContent);
     return [Number(m[1]), a.getAttribute('href').slice(1), Number(m[2])];
   }));
 }
-const attendsNiveaux = () => page.waitForFunction(() => document.querySelectorAll('#niveaux details').length > 0,
+const attendsNiveaux = () => page.waitForFunction(() => document.querySelectorAll('#niveaux .chapitre').length > 0,
   { timeout: 20000 });
 // The mark of a level of the first chapter, as shown and as read out.
 async function marque(n) {
-  await chapitre(1);
-  return page.$$eval('#niveaux details[data-chapitre="1"] li', (lis, k) => {
+  return page.$$eval('#niveaux .chapitre[data-chapitre="1"] li', (lis, k) => {
     const m = lis[k - 1].querySelector('.marque');
     return [m.querySelector('[aria-hidden]')?.textContent || '', m.querySelector('.invisible')?.textContent || ''];
   }, n);
@@ -56,11 +47,12 @@ test('« Niveaux »: the chapters and the levels of the core, each with its opti
     const liste = await niveaux();
     assert.ok(liste.length >= 60, `${liste.length} levels`);
     assert.deepEqual(liste.map(([n]) => n), liste.map((_, i) => i + 1));
-    const resumes = await page.$$eval('#niveaux summary', (s) => s.map((e) => e.textContent));
+    const resumes = await page.$$eval('#niveaux .chapitre h3', (s) => s.map((e) => e.textContent));
     resumes.forEach((r, i) => assert.match(r, new RegExp(`^Chapitre ${i + 1} : .+ \\(0 sur \\d+ résolus\\)$`)));
     assert.deepEqual(await statistiques(), [`Niveaux résolus : 0 sur ${liste.length}`, 'Solutions optimales : 0',
       'Plateaux résolus en tout : 0']);
-    await axe('« Niveaux », every chapter open');
+    await section(page, 'niveaux');
+    await axe('« Niveaux »');
     const natifs = natif('--niveaux').trim().split('\n')
       .map((l) => l.split(/\s+/)).map(([n, , t, d]) => [Number(n), t, Number(d)]);
     assert.deepEqual(liste, natifs);
@@ -116,17 +108,15 @@ test('a level finished the moment the page is ready, its lists still being built
     for (let k = 1; k < optimum; k++) await joueIndice(page);
     // The last move, as the hint gives it, played by keys as soon as the
     // reloaded page is ready.
-    await page.focus('#plateau');
-    await page.keyboard.press('h');
-    await page.waitForFunction(() => document.querySelector('.pion[data-indice]'), { timeout: 10000 });
-    const sens = await page.$eval('.pion[data-indice]', (p) => p.dataset.indice);
+    await montreIndice(page);
+    const sens = await page.$eval('.pion[data-indice]:not([data-indice=""])', (p) => p.dataset.indice);
     const espion = await page.evaluateOnNewDocument((fleche) => {
       new MutationObserver((_, mo) => {
         if (document.documentElement.dataset.pret !== '1') return;
         mo.disconnect();
         window.niveauxAvant = document.getElementById('niveaux').children.length;
         const plateau = document.getElementById('plateau');
-        for (const key of ['h', 'Enter', fleche]) plateau.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+        for (const key of ['h', 'h', 'h', 'Enter', fleche]) plateau.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
       }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-pret'] });
     }, FLECHES[sens]);
     try {
@@ -137,12 +127,13 @@ test('a level finished the moment the page is ready, its lists still being built
       await page.removeScriptToEvaluateOnNewDocument(espion.identifier);
     }
     assert.equal(await page.evaluate(() => window.niveauxAvant), 0);
-    // Each move a hint's: solved, not optimal.
+    // Each move a hint's, each taking a few presses: solved, not optimal.
     const c = await carte(page);
-    assert.deepEqual([c.titre, c.detail], ['Niveau 1 résolu',
-      `Résolu avec ${optimum} indices : solution non comptée comme optimale.`]);
-    assert.deepEqual(await marque(1), [`✓ ${optimum} (${optimum} indices)`,
-      `, résolu en ${optimum} coups, avec ${optimum} indices`]);
+    assert.equal(c.titre, 'Niveau 1 résolu');
+    const pris = Number(/^Résolu avec (\d+) indices : solution non comptée comme optimale\.$/.exec(c.detail)?.[1]);
+    assert.ok(pris >= optimum, c.detail);
+    assert.deepEqual(await marque(1), [`✓ ${optimum} (${pris} indices)`,
+      `, résolu en ${optimum} coups, avec ${pris} indices`]);
   });
 
 test('an exit played by the solver on a level leaves no result', { timeout: 120000 }, async () => {

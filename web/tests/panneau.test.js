@@ -75,29 +75,48 @@ test('by touch at 390 × 844: the count and the distance after moves, Annuler, R
     assert.deepEqual(await panneau(), { coups: 'Coups joués : 0', distance: 'Sortie en 116 coups', ...vides });
   });
 
-test('the hint at 320 × 568: « Indice » names I to the right at home, framed and said, without moving it; a move '
-  + 'takes it away; H names the next move of the solution from there, the cell cursor on its piece', { timeout: 120000 },
+test('the hint at 320 × 568 in steps: « Indice » says first how far the exit is, then frames I, then shows it '
+  + 'to the right, then plays it; a move takes it away; H from there says how that move changed the distance, '
+  + 'then names the next move of the solution, the cell cursor on its piece', { timeout: 120000 },
 async () => {
   await telephone(320, 568);
   const log = await page.$eval('#memo1', (m) => m.textContent);
-  await tape('#indice');
-  await page.waitForFunction(() => document.getElementById('ligne-indice').textContent !== '');
-  const texte = 'Indice : pièce I vers la droite';
-  assert.deepEqual(await panneau(), { coups: 'Coups joués : 0', distance: 'Sortie en 116 coups', indice: texte,
-    carte: '', annonce: texte, cadre: ['I droite'] });
-  assert.equal(await page.$eval('#memo1', (m) => m.textContent), log, 'nothing moved');
+  const etapes = [
+    ['Aucun coup encore : sortie en 116 coups', []],
+    ['Indice : pièce I', ['I ']],
+    ['Indice : pièce I vers la droite', ['I droite']],
+  ];
+  for (const [texte, cadre] of etapes) {
+    const avant = await page.$eval('#ligne-indice', (l) => l.textContent);
+    await tape('#indice');
+    await page.waitForFunction((a) => document.getElementById('ligne-indice').textContent !== a, {}, avant);
+    assert.deepEqual(await panneau(), { coups: 'Coups joués : 0', distance: 'Sortie en 116 coups', indice: texte,
+      carte: '', annonce: texte, cadre }, texte);
+    assert.equal(await page.$eval('#memo1', (m) => m.textContent), log, `${texte}: nothing moved`);
+  }
   await axe('the hint shown');
+  // The fourth press plays the move it showed.
+  await tapeCoup('#indice', 1);
+  assert.equal(await plateau(), 'ABBCABBCDEEFDGHF*I*J');
+  const d1 = coupsNatifs(await plateau()).length;
 
-  await tapeCoup('#pion-G', 1);
-  assert.deepEqual(await panneau(), { coups: 'Coups joués : 1', distance: sortieEn(coupsNatifs(await plateau()).length),
+  await tapeCoup('#pion-H', 2);
+  assert.deepEqual(await panneau(), { coups: 'Coups joués : 2', distance: sortieEn(coupsNatifs(await plateau()).length),
     indice: '', carte: '', annonce: '', cadre: [] });
 
   // H from the page, with the focus on no control of the game.
-  const premier = coupsNatifs(await plateau())[0];
+  const [premier] = coupsNatifs(await plateau());
+  const d = coupsNatifs(await plateau()).length;
   const [lettre, [nom, vers]] = [premier[0], SENS[premier[1]]];
   await page.evaluate(() => document.activeElement.blur());
-  await page.keyboard.press('h');
-  await page.waitForFunction(() => document.getElementById('ligne-indice').textContent !== '');
+  const tendance = `${d > d1 ? 'Le dernier coup éloigne de la sortie' : d === d1 ? 'Le dernier coup n\'en rapproche pas'
+    : 'Le dernier coup rapproche de la sortie'} : sortie en ${d} coups`;
+  for (const texte of [tendance, `Indice : pièce ${lettre}`, `Indice : pièce ${lettre} ${vers}`]) {
+    const avant = await page.$eval('#ligne-indice', (l) => l.textContent);
+    await page.keyboard.press('h');
+    await page.waitForFunction((a) => document.getElementById('ligne-indice').textContent !== a, {}, avant);
+    assert.equal(await page.$eval('#ligne-indice', (l) => l.textContent), texte);
+  }
   const p = await panneau();
   assert.deepEqual([p.indice, p.annonce, p.cadre], [`Indice : pièce ${lettre} ${vers}`,
     `Indice : pièce ${lettre} ${vers}`, [`${lettre} ${nom}`]]);

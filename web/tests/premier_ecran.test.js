@@ -44,6 +44,8 @@ const boites = () => page.evaluate(() => {
     bas: document.getElementById('barre').getBoundingClientRect().bottom,
     figures: boite(document.getElementById('figures')),
     barre: [...document.querySelectorAll('#barre button')].filter((b) => b.checkVisibility()).map(boite),
+    // The bar of sections, where it stands at the screen's foot.
+    sections: boite(document.getElementById('sections')),
   };
 });
 
@@ -80,9 +82,11 @@ test('seven screens: the window whole at scroll 0, the toolbar under it, the fig
     // As large as the room lets it be: twice its size, or the screen's
     // height or the page's width used up.
     const fond = Math.max(bas, g.bottom);
-    const limite = Math.abs(f.echelle - 2) < 1e-9 ? 'twice its size' : h - fond <= 12 ? 'the height'
+    const s = b.sections;
+    const pied = s.bottom >= h - 0.5 && s.width >= w - 0.5 ? s.top : h;
+    const limite = Math.abs(f.echelle - 2) < 1e-9 ? 'twice its size' : pied - fond <= 12 ? 'the height'
       : b.main - b.colonnes <= 1 ? 'the width' : null;
-    assert.ok(limite, `${nom}: scale ${f.echelle}, ${h - fond} px free below, ${b.main - b.colonnes} px beside`);
+    assert.ok(limite, `${nom}: scale ${f.echelle}, ${pied - fond} px free below, ${b.main - b.colonnes} px beside`);
     t.diagnostic(`${nom}: window ${f.width.toFixed(0)} × ${f.height.toFixed(0)} at (${f.left.toFixed(0)}, `
       + `${f.top.toFixed(0)}), scale ${f.echelle.toFixed(3)}, bounded by ${limite}`);
   }

@@ -13,7 +13,8 @@ const PORTRAIT = { width: 390, height: 844, deviceScaleFactor: 3, ...TOUCHER };
 const TELEPHONES = [
   // [screen, least cell in CSS pixels]
   [PORTRAIT, 72],
-  [{ width: 360, height: 640, deviceScaleFactor: 2, ...TOUCHER }, 72],
+  // (The board's name line and the bar of sections take their room.)
+  [{ width: 360, height: 640, deviceScaleFactor: 2, ...TOUCHER }, 68],
   [{ width: 844, height: 390, deviceScaleFactor: 2, ...TOUCHER }, 56],
 ];
 const ACCUEIL = ['ABBC', 'ABBC', 'DEEF', 'DGHF', 'I**J'];
@@ -91,7 +92,11 @@ test('three phones: the board as large as the screen allows, the toolbar and the
     const b = await page.evaluate(() => {
       const boite = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
       const p = document.getElementById('vue-plateau');
+      const sous = (r) => r.top >= p.getBoundingClientRect().bottom - 1 && r.left < p.getBoundingClientRect().right;
       return { plateau: boite('vue-plateau'), barre: boite('barre'), figures: boite('figures'),
+        // What stands under the board: the toolbar, the figures, the bar of
+        // sections, each its height.
+        dessous: ['barre', 'figures', 'sections'].map(boite).filter(sous).reduce((s, r) => s + r.height, 0),
         cases: [p.clientWidth / 4, p.clientHeight / 5].map((c) => Math.round(c)), defilement: [scrollX, scrollY, document.documentElement.scrollWidth],
         marge: parseFloat(getComputedStyle(document.body).paddingLeft),
         fenetre: document.getElementById('vorel').checkVisibility({ visibilityProperty: true, opacityProperty: true }),
@@ -101,8 +106,9 @@ test('three phones: the board as large as the screen allows, the toolbar and the
     const dans = (r) => r.left >= 0 && r.top >= 0 && r.right <= w + 0.01 && r.bottom <= h + 0.01;
     assert.ok(b.cases[0] >= minimum && b.cases[0] === b.cases[1], `${nom}: cells ${b.cases}`);
     // No larger: the board spans the page's width between its margins, or
-    // reaches down to the margin above the screen's foot.
-    const reste = Math.min(w - 2 * b.marge - b.plateau.width, h - b.marge - b.plateau.bottom);
+    // reaches down to the margin above the screen's foot and what stands
+    // under it.
+    const reste = Math.min(w - 2 * b.marge - b.plateau.width, h - b.marge - b.dessous - b.plateau.bottom);
     assert.ok(Math.abs(reste) < 1, `${nom}: ${reste} px left beside or under the board`);
     assert.deepEqual(b.defilement, [0, 0, w], nom);
     for (const k of ['plateau', 'barre', 'figures']) assert.ok(dans(b[k]), `${nom}: ${k} in view, ${JSON.stringify(b[k])}`);
@@ -346,8 +352,8 @@ test('a push or a tap naming no piece (one past the last, or before the first) o
   assert.equal((await plateaux()).vue[4], '*I*J');
 });
 
-test('a tap stays a click: the prompt, answered by a tap on a cell; a blocked piece shakes and logs its unchanged '
-  + 'picture, still without motion when asked for less', { timeout: 60000 }, async () => {
+test('a tap stays a click: the finger\'s prompt, answered by a tap on a cell; a blocked piece shakes and logs its '
+  + 'unchanged picture, still without motion when asked for less', { timeout: 60000 }, async () => {
   await ecran(PORTRAIT);
   const tape = async (l) => {
     const { x, y } = await tuile(l);
@@ -356,23 +362,20 @@ test('a tap stays a click: the prompt, answered by a tap on a cell; a blocked pi
   await tape('I');
   await attendsLignes(6);
   await auRepos();
-  await tape('I');  // both ways free: the prompt, left to run out
-  await page.waitForSelector('#label1:not([hidden])');
-  assert.equal(await page.$eval('#vue-ligne', (e) => e.textContent), 'Cliquez sur la destination');
+  await tape('I');  // both ways free: the finger's prompt, not the window's
+  await page.waitForSelector('.tuile.invitee');
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('vue-ligne-texte').textContent,
+    document.getElementById('label1').hidden]), ['Touchez la destination', true]);
   await sansViolation(page, 'the board view during the prompt');
-  await attendsLignes(12);
-  await auRepos();
-  await tape('I');
-  await page.waitForSelector('#label1:not([hidden])');
   const p = await page.$eval('#vue-plateau', (e) => {
     const r = e.getBoundingClientRect();
     return { x: r.left + e.clientLeft, y: r.top + e.clientTop, c: e.clientWidth / 4 };
   });
   await page.touchscreen.tap(p.x + 2.5 * p.c, p.y + 4.5 * p.c);  // cell (3, 5)
-  await attendsLignes(18);
+  await attendsLignes(12);
   await auRepos();
   assert.equal((await lignes()).at(-2), '**IJ');
-  assert.equal(await page.$eval('#vue-ligne', (e) => e.textContent), '');
+  assert.equal(await page.$eval('#vue-ligne-texte', (e) => e.textContent), '');
 
   for (const moins of [false, true]) {
     await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: moins ? 'reduce' : 'no-preference' }]);

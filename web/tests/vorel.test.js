@@ -661,9 +661,11 @@ test('the keyboard: the board is the window\'s last tab stop and alone shows the
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
     assert.deepEqual([await actif(), await visible('curseur')], ['solveur', false]);
-    // Past the board, the pieces are no stops: the next is the page's
-    // toolbar, under the window.
+    // Past the board, the pieces are no stops: the next is the board's
+    // name line's « Recommencer », then the page's toolbar, under the window.
     await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.deepEqual([await actif(), await visible('curseur')], ['recommencer', false]);
     await page.keyboard.press('Tab');
     assert.deepEqual([await actif(), await visible('curseur')], ['annuler', false]);
   });
