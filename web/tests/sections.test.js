@@ -65,7 +65,9 @@ test('each place one tap away from the first screen and back, by touch on three 
       await page.waitForFunction(() => document.querySelectorAll('#niveaux .chapitre').length > 0
         && document.querySelectorAll('#defis a').length > 1, { timeout: 30000 });
       await rendu(page);
-      const decalages = await page.evaluate(() => window.decalages.filter((d) => !d.recent));
+      // No input has come yet: every shift counts, those the browser marks
+      // as just after one (the reload) included.
+      const decalages = await page.evaluate(() => window.decalages);
       const total = decalages.reduce((s, d) => s + d.valeur, 0);
       t.diagnostic(`${nom}: layout shift ${total}`);
       assert.deepEqual(decalages, [], `${nom}: no layout shift`);
@@ -282,3 +284,24 @@ test('the solver\'s playback in the board view: « Le solveur joue : k / 116 » 
     await o.ferme();
   }
 });
+
+test('the hint\'s steps in the board view: the piece framed without an arrow, then with its arrow', { timeout: 60000 },
+  async () => {
+    const o = await ouvre({ ecran: ECRANS[1][0] });
+    try {
+      const { page } = o;
+      const tuile = () => page.$eval('#tuile-I', (t) => [t.dataset.indice ?? null,
+        getComputedStyle(t, '::after').content, getComputedStyle(t).boxShadow !== 'none']);
+      const etapes = [['Aucun coup encore : sortie en 116 coups', [null, 'none', false]],
+        ['Indice : pièce I', ['', 'none', true]],
+        ['Indice : pièce I vers la droite', ['droite', '"→" / ""', true]]];
+      for (const [texte, vu] of etapes) {
+        await appuie(page, '#indice', 'toucher');
+        await page.waitForFunction((t) => document.getElementById('ligne-indice').textContent === t, {}, texte);
+        assert.deepEqual(await tuile(), vu, texte);
+      }
+      assert.deepEqual(o.erreurs, []);
+    } finally {
+      await o.ferme();
+    }
+  });
