@@ -4,8 +4,10 @@
 // The fragment follows the board as it is played, replaced and never pushed,
 // so that a reload or a tab brought back shows the same board and the back
 // button replays nothing. The home board has no fragment: the plain address
-// is the game as it starts. « Partager » offers the address; the challenges
-// open their boards.
+// is the game as it starts. « Partager » offers the address, of the board's
+// start once the square is out; the challenges open their boards. A day's
+// board goes by its number, #jour-12, which opens that day's board as the
+// day's game.
 import { Page } from './page.js';
 import { Reprise } from './reprise.js';
 
@@ -16,6 +18,15 @@ export const Lien = (function () {
   let repos = false;
   let colonnes = 0;  // the board's, as the game has it
   let cases = 0;
+  // The day's part: a day's board asked for by its number, told to the
+  // page by the event vorel-lien-jour; the start board of the game whose
+  // square is out (null while it is not).
+  const ouvreJour = (numero) => document.dispatchEvent(new CustomEvent('vorel-lien-jour', { detail: { numero } }));
+  let departSorti = null;
+  const numeroJour = (fragment) => {
+    const m = /^jour-(-?\d{1,9})$/.exec(fragment);
+    return m ? Number(m[1]) : null;
+  };
   let couleursPieces = null;  // each letter's colour, with the challenges
 
   // The fragment as bytes for the game, decoded once (%XX is one byte,
@@ -99,6 +110,12 @@ export const Lien = (function () {
     clearTimeout(minuterie);
     minuterie = 0;
     voulu = null;
+    const n = numeroJour(fragment);
+    if (n !== null) {
+      dit('');
+      ouvreJour(n);
+      return;
+    }
     if (refuseLong(fragment)) return;
     envoie('ouvre', fragment === '' ? -1 : garde(fragment), Page.codeSorte(origine.sorte), origine.numero);
   }
@@ -127,9 +144,12 @@ export const Lien = (function () {
       dit(`Le ${nom} n'a pas pu être copié, le voici : ${texte}`);
     }
   }
+  // The address of a start board: none for home.
+  const adresseDe = (texte) => location.origin + location.pathname + location.search
+    + (texte === Page.accueil() ? '' : '#' + texte);
   function partage() {
     ecrit();
-    const url = location.href;
+    const url = departSorti !== null ? adresseDe(departSorti) : location.href;
     offre({ title: document.title, url }, url, 'lien', dit);
   }
 
@@ -137,21 +157,24 @@ export const Lien = (function () {
   // game is at rest, as the challenges, the levels and the day's board are;
   // a new tab or window opens it as any link.
   const LIENS = 'a.lien-plateau';
-  // What it holds: nodes and texts, and what the board is ({sorte,
-  // numero}, for Lien.ouvre) if it is more than a link's.
-  function lienVers(texte, ...contenu) {
+  function lienPlateau(fragment, ouvrir, contenu) {
     const a = document.createElement('a');
     a.className = 'lien-plateau';
-    a.href = '#' + texte;
+    a.href = '#' + fragment;
     a.setAttribute('aria-disabled', String(!repos));
-    const origine = contenu.find((c) => c && typeof c === 'object' && !(c instanceof Node));
-    a.append(...contenu.filter((c) => c !== origine));
+    a.append(...contenu);
     a.addEventListener('click', (e) => {
       if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
       e.preventDefault();
-      if (repos) ouvre(texte, origine);
+      if (repos) ouvrir();
     });
     return a;
+  }
+  // What it holds: nodes and texts, and what the board is ({sorte,
+  // numero}, for Lien.ouvre) if it is more than a link's.
+  function lienVers(texte, ...contenu) {
+    const origine = contenu.find((c) => c && typeof c === 'object' && !(c instanceof Node));
+    return lienPlateau(texte, () => ouvre(texte, origine), contenu.filter((c) => c !== origine));
   }
 
   // A small picture of a board: each piece one rectangle of its colour.
@@ -204,13 +227,17 @@ export const Lien = (function () {
       document.addEventListener('visibilitychange', cache);
       window.addEventListener('pagehide', ecrit);
     },
-    // The fragment at start-up, as a text's number; -1 with none.
+    // The fragment at start-up, as a text's number; -1 with none, or a
+    // day's number, whose board opens once the day's part has it.
     depart() {
       const f = location.hash.slice(1);
-      return f === '' || refuseLong(f) ? -1 : garde(f);
+      const n = numeroJour(f);
+      if (n !== null) queueMicrotask(() => ouvreJour(n));
+      return f === '' || n !== null || refuseLong(f) ? -1 : garde(f);
     },
     // The board as it now stands; home: no fragment.
     suit(texte, estDepart) {
+      if (texte !== position) departSorti = null;
       position = texte;
       depart = estDepart;
       planifie();
@@ -224,6 +251,16 @@ export const Lien = (function () {
     offre,
     lienVers,
     miniature,
+    adresseDe,
+    // The day's part: a link to a day's board by its number, opened by
+    // ouvrir; what is said of a day that cannot be opened; the start board
+    // of the game whose square just came out, which « Partager » then
+    // offers.
+    lienJour: (numero, ouvrir, ...contenu) => lienPlateau(`jour-${numero}`, ouvrir, contenu),
+    ditJour: dit,
+    sortie(depart) {
+      departSorti = depart;
+    },
     // A board opened from the page's other parts, as a challenge is.
     ouvre(texte, origine) {
       if (repos) ouvre(texte, origine);

@@ -32,7 +32,6 @@ export const Page = (function () {
   const coupsJoues = $('coups-joues');
   const distance = $('distance');
   const ligneIndice = $('ligne-indice');
-  const ligneArrivee = $('arrivee');
   const pions = [];
   const descriptions = [];
   // The core's event and key codes by name, the labels in its order and the
@@ -436,13 +435,11 @@ export const Page = (function () {
       Vue.etiquette(l);
     },
     // The panel's figures after a move, an undo, a redo or a reset: the
-    // hint and the arrival were about the board before it.
+    // hint was about the board before it.
     figures(coups, sortie) {
       coupsJoues.textContent = coups;
       distance.textContent = sortie;
       oublieIndice();
-      dit(ligneArrivee.textContent, false);
-      ligneArrivee.textContent = '';
     },
     // The hint: piece i framed, with an arrow towards sens, and its sentence
     // in the panel, said; with no piece (i < 0), the sentence alone.
@@ -459,12 +456,6 @@ export const Page = (function () {
     // over; shown in the board view.
     lecture(joues, total) {
       Vue.lecture(joues, total);
-    },
-    // The square has just come out: said, and kept in the panel until the
-    // next move.
-    arrivee(texte) {
-      ligneArrivee.textContent = texte;
-      dit(texte);
     },
     ajouteLigne(ligne) {
       enAttente += (journalVide && enAttente === '' ? '' : '\n') + ligne;

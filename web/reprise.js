@@ -9,7 +9,7 @@
 // here: the log holds what the moves alone cannot give back (the playback's
 // lines, a click on a piece that could not move, the player's own edits).
 import { Page } from './page.js';
-import { Niveaux } from './niveaux.js';
+import { Jour } from './jour.js';
 import { Resultats } from './resultats.js';
 import { Stockage } from './stockage.js';
 
@@ -56,7 +56,7 @@ export const Reprise = (function () {
     minuterie = 0;
     if (!courante) return;
     const g = { partie: courante.partie, plateau: courante.plateau, historique: courante.historique,
-      journal: tronque(Page.journal()), jour: Niveaux.jourDeLaPartie(courante.depart) };
+      journal: tronque(Page.journal()), jour: Jour.jourDeLaPartie(courante.depart) };
     Stockage.ecrit('sessionStorage', ONGLET, g);
     // For a new visit: the last game left with moves on the board, unsolved.
     if (g.historique && !courante.fin) Stockage.ecrit('localStorage', INACHEVEE, g);
@@ -133,7 +133,7 @@ export const Reprise = (function () {
       if (ok) {
         message.textContent = '';
         Page.remetJournal(t.journal);
-        Niveaux.repriseDuJour(courante.depart, t.jour);
+        Jour.repriseDuJour(courante.depart, t.jour);
         if (t.offerte) Stockage.efface('localStorage', INACHEVEE);
         Reprise.montrePlateau();
         planifie();
@@ -152,14 +152,14 @@ export const Reprise = (function () {
     suit(partie, fin, plateau, depart, historique) {
       courante = { partie, fin, plateau, depart, historique };
       Resultats.suit(depart);
-      Niveaux.partie(depart, !historique);
+      Jour.partie(depart, !historique);
       planifie();
     },
     // A game with a history that a board opened or « RAZ » is about to
     // replace, its log as it is now.
     precedente(partie) {
       gardePrecedente({ partie, journal: tronque(Page.journal()), historique: true,
-        jour: courante ? Niveaux.jourDeLaPartie(courante.depart) : undefined, offerte: false });
+        jour: courante ? Jour.jourDeLaPartie(courante.depart) : undefined, offerte: false });
     },
     // The view back on the board, after it was opened from the panel; the
     // keyboard goes with it if the panel had it.

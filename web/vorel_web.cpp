@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/grille.h"
@@ -56,7 +57,6 @@ EM_JS(void, js_indice, (int i, const char* sens, const char* texte),
       { Module.pont.page.indice(i, UTF8ToString(sens), UTF8ToString(texte)); });
 // The solver's playback: moves played of how many ((0, 0): over).
 EM_JS(void, js_lecture, (int joues, int total), { Module.pont.page.lecture(joues, total); });
-EM_JS(void, js_arrivee, (const char* texte), { Module.pont.page.arrivee(UTF8ToString(texte)); });
 // The board being played, after every change of board: its kind by its
 // code, its number, its optimum (-1: no exit), its start, and for a day's
 // board the day's number.
@@ -107,9 +107,12 @@ EM_JS(void, js_reprise_faite, (int n, int ok, int occupe, const char* motif),
 // the board's kind (by its name) and number.
 EM_JS(void, js_sortie, (int coups, int optimum, int aide, const char* depart, int indices, const char* sorte, int numero),
       { Module.pont.sortie.atteinte(coups, optimum, aide !== 0, UTF8ToString(depart), indices, UTF8ToString(sorte), numero); });
-// The levels and the board of a day (aaaammjj), in web/niveaux.js.
+// The levels, in web/niveaux.js; the board of a day (aaaammjj) with its
+// number, and the boards of a run of days by number, in web/jour.js.
 EM_JS(void, js_niveaux, (const char* json), { Module.pont.niveaux.definit(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, js_jour, (int date, const char* texte, int optimum), { Module.pont.niveaux.jour(date, UTF8ToString(texte), optimum); });
+EM_JS(void, js_jour, (int date, const char* texte, int optimum, int numero),
+      { Module.pont.jour.jour(date, UTF8ToString(texte), optimum, numero); });
+EM_JS(void, js_jours, (const char* json), { Module.pont.jour.jours(JSON.parse(UTF8ToString(json))); });
 // The editor of « Créer », in web/editeur.js: its pieces once, then the
 // board being made after every edit, with its verdict.
 EM_JS(void, js_editeur_definit, (const char* json), { Module.pont.editeur.definit(JSON.parse(UTF8ToString(json))); });
@@ -143,6 +146,7 @@ enum Evenement : int {
     kEditeurVide,
     kEditeurPartie,  // the board being played
     kEditeurHasard,  // a: min * kPasIntervalle + max, b: the seed's 32 bits
+    kJours,    // a, b: the first and last numbers of a run of days
 #ifdef VOREL_MESURES
     kMesure,  // a: how many times, b: what (Mesuree)
 #endif
@@ -161,6 +165,7 @@ constexpr NomEvenement kNomsEvenements[] = {
     {"recommence", kRecommence},
     {"editeurPose", kEditeurPose}, {"editeurPrend", kEditeurPrend}, {"editeurVide", kEditeurVide},
     {"editeurPartie", kEditeurPartie}, {"editeurHasard", kEditeurHasard},
+    {"jours", kJours},
 #ifdef VOREL_MESURES
     {"mesure", kMesure},
 #endif
@@ -462,7 +467,7 @@ public:
             return false;
         }
         listesPretes_ = true;
-        if (jourDemande_ >= 0) DonneJour(jourDemande_);
+        DonneDemandes();
         return true;
     }
 
@@ -499,6 +504,10 @@ public:
             case kJour:
                 if (listesPretes_) DonneJour(a);
                 else jourDemande_ = a;
+                break;
+            case kJours:
+                if (listesPretes_) DonneJours(a, b);
+                else joursDemandes_.push_back({a, b});
                 break;
             case kPousse: {
                 const std::optional<Direction> d = DirectionDeCode(b);
@@ -595,7 +604,6 @@ public:
         // The page tells a level or the day's board by the lists.
         AcheveListes();
         const int optimum = TableDistances::Instance().Distance(partie_.Depart());
-        js_arrivee(TexteArrivee(coups, optimum).c_str());
         const Origine& o = partie_.Provenance();
         js_sortie(coups, optimum, parLecture || partie_.AideDuSolveur() ? 1 : 0, partie_.Depart().str().c_str(),
                   partie_.IndicesPris(), std::string(NomDeSorte(o.sorte)).c_str(), o.numero);
@@ -759,6 +767,7 @@ private:
     bool listesPretes_ = false;
     bool niveauxDemandes_ = false;
     int jourDemande_ = -1;
+    std::vector<std::pair<int, int>> joursDemandes_;
 
     // Moves made or taken back: a game worth keeping to be taken back.
     bool Historique() const { return partie_.PeutAnnuler() || partie_.PeutRefaire(); }
@@ -790,7 +799,15 @@ private:
         niveauxFaits_ = listesPretes_ = true;
         if (niveauxDemandes_) DonneNiveaux();
         niveauxDemandes_ = false;
+        DonneDemandes();
+    }
+    // The day and the runs of days the page asked for before the lists
+    // were ready.
+    void DonneDemandes() {
         if (jourDemande_ >= 0) DonneJour(jourDemande_);
+        jourDemande_ = -1;
+        for (const auto& [premier, dernier] : joursDemandes_) DonneJours(premier, dernier);
+        joursDemandes_.clear();
     }
 
     // The levels for « Niveaux »: [{numero, chapitre, texte, optimum}] and
@@ -813,7 +830,28 @@ private:
     // The board of the player's day; none for a date that is not one.
     static void DonneJour(int date) {
         const std::optional<Niveau> n = PlateauDuJour(date / 10000, date / 100 % 100, date % 100);
-        js_jour(date, n ? n->jeu.str().c_str() : "", n ? n->optimum : -1);
+        js_jour(date, n ? n->jeu.str().c_str() : "", n ? n->optimum : -1, n ? n->numero : 0);
+    }
+    // The boards of the days numbered premier to dernier, at most
+    // kJoursParDemande of them from premier, each day that exists:
+    // {"jours":[{numero, date (aaaammjj), texte, optimum}]}.
+    static constexpr int kJoursParDemande = 1000;
+    static void DonneJours(int premier, int dernier) {
+        std::string json = "{\"jours\":[";
+        premier = std::max(premier, 1);
+        dernier = std::min(dernier, premier + kJoursParDemande - 1);
+        for (int numero = premier; numero <= dernier; ++numero) {
+            const std::optional<Date> d = DateDuNumero(numero);
+            if (!d) break;
+            const std::optional<Niveau> n = PlateauDuJour(*d);
+            if (!n) continue;
+            Virgule(json);
+            json += "{\"numero\":" + std::to_string(numero) + ",\"date\":" +
+                    std::to_string(d->annee * 10000 + d->mois * 100 + d->jour) + ",\"texte\":\"" + n->jeu.str() +
+                    "\",\"optimum\":" + std::to_string(n->optimum) + '}';
+        }
+        json += "]}";
+        js_jours(json.c_str());
     }
 };
 

@@ -18,9 +18,9 @@ const VERSION_SITE = path.join(__dirname, '..', 'version_site.js');
 const ICONES = ['icone-192.png', 'icone-512.png'];
 // The page's modules: the test build's measuring hooks (mesure.js) among them.
 const MODULES = ['jeu.js', 'coeur.js', 'page.js', 'lien.js', 'vue.js', 'stockage.js', 'reprise.js', 'resultats.js',
-  'niveaux.js', 'sortie.js', 'mesure.js', 'sections.js', 'nom.js', 'editeur.js', 'plateaux.js'];
+  'niveaux.js', 'sortie.js', 'mesure.js', 'sections.js', 'nom.js', 'editeur.js', 'plateaux.js', 'jour.js'];
 const GARDES = ['index.html', 'demarrage.js', 'vorel.css', 'vorel.webmanifest', ...ICONES,
-  'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm', 'vue.css', 'editeur.css', ...MODULES];
+  'net.vorel.vorel.svg', 'vorel.js', 'vorel.wasm', 'vue.css', 'editeur.css', 'jour.css', ...MODULES];
 const INSTALLES = GARDES.filter((f) => !ICONES.includes(f));
 
 let o;

@@ -123,5 +123,5 @@ async function visite(page, url, fragment = '') {
 const coupsNatifs = (jeu) => execFileSync(SOLVEUR, ['--coups', jeu], { encoding: 'utf8' }).trim().split(/\s+/)
   .filter(Boolean);
 
-module.exports = { ACCUEIL, SOLVEUR, FLECHES, journal, refuses, attendsFragment, adresse, compte, attendsCompte, montreIndice, joueIndice, suisIndices, carte, attendsCarte, visite,
+module.exports = { ACCUEIL, SOLVEUR, FLECHES, journal, refuses, attendsFragment, adresse, compte, attendsCompte, montreIndice, joueIndice, suisIndices, carte, attendsCarte, visite, plateau,
   coupsNatifs };

@@ -50,7 +50,7 @@ test('« Niveaux »: the chapters and the levels of the core, each with its opti
     const resumes = await page.$$eval('#niveaux .chapitre h3', (s) => s.map((e) => e.textContent));
     resumes.forEach((r, i) => assert.match(r, new RegExp(`^Chapitre ${i + 1} : .+ \\(0 sur \\d+ résolus\\)$`)));
     assert.deepEqual(await statistiques(), [`Niveaux résolus : 0 sur ${liste.length}`, 'Solutions optimales : 0',
-      'Plateaux résolus en tout : 0', 'Plateau du jour, jours de suite : 0']);
+      'Plateaux résolus en tout : 0']);
     await section(page, 'niveaux');
     await axe('« Niveaux »');
     const natifs = natif('--niveaux').trim().split('\n')
@@ -58,7 +58,7 @@ test('« Niveaux »: the chapters and the levels of the core, each with its opti
     assert.deepEqual(liste, natifs);
   });
 
-test('a short level solved by following the hints: marked solved and optimal, in the figures too, kept across a '
+test('a short level solved in its optimum: marked solved and optimal, in the figures too, kept across a '
   + 'reload and a new visit; « Niveau suivant » opens the next, the game before kept', { timeout: 180000 }, async () => {
   await attendsNiveaux();
   const liste = await niveaux();
@@ -66,7 +66,7 @@ test('a short level solved by following the hints: marked solved and optimal, in
   await section(page, 'niveaux');
   await page.click(`#niveaux a[href="#${premier}"]`);
   await attendsFragment(page, '#' + premier);
-  await suisIndices(page);
+  await jusqua(page);
   await attendsCarte(page);
   const c = await carte(page);
   assert.deepEqual([c.titre, c.coups, c.detail], ['Niveau 1 résolu', `${optimum} coups joués, optimum ${optimum}.`,
@@ -74,8 +74,7 @@ test('a short level solved by following the hints: marked solved and optimal, in
   assert.deepEqual(c.boutons, ['Niveau suivant', 'Rejouer', 'Partager le résultat', 'Fermer']);
   await axe('a level solved, the card open');
   const resolu = [`✓ ${optimum} ★`, `, résolu en ${optimum} coups, optimal`];
-  const figures = [`Niveaux résolus : 1 sur ${liste.length}`, 'Solutions optimales : 1', 'Plateaux résolus en tout : 1',
-    'Plateau du jour, jours de suite : 0'];
+  const figures = [`Niveaux résolus : 1 sur ${liste.length}`, 'Solutions optimales : 1', 'Plateaux résolus en tout : 1'];
   assert.deepEqual(await marque(1), resolu);
   assert.deepEqual(await marque(2), ['', '']);
   assert.deepEqual(await statistiques(), figures);
@@ -128,9 +127,13 @@ test('a level finished the moment the page is ready, its lists still being built
       await page.removeScriptToEvaluateOnNewDocument(espion.identifier);
     }
     assert.equal(await page.evaluate(() => window.niveauxAvant), 0);
+    // Each move a hint's, each taking a few presses: solved, not optimal.
     const c = await carte(page);
-    assert.deepEqual([c.titre, c.detail], ['Niveau 1 résolu', 'Solution optimale !']);
-    assert.deepEqual(await marque(1), [`✓ ${optimum} ★`, `, résolu en ${optimum} coups, optimal`]);
+    assert.equal(c.titre, 'Niveau 1 résolu');
+    const pris = Number(/^Résolu avec (\d+) indices : solution non comptée comme optimale\.$/.exec(c.detail)?.[1]);
+    assert.ok(pris >= optimum, c.detail);
+    assert.deepEqual(await marque(1), [`✓ ${optimum} (${pris} indices)`,
+      `, résolu en ${optimum} coups, avec ${pris} indices`]);
   });
 
 test('an exit played by the solver on a level leaves no result', { timeout: 120000 }, async () => {
@@ -170,8 +173,10 @@ test('the day\'s board of 14/12/2026 is vorel-solveur\'s; solved, it counts a da
       await visite(p, o.url);
       await p.waitForFunction(() => document.querySelector('#jour a'), { timeout: 20000 });
       const [href, texte] = await p.$eval('#jour a', (a) => [a.getAttribute('href'), a.textContent]);
-      const [plateau, optimum] = [href.slice(1), Number(/optimum (\d+) coups/.exec(texte)[1])];
-      assert.ok(texte.startsWith(`14/12/2026 : optimum ${optimum} coups`), texte);
+      const optimum = Number(/optimum (\d+) coups/.exec(texte)[1]);
+      const plateau = natif('--du-jour', '2026-12-14').trim().split(/\s+/)[1];
+      assert.equal(href, '#jour-1');
+      assert.ok(texte.startsWith(`n° 1 du 14/12/2026 : optimum ${optimum} coups`), texte);
       assert.ok(optimum >= 40, `${optimum}`);
       assert.equal(natif('--du-jour', '2026-12-14').trim(), `2026-12-14 ${plateau} ${optimum} 1`);
       await p.evaluate(() => {
@@ -180,15 +185,15 @@ test('the day\'s board of 14/12/2026 is vorel-solveur\'s; solved, it counts a da
       });
       await section(p, 'jour');
       await p.click('#jour a');
-      await attendsFragment(p, href);
+      await attendsFragment(p, '#' + plateau);
       await jusqua(p);
       await attendsCarte(p);
-      assert.equal((await carte(p)).titre, 'Plateau du jour résolu');
+      assert.equal((await carte(p)).titre, 'Plateau du jour n° 1 résolu');
       await p.click('#carte-partager');
       await p.waitForFunction(() => window.copie);
       assert.equal(await p.evaluate(() => window.copie),
-        `Vorel, plateau du 14/12/2026 : ${optimum} coups (optimum ${optimum}) ${o.url}${href}`);
-      assert.equal((await statistiques())[3], 'Plateau du jour, jours de suite : 1');
+        `Vorel n° 1 : ${optimum} coups (optimum ${optimum}) ${o.url}${href}`);
+      assert.equal(await p.$eval('#figures-jours li:nth-child(3)', (l) => l.textContent), 'Série en cours : 1 jour');
       assert.deepEqual(erreurs, []);
     } finally {
       page = jusque;
@@ -229,8 +234,9 @@ test('a tab left open across midnight offers the new day\'s board; the day\'s ga
     await p.evaluate(() => localStorage.clear());
     await visite(p, o.url);
     await p.waitForFunction(() => document.querySelector('#jour a'), { timeout: 20000 });
-    const [lundi, texte] = await p.$eval('#jour a', (a) => [a.getAttribute('href'), a.textContent]);
-    assert.ok(texte.startsWith('14/12/2026 : '), texte);
+    const texte = await p.$eval('#jour a', (a) => a.textContent);
+    const lundi = '#' + natif('--du-jour', '2026-12-14').trim().split(/\s+/)[1];
+    assert.ok(texte.startsWith('n° 1 du 14/12/2026 : '), texte);
     await p.evaluate(() => {
       Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
       navigator.clipboard.writeText = async (t) => { window.copie = t; };
@@ -243,19 +249,21 @@ test('a tab left open across midnight offers the new day\'s board; the day\'s ga
     // tab offers the new day's board by itself.
     await horloge(p, [2026, 11, 14, 23, 59, 59, 800]);
     await p.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
-    await p.waitForFunction(() => document.getElementById('jour').textContent.startsWith('15/12/2026 : '),
+    await p.waitForFunction(() => document.getElementById('jour').textContent.startsWith('n° 2 du 15/12/2026 : '),
       { timeout: 10000 });
-    const mardi = await p.$eval('#jour a', (a) => a.getAttribute('href'));
+    const mardi = '#' + natif('--du-jour', '2026-12-15').trim().split(/\s+/)[1];
+    assert.equal(await p.$eval('#jour a', (a) => a.getAttribute('href')), '#jour-2');
     assert.notEqual(mardi, lundi);
     await jusqua(p);
     await attendsCarte(p);
-    assert.equal((await carte(p)).titre, 'Plateau du jour résolu');
+    assert.equal((await carte(p)).titre, 'Plateau du jour n° 1 résolu');
     await p.click('#carte-partager');
     await p.waitForFunction(() => window.copie);
-    assert.match(await p.evaluate(() => window.copie), /^Vorel, plateau du 14\/12\/2026 : /);
-    assert.deepEqual(await p.evaluate(() => JSON.parse(localStorage.getItem('vorel.resultats')).jours),
-      { '2026-12-14': true });
-    assert.equal(await p.$eval('#statistiques li:last-child', (l) => l.textContent), 'Plateau du jour, jours de suite : 1');
+    assert.match(await p.evaluate(() => window.copie), /^Vorel n° 1 : .*#jour-1$/);
+    const jours = await p.evaluate(() => JSON.parse(localStorage.getItem('vorel.resultats')).jours);
+    assert.deepEqual(Object.keys(jours), ['2026-12-14']);
+    assert.deepEqual([jours['2026-12-14'].resolu, jours['2026-12-14'].tard], [true, false]);
+    assert.equal(await p.$eval('#figures-jours li:nth-child(3)', (l) => l.textContent), 'Série en cours : 1 jour');
     // The new day's board is the day's game now; yesterday's, opened
     // today, is not.
     await section(p, 'jour');

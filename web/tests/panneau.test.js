@@ -40,7 +40,7 @@ async function telephone(largeur, hauteur) {
 const panneau = () => page.evaluate(() => {
   const t = (id) => document.getElementById(id).textContent;
   const cadres = [...document.querySelectorAll('.pion[data-indice]')];
-  return { coups: t('coups-joues'), distance: t('distance'), indice: t('ligne-indice'), arrivee: t('arrivee'),
+  return { coups: t('coups-joues'), distance: t('distance'), indice: t('ligne-indice'), carte: t('annonce-carte'),
     annonce: t('annonce'), cadre: cadres.map((p) => `${p.dataset.lettre} ${p.dataset.indice}`) };
 });
 // The board on it, as the last picture of the log shows it (20 cells).
@@ -60,7 +60,7 @@ const axe = (etat) => sansViolation(page, etat);
 test('by touch at 390 × 844: the count and the distance after moves, Annuler, Refaire and RAZ', { timeout: 120000 },
   async () => {
     await telephone(390, 844);
-    const vides = { indice: '', arrivee: '', annonce: '', cadre: [] };
+    const vides = { indice: '', carte: '', annonce: '', cadre: [] };
     assert.deepEqual(await panneau(), { coups: 'Coups joués : 0', distance: 'Sortie en 116 coups', ...vides });
     // Each step: what is tapped, and the count it leaves.
     const etapes = [['#pion-I', 1], ['#pion-J', 2], ['#annuler', 1], ['#refaire', 2]];
@@ -91,7 +91,7 @@ async () => {
     await tape('#indice');
     await page.waitForFunction((a) => document.getElementById('ligne-indice').textContent !== a, {}, avant);
     assert.deepEqual(await panneau(), { coups: 'Coups joués : 0', distance: 'Sortie en 116 coups', indice: texte,
-      arrivee: '', annonce: texte, cadre }, texte);
+      carte: '', annonce: texte, cadre }, texte);
     assert.equal(await page.$eval('#memo1', (m) => m.textContent), log, `${texte}: nothing moved`);
   }
   await axe('the hint shown');
@@ -102,7 +102,7 @@ async () => {
 
   await tapeCoup('#pion-H', 2);
   assert.deepEqual(await panneau(), { coups: 'Coups joués : 2', distance: sortieEn(coupsNatifs(await plateau()).length),
-    indice: '', arrivee: '', annonce: '', cadre: [] });
+    indice: '', carte: '', annonce: '', cadre: [] });
 
   // H from the page, with the focus on no control of the game.
   const [premier] = coupsNatifs(await plateau());
@@ -125,29 +125,30 @@ async () => {
   assert.deepEqual(await coin('#curseur'), await coin(`#pion-${lettre}`));
 });
 
-test('the exit at 390 × 844 after "Solveur" one move off the home solution: greeted with the count, the playback\'s moves '
-  + 'included, and the minimum from home; the hint says the exit is reached; an undo takes it all back',
+test('the exit at 390 × 844 after "Solveur" one move off the home solution: said once, by the card, with the count, '
+  + 'the playback\'s moves included; the hint says the exit is reached; an undo takes it all back',
 { timeout: 300000 }, async () => {
   await telephone(390, 844);
   await tapeCoup('#pion-G', 1);
   const d = coupsNatifs(await plateau()).length;
   assert.ok(d > 115, `G down is off every shortest solution: ${d}`);
   await tape('#solveur-barre');
-  await page.waitForFunction(() => document.getElementById('arrivee').textContent !== '', { timeout: 240000,
-    polling: 200 });
+  await page.waitForFunction(() => !document.getElementById('carte').hidden, { timeout: 240000, polling: 200 });
   await page.waitForFunction(() => document.getElementById('indice').getAttribute('aria-disabled') === 'false',
     { timeout: 10000 });
-  const arrivee = `Sortie atteinte en ${1 + d} coups (au moins 116 depuis le départ)`;
+  // Said once, by the card.
+  const carte = `Sortie atteinte par le solveur. ${1 + d} coups joués, dont ceux du solveur. Aucun résultat n'est `
+    + 'compté quand le solveur a joué.';
   assert.deepEqual(await panneau(), { coups: `Coups joués : ${1 + d}`, distance: 'Sortie atteinte', indice: '',
-    arrivee, annonce: arrivee, cadre: [] });
+    carte, annonce: '', cadre: [] });
   await axe('at the exit');
 
   await tape('#indice');
   await page.waitForFunction(() => document.getElementById('ligne-indice').textContent !== '');
   assert.deepEqual(await panneau(), { coups: `Coups joués : ${1 + d}`, distance: 'Sortie atteinte',
-    indice: 'Sortie atteinte', arrivee, annonce: 'Sortie atteinte', cadre: [] });
+    indice: 'Sortie atteinte', carte, annonce: 'Sortie atteinte', cadre: [] });
 
   await tapeCoup('#annuler', d);
   assert.deepEqual(await panneau(), { coups: `Coups joués : ${d}`, distance: 'Sortie en 1 coup', indice: '',
-    arrivee: '', annonce: '', cadre: [] });
+    carte: '', annonce: '', cadre: [] });
 });

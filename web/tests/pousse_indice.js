@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
-const { SOLVEUR, compte, attendsCompte, montreIndice } = require('./jeu_garde.js');
+const { SOLVEUR, compte, attendsCompte, montreIndice, plateau } = require('./jeu_garde.js');
 
 // Boards three and four moves off the exit, on the home board's shortest
 // solution.
@@ -46,14 +46,26 @@ async function pousseIndice(page) {
   }, CODES);
   await attendsCompte(page, n + 1);
 }
-// Hints followed until the board is reste moves off the exit (0: out).
-async function jusqua(page, reste = 0) {
+// The native solver's next move on the board as it stands, pushed: no hint
+// taken.
+async function pousseSolution(page) {
+  const n = await compte(page);
+  const [coup] = natif('--coups', await plateau(page)).trim().split(/\s+/);
+  await page.evaluate((lettre, code) => {
+    const pions = [...document.querySelectorAll('#plateau .pion')];
+    Vorel.page.envoie('pousse', pions.findIndex((p) => p.dataset.lettre === lettre), code);
+  }, coup[0], Number(coup.slice(1)));
+  await attendsCompte(page, n + 1);
+}
+// Shortest moves played, no hint taken, until the board is reste moves off
+// the exit (0: out); with hints: each move the hint's.
+async function jusqua(page, reste = 0, { indices = false } = {}) {
   const texte = reste === 0 ? 'Sortie atteinte' : `Sortie en ${reste} coup${reste === 1 ? '' : 's'}`;
   for (let k = 0; k < 200; ++k) {
     if (await distance(page) === texte) return;
-    await pousseIndice(page);
+    await (indices ? pousseIndice(page) : pousseSolution(page));
   }
-  throw new Error(`not at « ${texte} » after 200 hints`);
+  throw new Error(`not at « ${texte} » after 200 moves`);
 }
 
 // A page's clock, from its next document on: the real one moved to the
@@ -82,4 +94,4 @@ async function horlogeAuChargement(page, t) {
 }
 const horloge = (page, t) => page.evaluate((v) => window.regleHorloge(v), t);
 
-module.exports = { COURT, COURT3, ctrl, reprendre, CODES, natif, niveauxNatifs, distance, pousseIndice, jusqua, horlogeAuChargement, horloge };
+module.exports = { COURT, COURT3, ctrl, reprendre, CODES, natif, niveauxNatifs, distance, pousseIndice, pousseSolution, jusqua, horlogeAuChargement, horloge };

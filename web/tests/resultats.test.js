@@ -10,7 +10,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { pageDuFichier, surveille } = require('./navigateur.js');
 const { attendsFragment, attendsCompte, carte, attendsCarte, visite } = require('./jeu_garde.js');
-const { COURT, COURT3, ctrl, niveauxNatifs, jusqua, pousseIndice, horlogeAuChargement, natif } = require('./pousse_indice.js');
+const { COURT, COURT3, ctrl, niveauxNatifs, jusqua, pousseSolution, horlogeAuChargement, natif } = require('./pousse_indice.js');
 
 // Another board, whose kept result must survive what is done to COURT3's.
 const AUTRE = COURT;
@@ -42,6 +42,8 @@ test('the boards used here are as far from the exit as said', () => {
 const PARTIEL = 'Une partie de vos résultats gardés était illisible : elle est oubliée, le reste est gardé.';
 const TOUT = 'Vos résultats gardés étaient illisibles : ils sont oubliés.';
 const autre = { coups: 6, optimum: 4 };
+// A day an older page kept as solved, as it is read and kept now.
+const ancien = { resolu: true, coups: null, optimum: null, indices: 0, tard: false };
 const optimal = { coups: 3, optimum: 3 };
 // [what is stored, what the page says of it, the card's detail, the board
 // results and days kept after COURT3 is solved in 3].
@@ -52,9 +54,9 @@ const CAS = [
   ...['abc', '3', -1, 5, null, { coups: '3', optimum: 3 }, { coups: -1, optimum: 3 }, { coups: 2, optimum: 3 },
     { coups: 4.5, optimum: 3 }, { coups: 4 }].map((v) => [
     JSON.stringify({ plateaux: { [AUTRE]: autre, [COURT3]: v }, jours: { '2026-12-14': true } }), PARTIEL,
-    'Solution optimale !', { [AUTRE]: autre, [COURT3]: optimal }, { '2026-12-14': true }]),
+    'Solution optimale !', { [AUTRE]: autre, [COURT3]: optimal }, { '2026-12-14': ancien }]),
   [JSON.stringify({ plateaux: { [AUTRE]: autre }, jours: { '2026-12-14': true, '2026-02-30': true, hier: true,
-    '2026-12-15': 1 } }), PARTIEL, 'Solution optimale !', { [AUTRE]: autre, [COURT3]: optimal }, { '2026-12-14': true }],
+    '2026-12-15': 1 } }), PARTIEL, 'Solution optimale !', { [AUTRE]: autre, [COURT3]: optimal }, { '2026-12-14': ancien }],
   ...['{', '[]', '"abc"', '12'].map((t) => [t, TOUT, 'Solution optimale !', { [COURT3]: optimal }, {}]),
   // Valid: kept as they are, and said nothing of.
   [JSON.stringify({ plateaux: { [AUTRE]: autre, [COURT3]: { coups: 5, optimum: 3 } }, jours: {} }), '',
@@ -95,7 +97,7 @@ test('storage full before the last move: said as full, the result counted and wr
         }
       }
     });
-    await pousseIndice(page);
+    await pousseSolution(page);
     await attendsCarte(page);
     assert.equal((await carte(page)).detail, 'Solution optimale !');
     assert.equal(await page.$eval('#message-stockage', (m) => m.textContent), 'La place de ce navigateur pour garder '
@@ -133,9 +135,9 @@ test('the days in a row, with today\'s board solved or not yet', { timeout: 6000
         localStorage.setItem(c, JSON.stringify({ plateaux: {}, jours: Object.fromEntries(j.map((x) => [x, true])) }));
       }, CLE, jours);
       await visite(p, o.url);
-      await p.waitForFunction(() => document.querySelectorAll('#statistiques li').length === 4, { timeout: 20000 });
-      assert.equal(await p.$eval('#statistiques li:last-child', (l) => l.textContent),
-        `Plateau du jour, jours de suite : ${serie}`, jours.join(' '));
+      await p.waitForFunction(() => document.querySelectorAll('#figures-jours li').length === 7, { timeout: 20000 });
+      assert.equal(await p.$eval('#figures-jours li:nth-child(3)', (l) => l.textContent),
+        `Série en cours : ${serie} jour${serie > 1 ? 's' : ''}`, jours.join(' '));
     }
     assert.deepEqual(erreurs, []);
   } finally {

@@ -8,7 +8,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { ouvre, section, sansViolation, rendu } = require('./navigateur.js');
-const { ACCUEIL, attendsCompte, compte, coupsNatifs } = require('./jeu_garde.js');
+const { ACCUEIL, attendsCompte, attendsFragment, compte, coupsNatifs } = require('./jeu_garde.js');
 const { niveauxNatifs, natif } = require('./pousse_indice.js');
 
 const TOUCHER = { deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -151,8 +151,9 @@ async () => {
       return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
     });
     const [, plateauJour, optimumJour, numero] = natif('--du-jour', jour).trim().split(/\s+/);
-    assert.equal(await page.$eval('#jour a', (a) => a.getAttribute('href')), '#' + plateauJour);
+    assert.equal(await page.$eval('#jour a', (a) => a.getAttribute('href')), `#jour-${numero}`);
     await tape('#jour a');
+    await attendsFragment(page, '#' + plateauJour);
     await attendsLigne(page, `Plateau du jour n° ${numero} · optimum ${optimumJour}`);
 
     await page.waitForFunction(() => document.querySelectorAll('#defis a').length > 1, { timeout: 20000 });

@@ -12,7 +12,7 @@ const assert = require('node:assert/strict');
 const { pageDuFichier, pret, sansViolation, surveille } = require('./navigateur.js');
 const { journal, refuses, attendsFragment, adresse, compte, attendsCompte, joueIndice, suisIndices, carte, attendsCarte, visite,
   coupsNatifs } = require('./jeu_garde.js');
-const { COURT, COURT3, niveauxNatifs, jusqua, ctrl: touches, reprendre: bouton } = require('./pousse_indice.js');
+const { COURT, COURT3, niveauxNatifs, jusqua, pousseSolution, ctrl: touches, reprendre: bouton } = require('./pousse_indice.js');
 
 
 let o;
@@ -44,7 +44,8 @@ async () => {
     Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
     navigator.clipboard.writeText = async (t) => { window.copie = t; };
   });
-  await suisIndices(page);
+  await page.focus('#plateau');
+  await jusqua(page);
   await attendsCarte(page);
   const boutons = ['Niveau suivant', 'Rejouer', 'Partager le résultat', 'Fermer'];
   assert.deepEqual(await carte(page), { montree: true, titre: 'Sortie atteinte', coups: '4 coups joués, optimum 4.',
@@ -63,7 +64,7 @@ async () => {
   await ctrl('z');
   await attendsCompte(page, 3);
   assert.equal((await carte(page)).montree, false);
-  await joueIndice(page);
+  await pousseSolution(page);
   await attendsCarte(page);
 
   // Again, from the start, two moves longer: no record.
@@ -77,7 +78,7 @@ async () => {
   await page.click('#pion-E');
   await attendsCompte(page, 2);
   await attendsFragment(page, '#' + COURT, 5000);
-  await suisIndices(page);
+  await jusqua(page);
   await attendsCarte(page);
   const c = await carte(page);
   assert.deepEqual([c.coups, c.detail], ['6 coups joués, optimum 4.',
@@ -90,7 +91,7 @@ async () => {
   const eclats = await page.evaluate(() => window.eclats);
   await page.click('#carte-rejouer');
   await attendsCompte(page, 0);
-  await suisIndices(page);
+  await jusqua(page);
   assert.equal((await carte(page)).montree, true, 'the card at once');
   assert.equal(await page.evaluate(() => window.eclats), eclats);
   await page.emulateMediaFeatures([]);
