@@ -95,10 +95,4 @@ std::string TexteIndiceJoue(TCoup c) {
     return std::string("Indice joué : pièce ") + c.lettre() + " " + VersTexte(c.direction());
 }
 
-std::string TexteArrivee(int coups, int minimum) {
-    std::string texte = "Sortie atteinte en " + TexteNombreCoups(coups);
-    if (minimum >= 0) texte += " (au moins " + std::to_string(minimum) + " depuis le départ)";
-    return texte;
-}
-
 }  // namespace vorel

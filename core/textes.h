@@ -60,9 +60,6 @@ std::string TexteIndice(TCoup c, int d);
 std::string TexteTendance(int avant, int d);
 std::string TextePieceIndiquee(TCoup c);
 std::string TexteIndiceJoue(TCoup c);
-// "Sortie atteinte en 130 coups (au moins 116 depuis le départ)"; minimum is
-// the start board's distance, left out when negative.
-std::string TexteArrivee(int coups, int minimum);
 
 // The desktop game's line on standard error when no display can be had.
 inline constexpr std::string_view kSansAffichage = "vorel : aucun affichage graphique n'est disponible.";

@@ -996,8 +996,6 @@ TEST(Textes, Phrases) {
         {TexteTendance(2, 1), "Le dernier coup rapproche de la sortie : sortie en 1 coup"},
         {TextePieceIndiquee(TCoup("B3")), "Indice : pièce B"},
         {TexteIndiceJoue(TCoup("G2")), "Indice joué : pièce G vers le bas"},
-        {TexteArrivee(130, 116), "Sortie atteinte en 130 coups (au moins 116 depuis le départ)"},
-        {TexteArrivee(1, 1), "Sortie atteinte en 1 coup (au moins 1 depuis le départ)"},
     };
     for (const auto& [texte, attendu] : cas) EXPECT_EQ(texte, attendu);
 }
