@@ -155,6 +155,17 @@ test('the days\' figures and histogram from stored results with a gap, a late da
     // The bars are as long as their counts: the largest the whole track.
     const parts = await p.$$eval('#histogramme .barre', (b) => b.map((e) => e.style.getPropertyValue('--part')));
     assert.deepEqual(parts.map(Number), [1, 2 / 3, 1 / 3, 1 / 3, 0]);
+    // Drawn one class a line: its name, its bar and its count side by side,
+    // the bars as long as their counts.
+    await section(p, 'resultats');
+    const lignes = await p.$$eval('#histogramme li', (l) => l.map((e) => {
+      const [c, b, n] = ['.classe', '.barre', '.nombre'].map((s) => e.querySelector(s).getBoundingClientRect());
+      const milieu = (r) => r.top + r.height / 2;
+      return { alignes: Math.abs(milieu(c) - milieu(b)) < 3 && Math.abs(milieu(c) - milieu(n)) < 3
+        && c.right <= b.left && b.left + 0.5 < n.left, largeur: b.width };
+    }));
+    assert.ok(lignes.every((l) => l.alignes), JSON.stringify(lignes));
+    assert.ok(Math.abs(lignes[1].largeur / lignes[0].largeur - 2 / 3) < 0.05, JSON.stringify(lignes));
     // Today solved on its day: the streak is today's alone, yesterday
     // being unsolved.
     await section(p, 'jour');
