@@ -17,4 +17,4 @@ cd "$racine/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
 # One file at a time: Lighthouse times the page on an otherwise idle browser.
 VOREL_SITE="$dossier/site" VOREL_SOLVEUR="$dossier-natif/vorel-solveur" \
-  node --test --test-concurrency=1 serveur.test.js vorel.test.js ecrans.test.js premier_ecran.test.js telephone.test.js barre.test.js panneau.test.js lien.test.js sortie.test.js niveaux.test.js sections.test.js resultats.test.js editeur.test.js jour.test.js reprise.test.js hors_ligne.test.js demarrage.test.js phare.test.js
+  node --test --test-concurrency=1 serveur.test.js vorel.test.js ecrans.test.js premier_ecran.test.js telephone.test.js barre.test.js panneau.test.js lien.test.js sortie.test.js niveaux.test.js sections.test.js resultats.test.js editeur.test.js jour.test.js compacte.test.js reprise.test.js hors_ligne.test.js demarrage.test.js phare.test.js
