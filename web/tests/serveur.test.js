@@ -906,7 +906,9 @@ test('the installed site holds a brotli and a gzip copy of each file worth compr
       }
       const r = await demande(port, `/${nom}`, { headers: { 'Accept-Encoding': 'gzip, deflate, br, zstd' } });
       assert.equal(r.statut, 200, nom);
-      assert.equal(r.entetes['content-encoding'], compressibles.includes(nom) ? 'br' : undefined, nom);
+      // A copy no smaller than the file (a file of a line) is not sent.
+      const br = compressibles.includes(nom) && fs.statSync(path.join(SITE, `${nom}.br`)).size < contenu.length;
+      assert.equal(r.entetes['content-encoding'], br ? 'br' : undefined, nom);
       assert.ok(decode(r).equals(contenu), nom);
       avant += contenu.length;
       apres += r.corps.length;
