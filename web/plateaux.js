@@ -54,7 +54,8 @@ export const Plateaux = (function () {
       const nom = `Mon plateau n° ${k + 1}`;
       const texte = document.createElement('span');
       texte.textContent = `${nom} : ${optimum(p.optimum)}, `
-        + (m ? `votre record : ${Resultats.coups(m.coups)}${m.coups === m.optimum ? ', optimal' : ''}` : 'pas encore résolu');
+        + (m ? `votre record : ${Resultats.coups(m.coups)}${m.indices ? `, avec ${Resultats.indices(m.indices)}` : ''}`
+          + (Resultats.optimal(m) ? ', optimal' : '') : 'pas encore résolu');
       const retire = document.createElement('button');
       retire.type = 'button';
       retire.className = 'retirer';

@@ -318,6 +318,13 @@ test('« Jouer ce plateau » plays it, the address following; « Partir du plate
       ['#' + second, `Mon plateau n° 1 : optimum ${o2} coups, pas encore résoluRetirer`],
       ['#' + jeu, `Mon plateau n° 2 : optimum ${optimum} coups, votre record : 61 coupsRetirer`],
     ]);
+    // A best at the optimum but with a hint is no optimal one.
+    await page.evaluate((t, n) => localStorage.setItem('vorel.resultats',
+      JSON.stringify({ plateaux: { [t]: { coups: n, optimum: n, indices: 1 } }, jours: {} })), jeu, Number(optimum));
+    await recharge(page);
+    await creer();
+    assert.equal((await plateaux())[1][1],
+      `Mon plateau n° 2 : optimum ${optimum} coups, votre record : ${optimum} coups, avec 1 indiceRetirer`);
     // Removed alone.
     await page.click('#plateaux li:first-child button.retirer');
     assert.deepEqual((await plateaux()).map(([h]) => h), ['#' + jeu]);
