@@ -38,7 +38,12 @@ export const Sections = (function () {
   }
   // A place asked for by the player: a step of the history.
   function montre(nom) {
+    const avant = actuelle;
     if (!affiche(nom)) return;
+    // The step left is marked as that place's, a board typed into the
+    // address included: coming back to it shows the place and opens no
+    // board again.
+    history.replaceState({ ...(history.state || {}), section: avant }, '', location.href);
     history.pushState({ section: nom }, '', location.href);
     if (nom !== 'plateau') window.scrollTo(0, 0);
   }

@@ -117,6 +117,38 @@ test('each place one tap away from the first screen and back, by touch on three 
   }
 });
 
+// A board typed into the address makes a step of the history that no
+// place of the page's marked: Back through the places to it replays none of
+// its old positions.
+test('back through the places to a board typed into the address keeps the game as it is', { timeout: 60000 },
+  async () => {
+    const o = await ouvre({ ecran: ECRANS[3][0] });
+    try {
+      const { page } = o;
+      const plateau = 'ABBCABBCDEEFDGHF*I*J';
+      await page.evaluate((p) => { location.hash = '#' + p; }, plateau);
+      await attendsLigne(page, 'Plateau du lien · optimum ' + coupsNatifs(plateau).length);
+      await page.click('#pion-J');
+      await attendsCompte(page, 1);
+      await appuie(page, '#sections button[data-section="niveaux"]', 'souris');
+      await attendsPlace(page, 'niveaux');
+      await appuie(page, '#sections button[data-section="plateau"]', 'souris');
+      await attendsPlace(page, 'plateau');
+      await page.click('#pion-J');
+      await attendsCompte(page, 2);
+      await page.goBack();
+      await attendsPlace(page, 'niveaux');
+      await page.goBack();
+      await attendsPlace(page, 'plateau');
+      await rendu(page);
+      assert.equal(await compte(page), 2, 'the game as it was');
+      assert.equal(await ligne(page), 'Plateau du lien · optimum ' + coupsNatifs(plateau).length);
+      assert.deepEqual(o.erreurs, []);
+    } finally {
+      await o.ferme();
+    }
+  });
+
 // The board's name after opening each kind of board, by the page's own
 // controls; « Recommencer » on a level brings back its start.
 test('the board\'s name: Départ, a level with its chapter, the day\'s board with its number, a challenge, a link\'s '
