@@ -549,6 +549,12 @@ void Partie::Remise() {
 
 bool Partie::Ouvre(const TJeu& jeu, Origine origine) {
     if (etat_ != Etat::Repos || VerifiePosition(jeu.vue())) return false;
+    // The home board is home however it came; home is no other board, so
+    // that the game's line always reads back.
+    if (jeu == kJeuInitial && (origine.sorte == Sorte::Lien || origine.sorte == Sorte::Accueil))
+        origine = {Sorte::Accueil, 0};
+    else if (origine.sorte == Sorte::Accueil)
+        origine = {Sorte::Lien, 0};
     hote_.VideJournal();
     for (std::string_view l : kOuvertureJournal) hote_.AjouteLigne(l);
     solveur_.JeuDepart = jeu;
@@ -734,6 +740,14 @@ bool Partie::Reprend(const Enregistrement& e) {
     solveur_.JeuDepart = e.depart;
     origine_ = e.origine;
     Pose(GrilleVersJeu(grille));
+    // The hint's first step compares with the board before the last move,
+    // as it would have before the game was kept.
+    if (!e.faits.empty()) {
+        TGrille avant;
+        JeuVersGrille(e.depart, avant);
+        for (std::size_t i = 0; i + 1 < e.faits.size(); ++i) JoueSurGrille(avant, e.faits[i].coup);
+        NouveauPlateau(TableDistances::Instance().Distance(GrilleVersJeu(avant)));
+    }
     faits_ = e.faits;
     defaits_ = e.defaits;
     indices_ = std::max(e.indices, 0);

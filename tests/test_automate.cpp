@@ -365,6 +365,16 @@ TEST_F(Automate, Recommence) {
     EXPECT_EQ(partie.Provenance(), (Origine{Sorte::Jour, 20270104}));
 }
 
+// Home is the home board, however it is opened, and no other board: the
+// game's line always reads back.
+TEST_F(Automate, AccueilSeulementAuDepart) {
+    ASSERT_TRUE(partie.Ouvre(kDepart, {Sorte::Lien, 0}));
+    EXPECT_EQ(partie.Provenance(), Origine{});
+    ASSERT_TRUE(partie.Ouvre(kIMilieu, {Sorte::Accueil, 0}));
+    EXPECT_EQ(partie.Provenance(), (Origine{Sorte::Lien, 0}));
+    EXPECT_FALSE(partie.Reprend(partie.Texte()).has_value());
+}
+
 // The solver's hand lasts as long as one of its moves is in the history.
 TEST_F(Automate, AideDuSolveur) {
     ASSERT_TRUE(partie.Ouvre(kIMilieu, {Sorte::Niveau, 1}));
@@ -401,6 +411,7 @@ TEST_F(Automate, TexteDeLaPartie) {
     partie.Button2Click();
     JusquAuRepos();
     partie.ToucheClavier(Touche::Indice);
+    const std::string tendance = hote.textesIndices.back();
     const std::string texte = partie.Texte();
     EXPECT_EQ(texte, "vorel1|ABBCABBCDEEFDGHF*I*J|niveau 12|J3I3f2||1");
 
@@ -415,6 +426,10 @@ TEST_F(Automate, TexteDeLaPartie) {
     EXPECT_EQ(test::Plateau(autre), Plateau());
     EXPECT_TRUE(autre.AideDuSolveur());
     EXPECT_EQ(autre.Provenance(), (Origine{Sorte::Niveau, 12}));
+    // The hint's first step says of the last move what it said before.
+    autre.ToucheClavier(Touche::Indice);
+    EXPECT_EQ(h2.textesIndices, std::vector<std::string>{tendance});
+    ASSERT_FALSE(autre.Reprend(texte).has_value());
 
     const std::string avant = autre.Texte();
     const std::string plateau = test::Plateau(autre);

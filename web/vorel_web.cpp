@@ -639,11 +639,6 @@ private:
         } else {
             GardePrecedente();
             const TJeu jeu(texte);
-            // The home board is home however it came; home is no other board.
-            if (jeu == kJeuInitial && (origine.sorte == Sorte::Lien || origine.sorte == Sorte::Accueil))
-                origine = {Sorte::Accueil, 0};
-            else if (origine.sorte == Sorte::Accueil)
-                origine = {Sorte::Lien, 0};
             const int avant = nomsDonnes_;
             partie_.Ouvre(jeu, origine);
             NommeDepuis(avant);
