@@ -288,7 +288,8 @@ int NumeroDuJour(const Date& d) {
 
 std::optional<Date> DateDuNumero(int n) {
     using namespace std::chrono;
-    if (n < 1) return std::nullopt;
+    // Past the calendar's last day the year would wrap round.
+    if (n < 1 || n > NumeroDuJour({9999, 12, 31})) return std::nullopt;
     const year_month_day ymd(*Jours(kPremierJour) + days{n - 1});
     const Date d{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
                  static_cast<int>(static_cast<unsigned>(ymd.day()))};

@@ -396,6 +396,12 @@ TEST(PlateauDuJour, DatesRefusees) {
     EXPECT_EQ(JourDeLaSemaine({2027, 2, 29}), -1);
     EXPECT_TRUE(PlateauDuJour(2028, 2, 29).has_value());
     EXPECT_TRUE(PlateauDuJour(9999, 12, 31).has_value());
+    // Numbers past the calendar's last day are none, not a wrapped year.
+    const int dernier = NumeroDuJour({9999, 12, 31});
+    ASSERT_TRUE(DateDuNumero(dernier).has_value());
+    EXPECT_EQ(TexteDate(*DateDuNumero(dernier)), "9999-12-31");
+    EXPECT_FALSE(DateDuNumero(dernier + 1).has_value());
+    EXPECT_FALSE(DateDuNumero(24000000).has_value());
 }
 
 }  // namespace
