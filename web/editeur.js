@@ -276,7 +276,7 @@ une pièce posée pour la reprendre. Au clavier : les flèches vont de case en c
     definit(def) {
       d = def;
       construit();
-      Plateaux.branche(d.colonnes * d.lignes, d.couleurs);
+      Plateaux.branche(d.colonnes * d.lignes);
       $('hasard-min').max = $('hasard-max').max = String(d.distanceMax);
       $('hasard-graine').max = String(d.graineMax);
     },

@@ -250,7 +250,6 @@ export const Lien = (function () {
     },
     offre,
     lienVers,
-    miniature,
     adresseDe,
     // The day's part: a link to a day's board by its number, opened by
     // ouvrir; what is said of a day that cannot be opened; the start board

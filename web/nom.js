@@ -7,7 +7,7 @@ import { Page } from './page.js';
 import { Lien } from './lien.js';
 import { Niveaux } from './niveaux.js';
 
-export const Nom = (function () {
+(function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
   const texte = $('nom-texte');
@@ -56,8 +56,4 @@ export const Nom = (function () {
     if (prochain) Lien.ouvre(prochain.texte, { sorte: 'niveau', numero: prochain.numero });
   });
 
-  return {
-    // What the line says now.
-    texte: () => texte.textContent,
-  };
 })();

@@ -12,7 +12,6 @@ export const Plateaux = (function () {
   const $ = (id) => document.getElementById(id);
   const CLE = 'vorel.plateaux';
   let cases = 0;  // a board's text has one character a cell
-  let couleurs = {};  // each letter's [r, g, b]
   let liste = null;  // [{texte, optimum}], null until read
   const dit = (t) => { $('message-plateaux').textContent = t; };
   // What such a board is once opened: « Mon plateau ».
@@ -69,7 +68,7 @@ export const Plateaux = (function () {
         (ul.querySelector('button.retirer') || $('titre-plateaux')).focus();
       });
       const li = document.createElement('li');
-      li.append(Lien.lienVers(p.texte, Lien.miniature(p.texte, couleurs), texte, MIEN), retire);
+      li.append(Lien.lienVers(p.texte, Lien.miniature(p.texte), texte, MIEN), retire);
       return li;
     }));
     if (!liste.length) {
@@ -88,10 +87,9 @@ export const Plateaux = (function () {
 
   return {
     MIEN,
-    // Once the editor is built: the board's size and the letters' colours.
-    branche(n, c) {
+    // Once the editor is built: the board's size.
+    branche(n) {
       cases = n;
-      couleurs = c;
       dessine();
     },
     // A board played from the editor, first in the list (once).

@@ -33,7 +33,6 @@ export const Sections = (function () {
       if (nom === 'plateau') plateau().focus({ preventScroll: true });
       else nav.querySelector('[aria-current]').focus({ preventScroll: true });
     }
-    document.dispatchEvent(new CustomEvent('vorel-section', { detail: { nom } }));
     return true;
   }
   // A place asked for by the player: a step of the history.

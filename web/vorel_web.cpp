@@ -714,7 +714,7 @@ private:
             Virgule(json);
             json += '"' + std::string(n.cle) + "\":[" + std::to_string(DeltaX(n.d)) + ',' + std::to_string(DeltaY(n.d)) + ']';
         }
-        json += "},\"couleurs\":" + CouleursDesLettres() + '}';
+        json += "}}";
         js_editeur_definit(json.c_str());
     }
     // The board being made, after an edit: its text, what is left of each
