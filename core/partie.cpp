@@ -662,7 +662,7 @@ std::optional<std::vector<CoupJoue>> LitCoups(std::string_view t) {
 bool Existe(const Origine& o) {
     switch (o.sorte) {
         case Sorte::Niveau: return o.numero >= 1 && o.numero <= NombreNiveaux();
-        case Sorte::Jour: return NumeroDuJour({o.numero / 10000, o.numero / 100 % 100, o.numero % 100}) > 0;
+        case Sorte::Jour: return NumeroDuJour(DateDAaaaMmJj(o.numero)) > 0;
         case Sorte::Defi: return o.numero >= 1;
         default: return true;
     }

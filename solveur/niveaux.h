@@ -47,6 +47,10 @@ struct Date {
 bool EstDate(const Date& d);
 // The date as AAAA-MM-JJ.
 std::string TexteDate(const Date& d);
+// The date as the number aaaammjj, the form a day's board is kept and
+// handed over in, and back; the number is not checked.
+constexpr int AaaaMmJj(const Date& d) { return d.annee * 10000 + d.mois * 100 + d.jour; }
+constexpr Date DateDAaaaMmJj(int n) { return {n / 10000, n / 100 % 100, n % 100}; }
 
 // The board of the day has a number: n° 1 on the first day the game had one,
 // and one more each day after.

@@ -215,7 +215,7 @@ Ouverture LitPosition(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         const vorel::Date& d = *jour.date;
-        return {n->jeu, std::nullopt, {vorel::Sorte::Jour, d.annee * 10000 + d.mois * 100 + d.jour},
+        return {n->jeu, std::nullopt, {vorel::Sorte::Jour, vorel::AaaaMmJj(d)},
                 "Plateau du jour n° " + std::to_string(n->numero) + " (" + vorel::TexteDate(d) + ")"};
     }
     if (const std::optional<std::string> erreur = vorel::VerifiePosition(positions[0])) {

@@ -684,9 +684,7 @@ private:
         nomDonne_ = partie_.Provenance();
         departNomme_ = partie_.Depart();
         const int optimum = TableDistances::Instance().Distance(departNomme_);
-        const int jour = nomDonne_.sorte == Sorte::Jour
-                             ? NumeroDuJour({nomDonne_.numero / 10000, nomDonne_.numero / 100 % 100, nomDonne_.numero % 100})
-                             : 0;
+        const int jour = nomDonne_.sorte == Sorte::Jour ? NumeroDuJour(DateDAaaaMmJj(nomDonne_.numero)) : 0;
         js_nom(static_cast<int>(nomDonne_.sorte), nomDonne_.numero, optimum, departNomme_.str().c_str(), jour);
     }
     // The board made in « Créer ».
@@ -824,7 +822,7 @@ private:
     }
     // The board of the player's day; none for a date that is not one.
     static void DonneJour(int date) {
-        const std::optional<Niveau> n = PlateauDuJour(date / 10000, date / 100 % 100, date % 100);
+        const std::optional<Niveau> n = PlateauDuJour(DateDAaaaMmJj(date));
         js_jour(date, n ? n->jeu.str().c_str() : "", n ? n->optimum : -1, n ? n->numero : 0);
     }
     // The boards of the days numbered premier to dernier, at most
@@ -842,7 +840,7 @@ private:
             if (!n) continue;
             Virgule(json);
             json += "{\"numero\":" + std::to_string(numero) + ",\"date\":" +
-                    std::to_string(d->annee * 10000 + d->mois * 100 + d->jour) + ",\"texte\":\"" + n->jeu.str() +
+                    std::to_string(AaaaMmJj(*d)) + ",\"texte\":\"" + n->jeu.str() +
                     "\",\"optimum\":" + std::to_string(n->optimum) + '}';
         }
         json += "]}";
